@@ -1,0 +1,112 @@
+#include "cli/shell.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "cli/words.h"
+#include "document/document.h"
+#include "view/view.h"
+
+namespace creaseby {
+namespace {
+
+void PrintBox(const ShownBox& box, void* context) {
+    auto& out = *static_cast<std::ostream*>(context);
+    out << '[' << box.Caption << "] " << box.Text << '\n';
+}
+
+std::optional<Answer> ParseAnswer(const std::string& word) {
+    if (word == "yes") return Answer::Yes;
+    if (word == "no") return Answer::No;
+    if (word == "ok") return Answer::Ok;
+    if (word == "cancel") return Answer::Cancel;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Shell::PageRepainter::RepaintNow(CCreaseby4View&) {}
+
+Shell::Shell(std::ostream& out, std::ostream& err, std::optional<uint32_t> seed) : out_(out), err_(err) {
+    prompter_.OnShown = PrintBox;
+    prompter_.OnShownContext = &out_;
+    doc_ = std::make_unique<CCreaseby4Doc>(&prompter_, seed);
+    doc_->OnNewDocument();
+    ViewPorts ports;
+    ports.Prompts = &prompter_;
+    ports.Files = &files_;
+    ports.Clip = &clipboard_;
+    ports.Repaint = &repainter_;
+    view_ = std::make_unique<CCreaseby4View>(*doc_, ports);
+}
+
+Shell::~Shell() {
+    view_.reset();
+    doc_.reset();  // writes the records file of the loaded data set
+}
+
+bool Shell::Fail(const std::string& message) {
+    err_ << "creaseby-cli: " << message << '\n';
+    return false;
+}
+
+// As a file dialog hands it back: a relative path gets the current directory and a slash, nothing more.
+std::string Shell::FullPath(const std::string& path) const {
+    if (!path.empty() && path[0] == '/') return path;
+    return std::filesystem::current_path().string() + "/" + path;
+}
+
+int Shell::Run(std::istream& in, bool interactive) {
+    std::string line;
+    while (true) {
+        if (interactive) {
+            out_ << "creaseby> " << std::flush;
+        }
+        if (!std::getline(in, line)) break;
+        if (!RunLine(line)) return 2;
+        out_.flush();
+    }
+    return 0;
+}
+
+bool Shell::RunLine(const std::string& line) {
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') return true;
+    auto words = SplitWords(line);
+    if (!words) return Fail("unterminated quote in: " + line);
+    if (words->empty()) return true;
+    return Dispatch(*words);
+}
+
+bool Shell::Dispatch(const std::vector<std::string>& w) {
+    const std::string& cmd = w[0];
+    auto noArgs = [&]() {
+        if (w.size() != 1) return Fail("'" + cmd + "' takes no arguments");
+        return true;
+    };
+    if (cmd == "import") {
+        if (w.size() != 2) return Fail("usage: import PATH");
+        files_.Queue(FullPath(w[1]));
+        view_->OnImportTeamData();
+        return true;
+    }
+    if (cmd == "new") {
+        if (!noArgs()) return false;
+        doc_->OnNewDocument();
+        return true;
+    }
+    if (cmd == "answer") {
+        if (w.size() < 2) return Fail("usage: answer WORD...");
+        for (size_t i = 1; i < w.size(); ++i) {
+            auto a = ParseAnswer(w[i]);
+            if (!a) return Fail("unknown answer '" + w[i] + "' (yes, no, ok or cancel)");
+            prompter_.Queue(*a);
+        }
+        return true;
+    }
+    return Fail("unknown command '" + cmd + "'");
+}
+
+}  // namespace creaseby

@@ -1,0 +1,53 @@
+// creaseby-cli: one document and one view driven by command lines, as the desktop program would run them.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/repainter.h"
+#include "platform/scripted.h"
+
+namespace creaseby {
+
+class CCreaseby4Doc;
+class CCreaseby4View;
+
+class Shell {
+public:
+    Shell(std::ostream& out, std::ostream& err, std::optional<uint32_t> seed);
+    ~Shell();
+
+    // Runs every line of the stream; returns the exit status.
+    int Run(std::istream& in, bool interactive);
+
+    // Runs one line; false when it could not be understood (the message has gone to err).
+    bool RunLine(const std::string& line);
+
+    CCreaseby4Doc& Document() { return *doc_; }
+    CCreaseby4View& View() { return *view_; }
+
+private:
+    class PageRepainter : public Repainter {
+    public:
+        void RepaintNow(CCreaseby4View& view) override;
+    };
+
+    bool Fail(const std::string& message);
+    std::string FullPath(const std::string& path) const;
+    bool Dispatch(const std::vector<std::string>& words);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    ScriptedPrompter prompter_;
+    ScriptedFileChooser files_;
+    ScriptedClipboard clipboard_;
+    PageRepainter repainter_;
+    std::unique_ptr<CCreaseby4Doc> doc_;
+    std::unique_ptr<CCreaseby4View> view_;
+};
+
+}  // namespace creaseby

@@ -1,0 +1,36 @@
+// Fixed capacities of every table: the document never allocates per team, player, match or record.
+#pragma once
+
+#include <cstdint>
+
+namespace creaseby {
+
+inline constexpr int kMaxTeams = 25;
+inline constexpr int kMaxPlayers = 25;
+inline constexpr int kElevenSize = 11;
+inline constexpr int kFigureCount = 10;
+inline constexpr int kInningsSlots = 5;  // innings 1..4, entry 0 never used
+inline constexpr int kTeamNameSize = 25;
+inline constexpr int kTeamNameRows = 26;  // the state-of-play file carries an empty 26th row
+inline constexpr int kPlayerNameSize = 20;
+inline constexpr int kPlayerNameWidth = 18;
+inline constexpr int kDataPathSize = 250;
+inline constexpr int kRecordDateSize = 12;
+
+// Positions of the ten career figures of a player (position 1 of the file is index 0).
+enum Figure : int {
+    Matches = 0,
+    BattingPosition = 1,
+    BattingAverage = 2,
+    Reserved = 3,
+    Overs = 4,
+    StrikeRate = 5,
+    Economy = 6,
+    BowlingOrder = 7,
+    BowlingType = 8,
+    SelectionWeight = 9,
+};
+
+enum MatchTypeValue : int32_t { OneDay = 1, FirstClass = 2, TestMatch = 3 };
+
+}  // namespace creaseby

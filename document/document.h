@@ -1,0 +1,129 @@
+// The one document: owns every table for the whole run, and the operations that cross them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "document/capacities.h"
+#include "document/player_data.h"
+#include "document/random.h"
+#include "engine/match_state.h"
+#include "stats/averages.h"
+#include "stats/records_book.h"
+#include "stats/standings.h"
+
+namespace creaseby {
+
+class Prompter;
+
+enum class MatchOutcome { Win, Tie, Draw };
+
+// What the team-selection dialog hands back for the competition bookkeeping.
+struct CompetitionChoices {
+    int32_t SeriesFlag = 0;
+    int32_t ChampionshipFlag = 0;
+    int32_t FixtureOffset = 0;
+    int32_t FixtureIndex = 0;
+    int32_t StartTournament = 0;
+    int32_t SecondLeg = 0;
+};
+
+// The document is large (the records book alone is 600 kB): create it on the heap.
+class CCreaseby4Doc : public PlayerData {
+public:
+    explicit CCreaseby4Doc(Prompter* prompter = nullptr, std::optional<uint32_t> fixedSeed = std::nullopt);
+    ~CCreaseby4Doc();
+    CCreaseby4Doc(const CCreaseby4Doc&) = delete;
+    CCreaseby4Doc& operator=(const CCreaseby4Doc&) = delete;
+
+    void SetPrompter(Prompter* prompter) { prompter_ = prompter; }
+    Prompter* GetPrompter() const { return prompter_; }
+
+    // --- Document and data files -------------------------------------------------------------
+
+    bool OnNewDocument();
+    void ClearAll();
+    void ImportPlayerData(const char* path);
+    bool SaveState(const char* path);
+    bool LoadState(const char* path);
+    void AdjustCareerFigures();
+    double GroupMean(int kind) const;
+    static void TrimName(char* name);
+    static void PadName(char* name);
+
+    int32_t Random(int32_t n) { return Rng.Random(n); }
+
+    // Data-set state.
+    char DataFilePath[kDataPathSize];
+    int32_t DataLoaded;
+    int32_t ImportFailed;
+    int32_t BowlersToPick;
+    int32_t FixtureCount;
+    int32_t StateSaved;
+    char RecordDate[kRecordDateSize];
+    int32_t PageExtent[2];  // width, height
+
+    // Settings kept with the document.
+    PitchConditions Pitch[kMaxTeams];
+    int32_t HomeAndAway;
+    int32_t DataCorrection;  // program-wide; New does not touch it
+
+    RandomSource Rng;
+
+    // --- Match engine ------------------------------------------------------------------------
+
+    void ResetMatchState();
+    void Toss();
+    void PlayOneDayMatch();
+    void PlayOneDayInnings();
+    void PlayMultiInningsMatch();
+    void PlayMultiInningsInnings();
+    void ChangeOver();
+    void BowlOver();
+    int DismissalTest();
+    int ScoringTest();
+    void ChooseAttack();
+    void FindKeeper();
+    void PrepareBowlers();
+    void PlanOneDayBowling(int innings);
+    void ChooseNextBowler();
+    void DecideResult();
+
+    MatchState Match;
+
+    // --- Statistics and competitions ---------------------------------------------------------
+
+    void UpdateAveragesAfterInnings();
+    void CountMatchPlayed();
+    void ResetOverallAverages();
+    void ResetSeriesAverages();
+    void SortTeamAverages(int team, bool current);
+    void SortLeadingAverages();
+
+    void UpdateRecordsAfterInnings();
+    void ResetRecordsBook();
+    bool ReadRecordsFile(const char* path);
+    bool WriteRecordsFile(const char* path);
+
+    void ResetResults();
+    void ResetSeries();
+    void CountMatchStart(int home, int touring);
+    void AddInningsRunRate();
+    void RecordMatchResult(MatchOutcome outcome);
+    // seriesInProgress is the view's m_bSeriesInProgress, which the competition rules move.
+    void AdvanceCompetition(const CompetitionChoices& choices, int32_t& seriesInProgress);
+    void AdvanceFixture();
+    void SortResultsTable();
+    void ComputeNetRunRate(int team);
+
+    AveragesTable OverallAverages;
+    AveragesTable SeriesAverages;
+    AveragesOrders Orders;
+    RecordsBook Records;
+    Standings Results;
+
+private:
+    Prompter* prompter_;
+};
+
+}  // namespace creaseby

@@ -1,0 +1,21 @@
+// Message boxes: the core asks, the shell shows and answers.
+#pragma once
+
+#include <string>
+
+namespace creaseby {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Question, Warning, Information, Error };
+enum class Answer { Ok, Cancel, Yes, No };
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) = 0;
+};
+
+// The application title: caption of the application's own message boxes.
+inline constexpr char kAppTitle[] = "creaseby4";
+
+}  // namespace creaseby

@@ -1,0 +1,97 @@
+// The view: which page is shown, the commands that move between pages, and the page drawing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace creaseby {
+
+class CCreaseby4Doc;
+class Canvas;
+class Prompter;
+class FileChooser;
+class Clipboard;
+class DialogRunner;
+class Repainter;
+
+enum PageKind : int32_t {
+    Welcome = 0,
+    TeamSheets = 1,
+    Scorecard = 2,
+    Records = 3,
+    ResultsTable = 4,
+    TeamAverages = 5,
+    LeadingAverages = 6,
+    ImportSummary = 9,
+};
+
+struct ViewPorts {
+    Prompter* Prompts = nullptr;
+    FileChooser* Files = nullptr;
+    Clipboard* Clip = nullptr;
+    DialogRunner* Dialogs = nullptr;
+    Repainter* Repaint = nullptr;
+};
+
+class CCreaseby4View {
+public:
+    CCreaseby4View(CCreaseby4Doc& doc, const ViewPorts& ports) : doc_(doc), ports_(ports) {}
+
+    CCreaseby4Doc& GetDocument() { return doc_; }
+    const ViewPorts& Ports() const { return ports_; }
+
+    // Commands, one per menu or toolbar command handled by the view.
+    void OnImportTeamData();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnPlayMatch();
+    void OnContinue();
+    void OnRematch();
+    void OnInnings(int innings);  // First..Fourth Innings
+    void OnLeadingAverages();
+    void OnTeamAverages();
+    void OnCurrentAverages();
+    void OnNextPage();
+    void OnPreviousPage();
+    void OnOverallRecords();
+    void OnTeamRecords();
+    void OnNextOpposition();
+    void OnPreviousOpposition();
+    void OnShowResultsTable();
+    void OnPreferences();
+    void OnEditCopy();
+
+    // Draws the current page; drawing has side effects (see the scorecard and records pages).
+    void OnDraw(Canvas& canvas);
+
+    // Invalidate, erase and repaint the whole view at once.
+    void Repaint();
+
+    // View state.
+    int32_t m_nPage = Welcome;
+    int32_t m_nInningsShown = 0;
+    int32_t m_nInningsPlayed = 0;
+    int32_t m_bScorecardsAvailable = 0;
+    int32_t m_bNavigationFree = 1;
+    int32_t m_bAveragesMode = 0;
+    int32_t m_bCurrentAverages = 0;
+    int32_t m_nCurrentSide = 0;
+    int32_t m_nAveragesTeam = 0;
+    int32_t m_bTeamRecords = 0;
+    int32_t m_nRecordsTeam = 0;
+    int32_t m_nRecordsOpponent = 0;
+    int32_t m_bVersusOpponent = 0;
+    int32_t m_nLeadingPage = 0;
+    int32_t m_nFirstTeam = 0;
+    int32_t m_nSecondTeam = 1;
+    int32_t m_bSeriesInProgress = 0;
+    int32_t m_nMatchesPerSeries = 5;
+    int32_t m_bMatchPlayed = 0;
+    std::string m_strPageText;
+
+private:
+    CCreaseby4Doc& doc_;
+    ViewPorts ports_;
+};
+
+}  // namespace creaseby
