@@ -106,6 +106,52 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         }
         return true;
     }
+    if (cmd == "open" || cmd == "save") {
+        if (w.size() != 2) return Fail("usage: " + cmd + " PATH");
+        files_.Queue(FullPath(w[1]));
+        if (cmd == "open") view_->OnFileOpen();
+        else view_->OnFileSave();
+        return true;
+    }
+    if (cmd == "innings") {
+        if (w.size() != 2 || w[1].size() != 1 || w[1][0] < '1' || w[1][0] > '4') {
+            return Fail("usage: innings N (N from 1 to 4)");
+        }
+        view_->OnInnings(w[1][0] - '0');
+        return true;
+    }
+    if (cmd == "reveal") {
+        if (!noArgs()) return false;
+        // Continue until the final innings has been drawn; each Continue repaints.
+        while (view_->m_bScorecardsAvailable && view_->m_nInningsShown < view_->m_nInningsPlayed) {
+            view_->OnContinue();
+        }
+        return true;
+    }
+    struct PageCommand {
+        const char* Name;
+        void (CCreaseby4View::*Handler)();
+    };
+    static const PageCommand kPageCommands[] = {
+        {"continue", &CCreaseby4View::OnContinue},
+        {"leading", &CCreaseby4View::OnLeadingAverages},
+        {"team-averages", &CCreaseby4View::OnTeamAverages},
+        {"current-averages", &CCreaseby4View::OnCurrentAverages},
+        {"next", &CCreaseby4View::OnNextPage},
+        {"previous", &CCreaseby4View::OnPreviousPage},
+        {"records", &CCreaseby4View::OnOverallRecords},
+        {"team-records", &CCreaseby4View::OnTeamRecords},
+        {"next-opposition", &CCreaseby4View::OnNextOpposition},
+        {"previous-opposition", &CCreaseby4View::OnPreviousOpposition},
+        {"results", &CCreaseby4View::OnShowResultsTable},
+    };
+    for (const PageCommand& page : kPageCommands) {
+        if (cmd == page.Name) {
+            if (!noArgs()) return false;
+            (view_.get()->*page.Handler)();
+            return true;
+        }
+    }
     return Fail("unknown command '" + cmd + "'");
 }
 
