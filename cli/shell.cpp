@@ -113,6 +113,12 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         else view_->OnFileSave();
         return true;
     }
+    if (cmd == "copy") {
+        if (!noArgs()) return false;
+        view_->OnEditCopy();
+        out_ << clipboard_.Text() << '\n';
+        return true;
+    }
     if (cmd == "innings") {
         if (w.size() != 2 || w[1].size() != 1 || w[1][0] < '1' || w[1][0] > '4') {
             return Fail("usage: innings N (N from 1 to 4)");
