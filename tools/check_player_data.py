@@ -125,6 +125,16 @@ def shown(text):
     return repr(text)
 
 
+def start_line(line, text):
+    """The line on which a value's own text begins, after the line breaks in front of it."""
+    return line + text.count("\n", 0, len(text) - len(text.lstrip(C_SPACE)))
+
+
+def too_long(what, text, width):
+    hint = " (the line break or spaces in front of it count)" if text[:1] in C_SPACE else ""
+    return f"{what} {shown(text)}... is longer than {width} characters{hint}"
+
+
 def check_file(path, squads):
     errors, warnings = [], []
 
@@ -157,7 +167,7 @@ def check_file(path, squads):
         line = reader.line()
         value_text, problem = reader.value(COUNT_WIDTH)
         if problem == "long":
-            error(line, f"{what} {shown(value_text)}... is longer than {COUNT_WIDTH} characters")
+            error(line, too_long(what, value_text, COUNT_WIDTH))
         elif problem == "unended":
             error(line, f"{what} {shown(value_text)} is not followed by a comma")
         number, used = c_atoi(value_text)
@@ -190,14 +200,14 @@ def check_file(path, squads):
     for t in range(team_count):
         line = reader.line()
         name, problem = reader.value(TEAM_NAME_WIDTH)
-        team_line = line + name.count("\n", 0, len(name) - len(name.lstrip("\n ")))
+        team_line = line = start_line(line, name)
         if problem == "end":
             warning(line, f"the file ends after {t} of its {team_count} teams: the others are empty")
             break
         clean = name.lstrip("\n ").rstrip(" ")
         label = f"team {t + 1} ({clean!r})"
         if problem == "long":
-            error(line, f"team name {shown(name)}... is longer than {TEAM_NAME_WIDTH} characters")
+            error(line, too_long("team name", name, TEAM_NAME_WIDTH))
         elif problem == "unended":
             error(line, f"team name {shown(name)} is not followed by a comma")
         if not clean:
@@ -213,6 +223,7 @@ def check_file(path, squads):
         for p in range(player_count):
             line = reader.line()
             pname, problem = reader.value(PLAYER_NAME_WIDTH)
+            line = start_line(line, pname)
             pclean = pname.lstrip("\n ").rstrip(" ")
             plabel = f"{label}, player {p + 1} ({pclean!r})"
             if problem == "end":
@@ -220,7 +231,7 @@ def check_file(path, squads):
                             "(his figures are missing)")
                 return errors, warnings
             if problem == "long":
-                error(line, f"player name {shown(pname)}... is longer than {PLAYER_NAME_WIDTH} characters")
+                error(line, too_long("player name", pname, PLAYER_NAME_WIDTH))
             elif problem == "unended":
                 error(line, f"player name {shown(pname)} is not followed by a comma")
             if not pclean:
@@ -233,7 +244,7 @@ def check_file(path, squads):
                 ftext, problem = reader.value(FIGURE_WIDTH)
                 what = f"{plabel}: {FIGURE_NAMES[k]}"
                 if problem == "long":
-                    error(line, f"{what} {shown(ftext)}... is longer than {FIGURE_WIDTH} characters")
+                    error(line, too_long(what, ftext, FIGURE_WIDTH))
                 elif problem == "unended":
                     error(line, f"{what} {shown(ftext)} is not followed by a comma")
                 value, used = c_atof(ftext)

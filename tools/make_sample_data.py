@@ -105,6 +105,11 @@ MAX_KEEPERS = 2
 
 SEAM, PACE, SPIN = 1, 2, 3
 
+# A name that starts its line carries the line break in its value, and the value may not be longer than 18
+# characters (22 for a team); one more character is kept in hand so that no value fills its width exactly.
+MAX_PLAYER_NAME = 16
+MAX_TEAM_NAME = 20
+
 
 def fmt(value, decimals):
     """A figure as the file carries it: no trailing zeros, and a zero written as the single character 0."""
@@ -173,7 +178,7 @@ class NameMaker:
             if self.rng.random() < 0.3:
                 initials += self.rng.choice(INITIALS)
             name = f"{initials} {self.surname()}"
-            if name not in self.used and len(name) <= 17:
+            if name not in self.used and len(name) <= MAX_PLAYER_NAME:
                 self.used.add(name)
                 return name
 
@@ -327,7 +332,7 @@ def write_file(path, form, team_names, sizes, seed):
         "bowler type (3 for spin), selection weight." + f"${form},{len(team_names)},",
     ]
     for team, size in zip(team_names, sizes):
-        assert len(team) <= 21
+        assert len(team) <= MAX_TEAM_NAME
         squad = make_team(rng, form, names, size)
         check_team(form, squad)
         lines.append(f"{team},{len(squad)},")
@@ -352,7 +357,9 @@ def capacity_team_names(rng):
     while len(names) < 25:
         front = rng.choice(SURNAME_FRONTS)
         back = rng.choice(SURNAME_BACKS)
-        names.add(f"{front}{back[1:] if front[-1] == back[0] else back} District")
+        name = f"{front}{back[1:] if front[-1] == back[0] else back} District"
+        if len(name) <= MAX_TEAM_NAME:
+            names.add(name)
     return sorted(names)
 
 
