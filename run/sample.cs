@@ -1,2 +1,2 @@
 # The main job: import a bundled sample data file.
-import data/test_sides.txt
+import data/test.txt
