@@ -8,8 +8,9 @@
 namespace creaseby {
 namespace {
 
-bool ValidTeam(int team) {
-    return team >= 0 && team < kMaxTeams;
+// A team of the loaded data: the lists only offer teams 0..TeamCount-1.
+bool ValidTeam(const PlayerData& d, int team) {
+    return team >= 0 && team < kMaxTeams && team < d.TeamCount;
 }
 
 // The squad size the selections work on, kept within the tables whatever the count says.
@@ -50,7 +51,7 @@ void SortByBattingPlace(const PlayerData& d, int team, int32_t* first, int32_t* 
 bool ComputerSelection(const PlayerData& data, int team, int bowlersToPick, RandomSource& rng,
                        int32_t (&eleven)[kElevenSize], int32_t& keeper) {
     // Decided from the squad alone, before any draw, so that a refusal leaves the generator untouched.
-    if (!ValidTeam(team) || SquadSize(data, team) < kElevenSize || !HasKeeper(data, team)) return false;
+    if (!ValidTeam(data, team) || SquadSize(data, team) < kElevenSize || !HasKeeper(data, team)) return false;
 
     const int n = SquadSize(data, team);
     const auto& figures = data.CareerFigures[team];
@@ -127,7 +128,7 @@ bool ComputerSelection(const PlayerData& data, int team, int bowlersToPick, Rand
 }
 
 bool FirstElevenSelection(const PlayerData& data, int team, int32_t (&eleven)[kElevenSize]) {
-    if (!ValidTeam(team) || SquadSize(data, team) < kElevenSize) return false;
+    if (!ValidTeam(data, team) || SquadSize(data, team) < kElevenSize) return false;
 
     const int n = SquadSize(data, team);
     const auto& figures = data.CareerFigures[team];
@@ -155,7 +156,7 @@ bool FirstElevenSelection(const PlayerData& data, int team, int32_t (&eleven)[kE
 }
 
 std::string CannotFieldElevenMessage(const PlayerData& data, int team, int mode) {
-    if (!ValidTeam(team)) return "No team has been chosen.";
+    if (!ValidTeam(data, team)) return "The team chosen is not in the player data.";
     const char* text = data.TeamName[team];
     std::string name(text, std::find(text, text + kTeamNameSize, '\0'));
     int n = SquadSize(data, team);

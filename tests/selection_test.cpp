@@ -263,7 +263,12 @@ TEST(ComputerSelection, RefusesWithoutDrawingWhenNoElevenCanBeFielded) {
     }
     EXPECT_FALSE(Computer(*good, 4, 7, -1).Ok);
     EXPECT_FALSE(Computer(*good, 4, 7, 25).Ok);
-    EXPECT_FALSE(Computer(*good, 4, 7, 1).Ok) << "team 1 has no players";
+    // A team beyond the team count is not in the data, whatever its old player count says.
+    good->PlayerCount[1] = 14;
+    EXPECT_FALSE(Computer(*good, 4, 7, 1).Ok);
+    int32_t untouched[kElevenSize] = {};
+    EXPECT_FALSE(FirstElevenSelection(*good, 1, untouched));
+    EXPECT_EQ(CannotFieldElevenMessage(*good, 1, 0), "The team chosen is not in the player data.");
 
     EXPECT_EQ(CannotFieldElevenMessage(*squadOfTen, 0, 0),
               "Northshire cannot field an eleven: its squad has 10 players.");
