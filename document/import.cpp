@@ -44,7 +44,8 @@ void CCreaseby4Doc::ImportPlayerData(const char* path) {
     ImportFailed = 0;
 
     // A path that DataFilePath cannot hold is refused before anything is asked or changed: the records file
-    // and the state-of-play file are both found by this path, so a cut-down one would name another file.
+    // is named after this path and the state-of-play file carries it, so a cut-down one would name another
+    // file.
     if (std::strlen(path) >= sizeof DataFilePath) {
         ImportFailed = 1;
         tell(kNotRecognised, kNotRecognisedCaption);
@@ -64,7 +65,8 @@ void CCreaseby4Doc::ImportPlayerData(const char* path) {
     std::memcpy(DataFilePath, path, std::strlen(path));
     Rng.Seed();
 
-    for (int t = 0; t < kMaxTeams; ++t) TeamName[t][0] = '\0';
+    // Whole rows are cleared, so that no byte of an old name is left behind in a saved state.
+    std::memset(TeamName, 0, sizeof TeamName[0] * kMaxTeams);
     std::memset(PlayerName, 0, sizeof PlayerName);
     std::memset(CareerFigures, 0, sizeof CareerFigures);
 
@@ -73,8 +75,8 @@ void CCreaseby4Doc::ImportPlayerData(const char* path) {
     MatchType = ReadCount(reader);
     if (MatchType != OneDay && MatchType != FirstClass && MatchType != TestMatch) recognised = false;
     TeamCount = ReadCount(reader);
-    // The tables hold 25 teams; a count outside 0..25 is no count this program wrote, so the file is not
-    // read on, and the count kept is 0 so that nothing walks past the tables.
+    // The tables hold 25 teams: a count outside 0..25 refuses the file as not recognised, and the count
+    // kept is 0 so that nothing walks past the tables. A player count is held to the same bounds below.
     if (TeamCount < 0 || TeamCount > kMaxTeams) {
         TeamCount = 0;
         recognised = false;
