@@ -58,6 +58,10 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 std::optional<std::string> KeepAside(const std::string& path) {
+    // Only a file is moved; a folder that happens to bear the name is left where it is.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) || ec)
+        return std::nullopt;
     for (int n = 1; n <= 1000; ++n) {
         std::string aside = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
         if (Exists(aside)) continue;

@@ -28,7 +28,8 @@ FileContents ReadWholeFile(const std::string& path, size_t maxBytes);
 // was written, so a failed write leaves any earlier file as it was.
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// Renames a file out of the way (NAME.bad, or NAME.bad2, NAME.bad3... when taken) and gives the new name.
+// Renames a file out of the way (NAME.bad, or NAME.bad2, NAME.bad3... when taken) and gives the new name;
+// nothing when it is not a plain file or cannot be renamed.
 std::optional<std::string> KeepAside(const std::string& path);
 
 }  // namespace creaseby

@@ -301,6 +301,18 @@ TEST_F(RecordsFileTest, ASecondDamagedFileDoesNotReplaceTheFirstKeptAside) {
     EXPECT_EQ(ReadBytes(recordsPath + ".bad2"), (std::vector<uint8_t>{4, 5}));
 }
 
+TEST_F(RecordsFileTest, AFolderInThePlaceOfTheFileIsLeftAlone) {
+    std::filesystem::create_directory(recordsPath);
+    EXPECT_FALSE(doc->ReadRecordsFile(doc->DataFilePath));
+    EXPECT_TRUE(std::filesystem::is_directory(recordsPath));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"county2.rec"});
+    ASSERT_EQ(prompts.Shown().size(), 1u);
+    EXPECT_EQ(prompts.Shown()[0].Text,
+              "The records file " + recordsPath +
+                  " could not be read and could not be moved aside; the records book "
+                  "starts empty.");
+}
+
 TEST_F(RecordsFileTest, UnusedPartnershipSlotsAreNotChecked) {
     doc->Records.Partnerships[0][0][10] = {1, 99};
     std::memset(doc->Records.PartnershipsBatsmen[0][0][11], 'x', kPairTextSize);
