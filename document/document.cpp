@@ -53,6 +53,7 @@ CCreaseby4Doc::CCreaseby4Doc(Prompter* prompter, std::optional<uint32_t> fixedSe
     std::memset(&Results, 0, sizeof Results);
     Match.AwayTeam = 1;
     Match.OversPerInnings = 50;
+    std::memset(&Records, 0, sizeof Records);  // the unused partnership slots start as zeros
     ResetRecordsBook();
 }
 

@@ -1,0 +1,57 @@
+// Save and Open: the state of play written to and read from its file.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "document/file_io.h"
+#include "document/state_file_layout.h"
+#include "platform/prompter.h"
+
+namespace creaseby {
+
+bool CCreaseby4Doc::SaveState(const char* path) {
+    auto image = std::make_unique<StateImage>();
+    CaptureState(*this, *image);
+    std::vector<uint8_t> bytes;
+    WriteStateImage(*image, bytes);
+    // Written beside the target and renamed over it, so a failed save leaves an earlier file whole.
+    if (!ReplaceFile(path, bytes)) {
+        if (prompter_ != nullptr)
+            prompter_->Ask(std::string("The state of play could not be saved to ") + path + ".", "Error",
+                           Buttons::Ok, Icon::Error);
+        return false;
+    }
+    StateSaved = 1;
+    return true;
+}
+
+bool CCreaseby4Doc::LoadState(const char* path) {
+    // The whole file is read and checked before anything changes, the outgoing records file included.
+    FileContents file = ReadWholeFile(path, kStateFileBytes);
+    if (file.Status == FileReadStatus::Missing || file.Status == FileReadStatus::Unreadable) {
+        if (prompter_ != nullptr)
+            prompter_->Ask(std::string("The file ") + path + " could not be opened.", "Error", Buttons::Ok,
+                           Icon::Error);
+        return false;
+    }
+    auto image = std::make_unique<StateImage>();
+    image->Results = Results;
+    if (file.Status != FileReadStatus::Read || !ReadStateImage(file.Bytes, *image)) {
+        if (prompter_ != nullptr)
+            prompter_->Ask(std::string("The file ") + path +
+                               " is not a state of play file or is damaged. Nothing has been changed.",
+                           "Error", Buttons::Ok, Icon::Error);
+        return false;
+    }
+
+    // The records of the data set being replaced survive in their own file.
+    if (DataLoaded == 1) WriteRecordsFile(DataFilePath);
+    RestoreState(*image, *this);
+    ResetRecordsBook();
+    ReadRecordsFile(DataFilePath);
+    DataLoaded = 1;
+    return true;
+}
+
+}  // namespace creaseby

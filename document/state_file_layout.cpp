@@ -1,0 +1,195 @@
+#include "document/state_file_layout.h"
+
+#include <cstring>
+
+#include "document/binary_io.h"
+#include "document/document.h"
+
+namespace creaseby {
+namespace {
+
+// One walk over the file for both directions, so the writer and the reader cannot disagree on the order.
+template <typename Image, typename Visitor>
+void VisitState(Image& s, Visitor& v) {
+    auto averages = [&](auto& table) {
+        for (auto& team : table)
+            for (auto& a : team)
+                for (auto* field :
+                     {&a.Innings, &a.NotOuts, &a.Runs, &a.HighScore, &a.OversBowled, &a.Maidens,
+                      &a.RunsConceded, &a.Wickets, &a.BestWickets, &a.BestRuns, &a.Hundreds, &a.Hauls,
+                      &a.Fifties, &a.DoubleHundreds, &a.TenWicketMatches, &a.MatchCount})
+                    v.Int(*field);
+    };
+    auto ints = [&](auto& array) {
+        for (auto& x : array) v.Int(x);
+    };
+    auto& r = s.Results;
+
+    v.Length(0);
+    averages(s.OverallAverages);
+    v.Length(1);
+    averages(s.SeriesAverages);
+
+    v.Length(2);
+    for (auto* counts :
+         {&r.Played, &r.PlayedSeries, &r.Won, &r.WonSeries, &r.Drawn, &r.DrawnSeries, &r.Tied, &r.TiedSeries})
+        ints(*counts);
+    for (auto& bonus : r.BonusPoints) {
+        v.Int(bonus.Batting);
+        v.Int(bonus.Bowling);
+    }
+    v.Reserved(200);
+    ints(r.Points);
+    ints(r.SeriesPoints);
+    for (auto* field :
+         {&s.LastHomeTeam, &s.LastAwayTeam, &s.MatchType, &s.TeamCount, &r.ChampionshipInProgress,
+          &r.FixtureOrderFixed, &r.FixtureOffset, &r.FixtureIndex, &r.OffsetStep, &r.StepSign})
+        v.Int(*field);
+    ints(r.FixtureOrder);
+    v.Text(s.DataFilePath);
+    v.Reserved(2);
+    for (auto& rate : r.RunRate)
+        for (auto* field :
+             {&rate.NetRunRate, &rate.RunsFor, &rate.OversFor, &rate.RunsAgainst, &rate.OversAgainst})
+            v.Real(*field);
+    for (auto* field :
+         {&r.FixtureCountCopy, &s.HomeAndAway, &s.BowlersToPick, &r.ChampionshipMatches, &s.FixtureCount})
+        v.Int(*field);
+    v.Reserved(4);
+
+    v.Length(3);
+    for (auto& row : s.TeamName) v.Text(row);
+    v.Length(4);
+    for (auto& team : s.PlayerName)
+        for (auto& row : team) v.Text(row);
+    v.Length(5);
+    for (auto& team : s.CareerFigures)
+        for (auto& player : team)
+            for (auto& figure : player) v.Real(figure);
+    v.Length(6);
+    ints(s.PlayerCount);
+}
+
+struct WritingVisitor {
+    LeWriter& W;
+    void Length(int chunk) { W.U32(kStateChunkSizes[chunk]); }
+    void Int(const int32_t& x) { W.I32(x); }
+    void Real(const double& x) { W.F64(x); }
+    template <size_t N>
+    void Text(const char (&field)[N]) {
+        W.Text(field);
+    }
+    void Reserved(size_t n) { W.Zeros(n); }
+};
+
+struct ReadingVisitor {
+    LeReader& R;
+    bool Valid = true;
+    void Length(int chunk) {
+        if (R.U32() != kStateChunkSizes[chunk]) Valid = false;
+    }
+    void Int(int32_t& x) { x = R.I32(); }
+    void Real(double& x) { x = R.F64(); }
+    template <size_t N>
+    void Text(char (&field)[N]) {
+        R.Text(field);
+    }
+    void Reserved(size_t n) { R.Skip(n); }
+};
+
+bool InRange(int32_t v, int32_t low, int32_t high) {
+    return v >= low && v <= high;
+}
+bool IsFlag(int32_t v) {
+    return v == 0 || v == 1;
+}
+
+bool HasValidValues(const StateImage& s) {
+    const Standings& r = s.Results;
+    if (!InRange(s.MatchType, 0, 3) || !InRange(s.TeamCount, 0, kMaxTeams)) return false;
+    if (!InRange(s.LastHomeTeam, 0, kMaxTeams - 1) || !InRange(s.LastAwayTeam, 0, kMaxTeams - 1))
+        return false;
+    if (!IsFlag(r.ChampionshipInProgress) || !IsFlag(r.FixtureOrderFixed) || !IsFlag(s.HomeAndAway))
+        return false;
+    if (!InRange(s.BowlersToPick, 0, kElevenSize)) return false;
+    for (int t = 0; t < kMaxTeams; ++t) {
+        if (!InRange(r.FixtureOrder[t], 0, kMaxTeams - 1)) return false;
+        if (!InRange(s.PlayerCount[t], 0, kMaxPlayers)) return false;
+    }
+    if (!IsTerminated(s.DataFilePath, kDataPathSize)) return false;
+    // The 26th team-name row carries nothing and is not read.
+    for (int t = 0; t < kMaxTeams; ++t)
+        if (!IsTerminated(s.TeamName[t], kTeamNameSize)) return false;
+    for (auto& team : s.PlayerName)
+        for (auto& row : team)
+            if (!IsTerminated(row, kPlayerNameSize)) return false;
+    return true;
+}
+
+template <size_t N>
+void Terminate(char (&field)[N]) {
+    if (!IsTerminated(field, N)) field[N - 1] = '\0';
+}
+
+}  // namespace
+
+void CaptureState(const CCreaseby4Doc& doc, StateImage& s) {
+    std::memcpy(s.OverallAverages, doc.OverallAverages, sizeof s.OverallAverages);
+    std::memcpy(s.SeriesAverages, doc.SeriesAverages, sizeof s.SeriesAverages);
+    s.Results = doc.Results;
+    s.LastHomeTeam = doc.Match.LastHomeTeam;
+    s.LastAwayTeam = doc.Match.LastAwayTeam;
+    // A refused import leaves the form of the game and the counts it read, which may be anything; no
+    // player data goes with them, so they are stored as none.
+    s.MatchType = InRange(doc.MatchType, 0, 3) ? doc.MatchType : 0;
+    s.TeamCount = InRange(doc.TeamCount, 0, kMaxTeams) ? doc.TeamCount : 0;
+    for (int t = 0; t < kMaxTeams; ++t)
+        s.PlayerCount[t] = InRange(doc.PlayerCount[t], 0, kMaxPlayers) ? doc.PlayerCount[t] : 0;
+    std::memcpy(s.DataFilePath, doc.DataFilePath, sizeof s.DataFilePath);
+    s.HomeAndAway = doc.HomeAndAway;
+    s.BowlersToPick = doc.BowlersToPick;
+    s.FixtureCount = doc.FixtureCount;
+    std::memcpy(s.TeamName, doc.TeamName, sizeof s.TeamName);
+    std::memcpy(s.PlayerName, doc.PlayerName, sizeof s.PlayerName);
+    std::memcpy(s.CareerFigures, doc.CareerFigures, sizeof s.CareerFigures);
+    Terminate(s.DataFilePath);
+    for (auto& row : s.TeamName) Terminate(row);
+    for (auto& team : s.PlayerName)
+        for (auto& row : team) Terminate(row);
+}
+
+void RestoreState(const StateImage& s, CCreaseby4Doc& doc) {
+    std::memcpy(doc.OverallAverages, s.OverallAverages, sizeof s.OverallAverages);
+    std::memcpy(doc.SeriesAverages, s.SeriesAverages, sizeof s.SeriesAverages);
+    doc.Results = s.Results;
+    doc.Match.LastHomeTeam = s.LastHomeTeam;
+    doc.Match.LastAwayTeam = s.LastAwayTeam;
+    doc.MatchType = s.MatchType;
+    doc.TeamCount = s.TeamCount;
+    std::memcpy(doc.DataFilePath, s.DataFilePath, sizeof s.DataFilePath);
+    doc.HomeAndAway = s.HomeAndAway;
+    doc.BowlersToPick = s.BowlersToPick;
+    doc.FixtureCount = s.FixtureCount;
+    std::memcpy(doc.TeamName, s.TeamName, sizeof s.TeamName);
+    std::memcpy(doc.PlayerName, s.PlayerName, sizeof s.PlayerName);
+    std::memcpy(doc.CareerFigures, s.CareerFigures, sizeof s.CareerFigures);
+    std::memcpy(doc.PlayerCount, s.PlayerCount, sizeof s.PlayerCount);
+}
+
+void WriteStateImage(const StateImage& image, std::vector<uint8_t>& out) {
+    out.clear();
+    out.reserve(kStateFileBytes);
+    LeWriter w(out);
+    WritingVisitor visitor{w};
+    VisitState(image, visitor);
+}
+
+bool ReadStateImage(const std::vector<uint8_t>& bytes, StateImage& image) {
+    if (bytes.size() != kStateFileBytes) return false;
+    LeReader r(bytes.data(), bytes.size());
+    ReadingVisitor visitor{r};
+    VisitState(image, visitor);
+    return visitor.Valid && r.Good() && r.Remaining() == 0 && HasValidValues(image);
+}
+
+}  // namespace creaseby

@@ -1,0 +1,60 @@
+// The state-of-play file: seven length-prefixed tables, 146,094 bytes, and the staging copy they pass
+// through so that a file is checked whole before any table of the document changes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "document/capacities.h"
+#include "stats/averages.h"
+#include "stats/standings.h"
+
+namespace creaseby {
+
+class CCreaseby4Doc;
+
+inline constexpr uint32_t kStateChunkSizes[7] = {40000, 40000, 2816, 650, 12500, 50000, 100};
+inline constexpr uint32_t kStateFileBytes = 146094;
+
+// Offsets within the third table, the state block.
+namespace state_block {
+inline constexpr int kPlayed = 0, kPlayedSeries = 100, kWon = 200, kWonSeries = 300, kDrawn = 400,
+                     kDrawnSeries = 500, kTied = 600, kTiedSeries = 700, kBonusPoints = 800,
+                     kReserved1 = 1000, kPoints = 1200, kSeriesPoints = 1300, kLastHomeTeam = 1400,
+                     kLastAwayTeam = 1404, kMatchType = 1408, kTeamCount = 1412,
+                     kChampionshipInProgress = 1416, kFixtureOrderFixed = 1420, kFixtureOffset = 1424,
+                     kFixtureIndex = 1428, kOffsetStep = 1432, kStepSign = 1436, kFixtureOrder = 1440,
+                     kDataFilePath = 1540, kReserved2 = 1790, kRunRate = 1792, kFixtureCountCopy = 2792,
+                     kHomeAndAway = 2796, kBowlersToPick = 2800, kChampionshipMatches = 2804,
+                     kFixtureCount = 2808, kReserved3 = 2812;
+}
+
+// Everything the file holds, in the document's types.
+struct StateImage {
+    AveragesTable OverallAverages;
+    AveragesTable SeriesAverages;
+    Standings Results;  // the fields the file holds; the rest is carried from the document
+    int32_t LastHomeTeam, LastAwayTeam;
+    int32_t MatchType, TeamCount;
+    char DataFilePath[kDataPathSize];
+    int32_t HomeAndAway, BowlersToPick, FixtureCount;
+    char TeamName[kTeamNameRows][kTeamNameSize];
+    char PlayerName[kMaxTeams][kMaxPlayers][kPlayerNameSize];
+    double CareerFigures[kMaxTeams][kMaxPlayers][kFigureCount];
+    int32_t PlayerCount[kMaxTeams];
+};
+
+// Takes the document's tables. Values that no loaded data can hold (left by a refused import) are stored
+// as empty ones, so that every file the program writes can be opened again.
+void CaptureState(const CCreaseby4Doc& doc, StateImage& image);
+// Puts the tables into the document.
+void RestoreState(const StateImage& image, CCreaseby4Doc& doc);
+
+void WriteStateImage(const StateImage& image, std::vector<uint8_t>& out);
+
+// Refuses (false) a file of another size, a length field other than its table's size, a count outside
+// 0..25, a team index outside 0..24, a flag other than 0 or 1, a form of the game outside 0..3, or a
+// name or path without its terminating NUL.
+bool ReadStateImage(const std::vector<uint8_t>& bytes, StateImage& image);
+
+}  // namespace creaseby

@@ -1,0 +1,116 @@
+// Adding each finished innings to the overall and series averages, and the match count.
+#include <cstring>
+
+#include "document/document.h"
+
+namespace creaseby {
+namespace {
+
+bool IsTeam(int32_t t) {
+    return t >= 0 && t < kMaxTeams;
+}
+bool IsPlayer(int32_t p) {
+    return p >= 0 && p < kMaxPlayers;
+}
+
+void AddBatting(PlayerAverages& a, int32_t runs, bool notOut) {
+    a.Innings += 1;
+    a.Runs += runs;
+    if (notOut) a.NotOuts += 1;
+    // An equal score changes nothing, so a not-out mark is neither added nor removed by it.
+    int64_t best = a.HighScore < 0 ? -int64_t{a.HighScore} : a.HighScore;
+    if (runs > best) a.HighScore = notOut ? -runs : runs;
+    if (runs >= 200) a.DoubleHundreds += 1;
+    if (runs >= 100) {
+        a.Hundreds += 1;
+    } else if (runs >= 50) {
+        a.Fifties += 1;
+    }
+}
+
+void AddBowling(PlayerAverages& a, const BowlingFigures& f, int32_t haulThreshold) {
+    a.OversBowled += f.Overs;
+    a.Maidens += f.Maidens;
+    a.RunsConceded += f.Runs;
+    a.Wickets += f.Wickets;
+    // A bowler who finished no over never improves an equal-wicket best.
+    if (f.Wickets > a.BestWickets) {
+        a.BestWickets = f.Wickets;
+        a.BestRuns = f.Runs;
+    } else if (f.Wickets == a.BestWickets && f.Runs < a.BestRuns && f.Overs > 0) {
+        a.BestRuns = f.Runs;
+    }
+    if (f.Wickets >= haulThreshold) a.Hauls += 1;
+}
+
+void ResetTable(AveragesTable& table) {
+    std::memset(table, 0, sizeof table);
+    for (auto& team : table)
+        for (auto& player : team) player.BestRuns = 1000;
+}
+
+}  // namespace
+
+void CCreaseby4Doc::UpdateAveragesAfterInnings() {
+    MatchState& m = Match;
+    const int32_t innings = m.CurrentInnings;
+    const int32_t bat = m.BattingSide;
+    const int32_t field = m.FieldingSide;
+    if (innings < 1 || innings > 4 || !IsTeam(bat) || !IsTeam(field)) return;
+    const InningsCard& card = m.Innings[innings];
+
+    // Those who batted: the openers and one more for each wicket, or the whole eleven once ten fell.
+    int32_t batted = card.Wickets >= 10 ? kElevenSize : card.Wickets + 2;
+    if (batted > kElevenSize) batted = kElevenSize;
+    for (int slot = 0; slot < batted; ++slot) {
+        int32_t p = m.Elevens[bat][slot];
+        if (!IsPlayer(p)) continue;
+        int32_t runs = card.BatsmanRuns[p];
+        bool notOut = std::strcmp(card.HowOut[p], kNotOutText) == 0;
+        AddBatting(OverallAverages[bat][p], runs, notOut);
+        AddBatting(SeriesAverages[bat][p], runs, notOut);
+        m.MomScore[bat][p] += runs;
+    }
+
+    const int32_t haulThreshold = MatchType == OneDay ? 4 : 5;
+    int32_t attackSize = card.AttackSize;
+    if (attackSize > kElevenSize) attackSize = kElevenSize;
+    for (int k = 0; k < attackSize; ++k) {
+        int32_t p = card.Attack[k];
+        if (!IsPlayer(p)) continue;
+        const BowlingFigures& f = card.Figures[p];
+        AddBowling(OverallAverages[field][p], f, haulThreshold);
+        AddBowling(SeriesAverages[field][p], f, haulThreshold);
+        m.MomScore[field][p] += 20 * f.Wickets;
+        // Each side bowls in only one of innings 3 and 4, so ten wickets count once per match.
+        m.MatchWickets[field][p] += f.Wickets;
+        if (innings >= 3 && m.MatchWickets[field][p] >= 10) {
+            OverallAverages[field][p].TenWicketMatches += 1;
+            SeriesAverages[field][p].TenWicketMatches += 1;
+        }
+    }
+
+    AddInningsRunRate();
+}
+
+void CCreaseby4Doc::CountMatchPlayed() {
+    for (int32_t team : {Match.HomeTeam, Match.AwayTeam}) {
+        if (!IsTeam(team)) continue;
+        for (int slot = 0; slot < kElevenSize; ++slot) {
+            int32_t p = Match.Elevens[team][slot];
+            if (!IsPlayer(p)) continue;
+            OverallAverages[team][p].MatchCount += 1;
+            SeriesAverages[team][p].MatchCount += 1;
+        }
+    }
+}
+
+void CCreaseby4Doc::ResetOverallAverages() {
+    ResetTable(OverallAverages);
+}
+
+void CCreaseby4Doc::ResetSeriesAverages() {
+    ResetTable(SeriesAverages);
+}
+
+}  // namespace creaseby

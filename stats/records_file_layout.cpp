@@ -1,0 +1,166 @@
+#include "stats/records_file_layout.h"
+
+#include <cstring>
+
+#include "document/binary_io.h"
+
+namespace creaseby {
+
+std::string RecordsFileName(const char* dataPath, int32_t matchType) {
+    std::string path(dataPath, strnlen(dataPath, kDataPathSize));
+    size_t nameStart = path.find_last_of("/\\");
+    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+    if (nameStart >= path.size()) return {};
+    size_t dot = path.rfind('.');
+    if (dot != std::string::npos && dot > nameStart) path.resize(dot);
+    return path + std::to_string(matchType) + ".rec";
+}
+
+namespace {
+
+// One walk over the book for both directions, so the writer and the reader cannot disagree on the order.
+// The visitor is called with each field in file order: Int(int32_t&, isOpponent), Text(char*, size, checked).
+template <typename Book, typename Visitor>
+void VisitBook(Book& b, Visitor& v) {
+    constexpr int T = kMaxTeams;
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o) {
+            v.Int(b.HighestTotal[t][o].Runs, false);
+            v.Int(b.HighestTotal[t][o].Wickets, false);
+            v.Int(b.HighestTotal[t][o].Opponent, true);
+        }
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o) v.Text(b.HighestTotalDate[t][o], true);
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o) {
+            v.Int(b.HighestWinningChase[t][o].Runs, false);
+            v.Int(b.HighestWinningChase[t][o].Wickets, false);
+            v.Int(b.HighestWinningChase[t][o].Opponent, true);
+        }
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o) v.Text(b.HighestWinningChaseDate[t][o], true);
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o) {
+            v.Int(b.LowestAllOut[t][o].Runs, false);
+            v.Int(b.LowestAllOut[t][o].Opponent, true);
+        }
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o) v.Text(b.LowestAllOutDate[t][o], true);
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o) {
+            v.Int(b.HighestInnings[t][o].Runs, false);
+            v.Int(b.HighestInnings[t][o].Opponent, true);
+        }
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o) v.Text(b.HighestInningsDate[t][o], true);
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o) v.Text(b.HighestInningsHolder[t][o], true);
+    // Slots 11 and 12 of the partnerships are never used; they travel unchecked.
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o)
+            for (int w = 0; w < kPartnershipSlots; ++w) {
+                v.Int(b.Partnerships[t][o][w].Runs, false);
+                v.Int(b.Partnerships[t][o][w].Opponent, w < 10);
+            }
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o)
+            for (int w = 0; w < kPartnershipSlots; ++w) v.Text(b.PartnershipsDate[t][o][w], w < 10);
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o)
+            for (int w = 0; w < kPartnershipSlots; ++w) v.Text(b.PartnershipsBatsmen[t][o][w], w < 10);
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o) {
+            v.Int(b.FastestCentury[t][o].Balls, false);
+            v.Int(b.FastestCentury[t][o].Opponent, true);
+        }
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o) v.Text(b.FastestCenturyDate[t][o], true);
+    for (int t = 0; t < T; ++t)
+        for (int o = 0; o < T; ++o) v.Text(b.FastestCenturyHolder[t][o], true);
+    auto bowlingArrays = [&](auto& records, auto& dates, auto& holders) {
+        for (int t = 0; t < T; ++t)
+            for (int o = 0; o < T; ++o) {
+                v.Int(records[t][o].Wickets, false);
+                v.Int(records[t][o].Runs, false);
+                v.Int(records[t][o].Opponent, true);
+            }
+        for (int t = 0; t < T; ++t)
+            for (int o = 0; o < T; ++o) v.Text(dates[t][o], true);
+        for (int t = 0; t < T; ++t)
+            for (int o = 0; o < T; ++o) v.Text(holders[t][o], true);
+    };
+    bowlingArrays(b.BestInningsBowling, b.BestInningsBowlingDate, b.BestInningsBowlingHolder);
+    bowlingArrays(b.BestMatchBowling, b.BestMatchBowlingDate, b.BestMatchBowlingHolder);
+    for (int t = 0; t < T; ++t) {
+        v.Int(b.ChampionshipBatting[t].Runs, false);
+        v.Int(b.ChampionshipBatting[t].Hundreds, false);
+    }
+    for (int t = 0; t < T; ++t)
+        for (int k = 0; k < 2; ++k) v.Text(b.ChampionshipBattingDate[t][k], true);
+    for (int t = 0; t < T; ++t)
+        for (int k = 0; k < 2; ++k) v.Text(b.ChampionshipBattingHolder[t][k], true);
+    for (int t = 0; t < T; ++t) v.Int(b.ChampionshipWickets[t], false);
+    for (int t = 0; t < T; ++t) v.Text(b.ChampionshipWicketsDate[t], true);
+    for (int t = 0; t < T; ++t) v.Text(b.ChampionshipWicketsHolder[t], true);
+    for (int t = 0; t < T; ++t) {
+        v.Int(b.SeriesBatting[t].Runs, false);
+        v.Int(b.SeriesBatting[t].Hundreds, false);
+        v.Int(b.SeriesBatting[t].RunsOpponent, true);
+        v.Int(b.SeriesBatting[t].HundredsOpponent, true);
+    }
+    for (int t = 0; t < T; ++t)
+        for (int k = 0; k < 2; ++k) v.Text(b.SeriesBattingDate[t][k], true);
+    for (int t = 0; t < T; ++t)
+        for (int k = 0; k < 2; ++k) v.Text(b.SeriesBattingHolder[t][k], true);
+    for (int t = 0; t < T; ++t) {
+        v.Int(b.SeriesWickets[t].Wickets, false);
+        v.Int(b.SeriesWickets[t].Opponent, true);
+    }
+    for (int t = 0; t < T; ++t) v.Text(b.SeriesWicketsDate[t], true);
+    for (int t = 0; t < T; ++t) v.Text(b.SeriesWicketsHolder[t], true);
+}
+
+struct WritingVisitor {
+    LeWriter& W;
+    void Int(const int32_t& value, bool) { W.I32(value); }
+    template <size_t N>
+    void Text(const char (&field)[N], bool) {
+        W.Text(field);
+    }
+};
+
+struct ReadingVisitor {
+    LeReader& R;
+    bool Valid = true;
+    void Int(int32_t& value, bool isOpponent) {
+        value = R.I32();
+        if (isOpponent && (value < 0 || value >= kMaxTeams)) Valid = false;
+    }
+    template <size_t N>
+    void Text(char (&field)[N], bool checked) {
+        R.Text(field);
+        if (checked && !IsTerminated(field, N)) Valid = false;
+    }
+};
+
+}  // namespace
+
+void WriteRecordsImage(const RecordsBook& book, std::vector<uint8_t>& out) {
+    out.clear();
+    out.reserve(kRecordsFileBytes);
+    LeWriter w(out);
+    w.U32(kRecordsBookBytes);
+    WritingVisitor visitor{w};
+    VisitBook(book, visitor);
+}
+
+bool ReadRecordsImage(const std::vector<uint8_t>& image, RecordsBook& book) {
+    if (image.size() != kRecordsFileBytes) return false;
+    LeReader r(image.data(), image.size());
+    r.U32();  // the length field; its value has never been checked
+    ReadingVisitor visitor{r};
+    VisitBook(book, visitor);
+    return visitor.Valid && r.Good() && r.Remaining() == 0;
+}
+
+}  // namespace creaseby

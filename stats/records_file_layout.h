@@ -1,0 +1,28 @@
+// The records file: its name beside the player data file, and the byte layout of the book in it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stats/records_book.h"
+
+namespace creaseby {
+
+inline constexpr uint32_t kRecordsFileBytes = 4 + kRecordsBookBytes;  // 603204
+
+// The data file's path without its extension, the form of the game as a number, and ".rec":
+// /data/county.txt of first-class data gives /data/county2.rec. The extension is the text after the
+// last dot of the file name (a leading dot starts a hidden name, not an extension); a name without one
+// is kept whole. An empty path, or one naming a folder, has no records file and gives "".
+std::string RecordsFileName(const char* dataPath, int32_t matchType);
+
+// The length field and the 33 arrays in order, field by field.
+void WriteRecordsImage(const RecordsBook& book, std::vector<uint8_t>& out);
+
+// Reads a whole file image into the book. Refuses (false) an image of any other size, a text that is not
+// NUL-terminated or an opponent that is not a team index; the length field's value is not checked.
+// Partnership slots 11 and 12 are carried as they are and not checked.
+bool ReadRecordsImage(const std::vector<uint8_t>& image, RecordsBook& book);
+
+}  // namespace creaseby

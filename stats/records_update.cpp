@@ -1,0 +1,40 @@
+// The records update after every innings: the steps in the order the rules give them.
+#include "stats/records_update.h"
+
+#include "stats/record_texts.h"
+
+namespace creaseby {
+namespace records {
+
+void StoreDate(const InningsView& v, DateText& date) {
+    CopyText(v.Doc.RecordDate, date);
+}
+
+const char* PlayerNameOf(const InningsView& v, int team, int player) {
+    if (player < 0 || player >= kMaxPlayers) return "";
+    return v.Doc.PlayerName[team][player];
+}
+
+}  // namespace records
+
+void CCreaseby4Doc::UpdateRecordsAfterInnings() {
+    const int innings = Match.CurrentInnings;
+    const int bat = Match.BattingSide;
+    const int field = Match.FieldingSide;
+    if (innings < 1 || innings > 4) return;
+    if (bat < 0 || bat >= kMaxTeams || field < 0 || field >= kMaxTeams) return;
+    InningsCard& card = Match.Innings[innings];
+    int wickets = card.Wickets < 0 ? 0 : (card.Wickets > 10 ? 10 : card.Wickets);
+    records::InningsView v{*this, Records, card, innings, bat, field, card.Runs, wickets};
+
+    records::TeamTotals(v);
+    records::PartnershipRecords(v);
+    records::IndividualInnings(v);
+    records::FastestCentury(v);
+    records::InningsBowling(v);
+    records::MatchBowling(v);
+    records::WinningChase(v);
+    records::SeriesAndChampionship(v);
+}
+
+}  // namespace creaseby
