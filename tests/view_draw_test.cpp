@@ -2,6 +2,7 @@
 
 #include "tests/view_harness.h"
 #include "view/page_geometry.h"
+#include "view/render_page.h"
 
 namespace creaseby {
 namespace {
@@ -131,6 +132,14 @@ TEST(ImportSummaryPage, PortraitUsesTheDoubleHeightTableFont) {
     EXPECT_EQ(canvas.Find("Northshire, ")->Font, (FontSpec{"Courier", 74, 400, false}));
     EXPECT_EQ(canvas.Find("Northshire, ")->X, 74);
     EXPECT_EQ(canvas.Find("First Class Cricket")->Font.Height, 148);
+}
+
+TEST(RenderPage, PrintsThePageAsDrawnWithOrWithoutColour) {
+    ViewHarness hv(FirstClass, 1);
+    hv.View().m_nPage = ImportSummary;
+    EXPECT_EQ(RenderPage(hv.View(), false),
+              "\n  First Class Cricket\n\n  There are 1 teams to select from:\n\n  Northshire\n");
+    EXPECT_EQ(RenderPage(hv.View(), true), RenderPage(hv.View(), false));  // all black
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
 // The team sheets of the last match and the scorecard of one of its innings.
-#include <cstring>
-
 #include "document/document.h"
 #include "platform/canvas.h"
 #include "view/abbreviate.h"
@@ -98,7 +96,7 @@ void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g) {
     for (int32_t k = 0; k < rows; ++k) {
         int32_t p = IsTeamIndex(batting) ? m.Elevens[batting][k] : -1;
         if (IsPlayerIndex(p)) {
-            if (std::strcmp(FixedText(card.HowOut[p]).c_str(), kNotOutText) == 0) canvas.SetTextColour(kBlue);
+            if (FixedText(card.HowOut[p]) == kNotOutText) canvas.SetTextColour(kBlue);
             if (card.ScoreMark[p]) canvas.SetTextColour(kRed);
             canvas.TextOut(2 * u, y, PlayerNameOf(doc, batting, p));
             canvas.TextOut(21 * u, y, FixedText(card.HowOut[p]));
