@@ -134,6 +134,25 @@ TEST(ImportSummaryPage, PortraitUsesTheDoubleHeightTableFont) {
     EXPECT_EQ(canvas.Find("First Class Cricket")->Font.Height, 148);
 }
 
+TEST(PageDrawing, PortraitPrinterPlacesColumnsInUnitsOf37WithFractionsTruncated) {
+    ViewHarness hv(OneDay, 2);
+    hv.Doc().Results.Played[0] = 1;
+    hv.Doc().Results.ResultsOrder[24] = 0;
+    for (int k = 0; k < 24; ++k) hv.Doc().Results.ResultsOrder[k] = k + 1;
+    hv.View().m_nPage = ResultsTable;
+    TextCanvas canvas(PortraitPrinter());
+    hv.View().OnDraw(canvas);
+    const PlacedText* title = canvas.Find("Creaseby Results");
+    EXPECT_EQ(title->X, 74);
+    EXPECT_EQ(title->Y, 100);
+    EXPECT_EQ(title->Font.Face, "");
+    EXPECT_EQ(canvas.Find("Team")->Y, 225);         // h + (int)(1.25 × 100)
+    EXPECT_EQ(canvas.Find("Played")->X, 74 + 869);  // 2u + (int)(23.5 × 37)
+    EXPECT_EQ(canvas.Find("Won")->X, 943 + 9 * 37);
+    EXPECT_EQ(canvas.Find("Northshire")->X, 74 + 129);  // 2u + (int)(3.5 × 37)
+    EXPECT_EQ(canvas.Find("Northshire")->Font, (FontSpec{"Courier", 74, 400, false}));
+}
+
 TEST(RenderPage, PrintsThePageAsDrawnWithOrWithoutColour) {
     ViewHarness hv(FirstClass, 1);
     hv.View().m_nPage = ImportSummary;
