@@ -13,6 +13,7 @@ class FileChooser;
 class Clipboard;
 class DialogRunner;
 class Repainter;
+struct PageGeometry;
 
 enum PageKind : int32_t {
     Welcome = 0,
@@ -61,7 +62,8 @@ public:
     void OnPreferences();
     void OnEditCopy();
 
-    // Draws the current page; drawing has side effects (see the scorecard and records pages).
+    // Draws the current page; drawing has side effects: the final scorecard frees navigation, the records,
+    // results and averages pages rebuild m_strPageText, and the records pages may write to the records book.
     void OnDraw(Canvas& canvas);
 
     // Invalidate, erase and repaint the whole view at once.
@@ -90,6 +92,16 @@ public:
     std::string m_strPageText;
 
 private:
+    // One routine per page kind, each in a file of its own.
+    void DrawWelcome(Canvas& canvas, const PageGeometry& g);
+    void DrawImportSummary(Canvas& canvas, const PageGeometry& g);
+    void DrawTeamSheets(Canvas& canvas, const PageGeometry& g);
+    void DrawScorecard(Canvas& canvas, const PageGeometry& g);
+    void DrawRecords(Canvas& canvas, const PageGeometry& g);
+    void DrawTeamAverages(Canvas& canvas, const PageGeometry& g);
+    void DrawLeadingAverages(Canvas& canvas, const PageGeometry& g);
+    void DrawResultsTable(Canvas& canvas, const PageGeometry& g);
+
     CCreaseby4Doc& doc_;
     ViewPorts ports_;
 };

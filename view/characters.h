@@ -1,0 +1,13 @@
+// Splits a byte string into the characters a reader sees: UTF-8 when the whole text is valid UTF-8,
+// otherwise Windows-1252, so names written on older systems keep their accents.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace creaseby {
+
+// Each character comes back encoded as UTF-8.
+std::vector<std::string> SplitCharacters(const std::string& text);
+
+}  // namespace creaseby

@@ -1,0 +1,21 @@
+// Copy, and the repaint every command ends with.
+#include "document/document.h"
+#include "platform/clipboard.h"
+#include "platform/repainter.h"
+#include "view/match_text.h"
+#include "view/view.h"
+
+namespace creaseby {
+
+void CCreaseby4View::OnEditCopy() {
+    // While the match's pages can still be shown the whole match is copied, built afresh, and it stays the
+    // page text until another records, results or averages page is drawn.
+    if (m_bScorecardsAvailable) m_strPageText = BuildMatchText(GetDocument(), *this);
+    if (Ports().Clip) Ports().Clip->SetText(m_strPageText);
+}
+
+void CCreaseby4View::Repaint() {
+    if (Ports().Repaint) Ports().Repaint->RepaintNow(*this);
+}
+
+}  // namespace creaseby

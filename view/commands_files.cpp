@@ -1,0 +1,59 @@
+// Import, Open and Save: the file dialogs and what the view shows afterwards.
+#include <optional>
+#include <string>
+
+#include "document/document.h"
+#include "platform/file_chooser.h"
+#include "platform/prompter.h"
+#include "view/view.h"
+
+namespace creaseby {
+namespace {
+
+const FileFilter kPlayerDataFilter{"Text Files (*.txt)", "*.txt"};
+const FileFilter kStateFilter{"Cricket Files (*.ckt)", "*.ckt"};
+
+}  // namespace
+
+void CCreaseby4View::OnImportTeamData() {
+    CCreaseby4Doc& doc = GetDocument();
+    std::optional<std::string> path;
+    if (Ports().Files) path = Ports().Files->Open("Import Player Data", kPlayerDataFilter, "txt");
+    if (path) {
+        doc.ImportPlayerData(path->c_str());
+        m_nPage = doc.ImportFailed == 1 ? Welcome : ImportSummary;
+        // A match or series in progress is abandoned with the data it was played on.
+        m_bNavigationFree = 1;
+        m_bScorecardsAvailable = 0;
+        m_bSeriesInProgress = 0;
+    }
+    Repaint();
+}
+
+void CCreaseby4View::OnFileOpen() {
+    CCreaseby4Doc& doc = GetDocument();
+    if (doc.StateSaved == 0 && doc.DataLoaded == 1 && Ports().Prompts) {
+        Answer a = Ports().Prompts->Ask("Replace current results and averages?", "Warning", Buttons::YesNo,
+                                        Icon::None);
+        if (a != Answer::Yes) return;
+    }
+    std::optional<std::string> path;
+    if (Ports().Files) path = Ports().Files->Open("Open Creaseby File", kStateFilter, "ckt");
+    if (path) {
+        doc.LoadState(path->c_str());
+        m_nFirstTeam = doc.Match.LastHomeTeam;
+        m_nSecondTeam = doc.Match.LastAwayTeam;
+        m_bNavigationFree = 1;
+    }
+    m_nPage = Welcome;
+    Repaint();
+}
+
+void CCreaseby4View::OnFileSave() {
+    std::optional<std::string> path;
+    if (Ports().Files) path = Ports().Files->Save("Save state of play", kStateFilter, "ckt");
+    // The document tells the user itself when the file could not be written.
+    if (path) GetDocument().SaveState(path->c_str());
+}
+
+}  // namespace creaseby

@@ -1,0 +1,154 @@
+// The leading batsmen or the leading bowlers of all teams together.
+#include "document/document.h"
+#include "platform/canvas.h"
+#include "view/abbreviate.h"
+#include "view/averages_format.h"
+#include "view/page_geometry.h"
+#include "view/page_text.h"
+#include "view/view.h"
+
+namespace creaseby {
+namespace {
+
+constexpr int32_t kSlots = kMaxTeams * kMaxPlayers;
+constexpr int32_t kListed = 30;
+
+bool IsSlot(int32_t slot) {
+    return slot >= 0 && slot < kSlots;
+}
+
+// "N Opener One       (Nor)": the padded name keeps the team under the "Team" heading.
+std::string NameWithTeam(const CCreaseby4Doc& doc, int32_t slot) {
+    int32_t t = slot / kMaxPlayers;
+    return PlayerNameOf(doc, t, slot % kMaxPlayers) + " (" + AbbreviatedTeamName(TeamNameOf(doc, t)) + ")";
+}
+
+}  // namespace
+
+void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g) {
+    const CCreaseby4Doc& doc = GetDocument();
+    const int32_t u = g.u;
+    const bool oneDay = doc.MatchType == OneDay;
+    const int32_t step = g.At(6.5);
+
+    canvas.TextOut(2 * u, g.h, "Creaseby Leading Averages");
+    m_strPageText = "Creaseby Leading Averages\n\n";
+    canvas.SelectFont(g.TableFont);
+    canvas.SetTextColour(kBlue);
+    int32_t y = g.h + g.Lines(1.25);
+
+    if (m_nLeadingPage == 1) {
+        canvas.TextOut(2 * u, y, "Batting");
+        m_strPageText += "Batting\n";
+        y += g.h;
+        canvas.TextOut(6 * u, y, "Player             Team");
+        canvas.TextOut(32 * u, y, "Mat");
+        canvas.TextOut(38 * u, y, "Inns");
+        canvas.TextOut(45 * u, y, "N/O");
+        canvas.TextOut(52 * u, y, "Runs");
+        canvas.TextOut(60 * u, y, "H/S");
+        int32_t x = 68 * u;
+        if (!oneDay) {
+            canvas.TextOut(x, y, "200+");
+            x += step;
+        }
+        canvas.TextOut(x, y, "100s");
+        x += 7 * u;
+        canvas.TextOut(x, y, "50s");
+        x += step;
+        canvas.TextOut(x, y, "Ave");
+        m_strPageText += std::string("Player             Team") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S\t" +
+                         (oneDay ? "" : "200+\t") + "100s" + "\t50s\tAve\n";
+        canvas.SetTextColour(kBlack);
+
+        // The thirty highest batting keys, best first; players without a match are passed over.
+        int32_t row = 0;
+        for (int32_t k = kSlots - 1; k >= kSlots - kListed; --k) {
+            int32_t slot = doc.Orders.LeadingBatting[k];
+            if (!IsSlot(slot)) continue;
+            const PlayerAverages& a = doc.OverallAverages[slot / kMaxPlayers][slot % kMaxPlayers];
+            if (a.MatchCount <= 0) continue;
+            y += g.h;
+            ++row;
+            canvas.SetTextColour(AveragesRowColour(row));
+            canvas.TextOut(2 * u, y, Printf("%d", row));
+            std::string name = NameWithTeam(doc, slot);
+            canvas.TextOut(6 * u, y, name);
+            m_strPageText += Printf("%d", row) + "  " + name + "\t";
+            AveragesRow values(canvas, y, m_strPageText);
+            values.Add(32 * u, Printf("%d", a.MatchCount));
+            values.Add(38 * u, Printf("%d", a.Innings));
+            values.Add(45 * u, Printf("%d", a.NotOuts));
+            values.Add(52 * u, Printf("%d", a.Runs));
+            values.Add(60 * u, HighScoreText(a));
+            x = 68 * u;
+            if (!oneDay) {
+                values.Add(x, Printf("%d", a.DoubleHundreds));
+                x += step;
+            }
+            values.Add(x, Printf("%d", a.Hundreds));
+            x += 7 * u;
+            values.Add(x, Printf("%d", a.Fifties));
+            x += step;
+            values.Add(x, BattingAverageText(a));
+            values.End();
+        }
+    } else if (m_nLeadingPage == 2) {
+        // A bowler qualifies with more than q wickets: 3 or more in one-day cricket, 5 or more otherwise.
+        const int32_t q = oneDay ? 2 : 4;
+        std::string heading = Printf("Bowling (qualification %d wickets)", q + 1);
+        canvas.TextOut(2 * u, y, heading);
+        m_strPageText += heading + "\n\n";
+        y += g.h;
+        canvas.TextOut(6 * u, y, "Bowler             Team");
+        canvas.TextOut(32 * u, y, "Ovs");
+        canvas.TextOut(39 * u, y, "Mdns");
+        canvas.TextOut(46 * u, y, "Runs");
+        canvas.TextOut(54 * u, y, "Wkts");
+        canvas.TextOut(61 * u, y, "Best");
+        int32_t x = 61 * u + g.At(8.5);
+        if (!oneDay) {
+            canvas.TextOut(x, y, "10W");
+            x += step;
+        }
+        canvas.TextOut(x, y, oneDay ? "4W" : "5W");
+        x += step;
+        canvas.TextOut(x, y, "Ave");
+        m_strPageText += std::string("Bowler             Team") + "\tOvs\tMdns\tRuns\tWkts\tBest\t" +
+                         (oneDay ? "" : "10W\t") + (oneDay ? "4W" : "5W") + "\t" + "Ave" + "\n";
+        canvas.SetTextColour(kBlack);
+
+        // Only the thirty lowest bowling keys are looked at; those among them who do not qualify are skipped.
+        int32_t row = 0;
+        for (int32_t k = 0; k < kListed; ++k) {
+            int32_t slot = doc.Orders.LeadingBowling[k];
+            if (!IsSlot(slot)) continue;
+            const PlayerAverages& a = doc.OverallAverages[slot / kMaxPlayers][slot % kMaxPlayers];
+            if (a.OversBowled <= 0 || a.Wickets <= q) continue;
+            y += g.h;
+            ++row;
+            canvas.SetTextColour(AveragesRowColour(row));
+            canvas.TextOut(2 * u, y, Printf("%d", row));
+            std::string name = NameWithTeam(doc, slot);
+            canvas.TextOut(6 * u, y, name);
+            m_strPageText += Printf("%d", row) + "  " + name + "\t";
+            AveragesRow values(canvas, y, m_strPageText);
+            values.Add(32 * u, Printf("%d", a.OversBowled));
+            values.Add(39 * u, Printf("%d", a.Maidens));
+            values.Add(46 * u, Printf("%d", a.RunsConceded));
+            values.Add(54 * u, Printf("%d", a.Wickets));
+            values.Add(61 * u, Printf("%d-%d", a.BestWickets, a.BestRuns));
+            x = 61 * u + g.At(8.5);
+            if (!oneDay) {
+                values.Add(x, Printf("%d", a.TenWicketMatches));
+                x += step;
+            }
+            values.Add(x, Printf("%d", a.Hauls));
+            x += step;
+            values.Add(x, BowlingAverageText(a));
+            values.End();
+        }
+    }
+}
+
+}  // namespace creaseby

@@ -1,0 +1,126 @@
+// The results table in ranking order, and below it the current series.
+#include <cstring>
+
+#include "document/document.h"
+#include "platform/canvas.h"
+#include "view/page_geometry.h"
+#include "view/page_text.h"
+#include "view/view.h"
+
+namespace creaseby {
+namespace {
+
+// Names shorter than seven characters take an extra tab so the numbers line up in a spreadsheet.
+std::string NameTabs(const std::string& name) {
+    return name.size() < 7 ? "\t\t\t" : "\t\t";
+}
+
+}  // namespace
+
+void CCreaseby4View::DrawResultsTable(Canvas& canvas, const PageGeometry& g) {
+    const CCreaseby4Doc& doc = GetDocument();
+    const Standings& s = doc.Results;
+    const int32_t u = g.u;
+    const bool oneDay = doc.MatchType == OneDay;
+    const bool firstClass = doc.MatchType == FirstClass;
+
+    canvas.TextOut(2 * u, g.h, "Creaseby Results");
+    m_strPageText = "Creaseby Results\n\n";
+    canvas.SelectFont(g.TableFont);
+    canvas.SetTextColour(kBlue);
+    int32_t y = g.h + g.Lines(1.25);
+
+    std::string& text = m_strPageText;
+    auto heading = [&](int32_t x, const char* label) {
+        canvas.TextOut(x, y, label);
+        text += std::string(label) + "\t";
+    };
+    canvas.TextOut(2 * u, y, "Team");
+    text += "Team\t\t\t";
+    int32_t x = 2 * u + g.At(23.5);
+    heading(x, "Played");
+    heading(x += 9 * u, "Won");
+    heading(x += 7 * u, "Lost");
+    heading(x += 7 * u, "Drawn");
+    heading(x += 8 * u, "Tied");
+    x += 7 * u;
+    if (firstClass) {
+        heading(x, "Bat");
+        heading(x += 6 * u, "Bowl");
+        x += 7 * u;
+    }
+    heading(x, "Total");
+    if (oneDay) heading(x += 9 * u, "Net RR");
+    text += "\n";
+    canvas.SetTextColour(kBlack);
+
+    auto number = [&](int32_t at, int32_t value) {
+        canvas.TextOut(at, y, Printf("%d", value));
+        text += Printf("%d", value) + "\t";
+    };
+
+    // Highest ranking key first: the order is ascending, so it is read from its end.
+    int32_t row = 0;
+    for (int32_t k = kMaxTeams - 1; k >= 0; --k) {
+        int32_t t = s.ResultsOrder[k];
+        if (!IsTeamIndex(t) || s.Played[t] <= 0) continue;
+        ++row;
+        y += g.h;
+        canvas.TextOut(2 * u, y, Printf("%d", row));
+        std::string name = TeamNameOf(doc, t);
+        x = 2 * u + g.At(3.5);
+        canvas.TextOut(x, y, name);
+        text += Printf("%d", row) + "  " + name + NameTabs(name);
+        number(x += 20 * u, s.Played[t]);
+        number(x += 9 * u, s.Won[t]);
+        number(x += 7 * u, s.Played[t] - s.Won[t] - s.Drawn[t] - s.Tied[t]);
+        number(x += 7 * u, s.Drawn[t]);
+        number(x += 8 * u, s.Tied[t]);
+        if (firstClass) {
+            number(x += 7 * u, s.BonusPoints[t].Batting);
+            number(x += 6 * u, s.BonusPoints[t].Bowling);
+        }
+        number(x += 7 * u, s.Points[t]);
+        if (oneDay) {
+            double rate = s.RunRate[t].NetRunRate;
+            std::string shown = (rate < 0 ? "" : " ") + Printf("%.2f", rate);
+            canvas.TextOut(x += 9 * u, y, shown);
+            text += shown;
+        }
+        text += "\n";
+    }
+
+    // The series table only adds something when more than the two series sides have played, or a side has
+    // played outside this series; a championship has no series.
+    int32_t teamsPlayed = 0;
+    bool playedOutsideSeries = false;
+    for (int32_t t = 0; t < kMaxTeams; ++t) {
+        if (s.Played[t] > 0) ++teamsPlayed;
+        if (s.PlayedSeries[t] > 0 && s.PlayedSeries[t] != s.Played[t]) playedOutsideSeries = true;
+    }
+    if (s.ChampionshipInProgress || !(teamsPlayed > 2 || playedOutsideSeries)) return;
+
+    text += "\n";
+    y += g.Lines(1.25);
+    canvas.SetTextColour(kBlue);
+    canvas.TextOut(2 * u, y, "Current series");
+    text += "Current series\nTeam\t\t\tP\tW\tL\tD\tT\tTotal\n";
+    canvas.SetTextColour(kBlack);
+    for (int32_t t = kMaxTeams - 1; t >= 0; --t) {
+        if (s.PlayedSeries[t] <= 0) continue;
+        y += g.h;
+        std::string name = TeamNameOf(doc, t);
+        canvas.TextOut(2 * u, y, name);
+        text += name + NameTabs(name);
+        x = 2 * u + g.At(23.5);
+        number(x, s.PlayedSeries[t]);
+        number(x += 9 * u, s.WonSeries[t]);
+        number(x += 7 * u, s.PlayedSeries[t] - s.WonSeries[t] - s.DrawnSeries[t] - s.TiedSeries[t]);
+        number(x += 7 * u, s.DrawnSeries[t]);
+        number(x += 8 * u, s.TiedSeries[t]);
+        number(x += 7 * u, 2 * s.WonSeries[t] + s.DrawnSeries[t] + s.TiedSeries[t]);
+        text += "\n";
+    }
+}
+
+}  // namespace creaseby

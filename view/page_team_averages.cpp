@@ -1,0 +1,146 @@
+// One team's batting and bowling averages, over all matches or over the current series.
+#include "document/document.h"
+#include "platform/canvas.h"
+#include "view/averages_format.h"
+#include "view/page_geometry.h"
+#include "view/page_text.h"
+#include "view/view.h"
+
+namespace creaseby {
+
+void CCreaseby4View::DrawTeamAverages(Canvas& canvas, const PageGeometry& g) {
+    const CCreaseby4Doc& doc = GetDocument();
+    const int32_t u = g.u;
+    const int32_t T = m_nAveragesTeam;
+    const bool oneDay = doc.MatchType == OneDay;
+    const int32_t step = g.At(6.5);
+
+    canvas.TextOut(2 * u, g.h, "Creaseby Averages");
+    m_strPageText = "Creaseby Averages\n\n";
+    canvas.SelectFont(g.TableFont);
+    canvas.SetTextColour(kBlue);
+    if (!IsTeamIndex(T)) return;
+    const PlayerAverages(&table)[kMaxPlayers] =
+        m_bCurrentAverages ? doc.SeriesAverages[T] : doc.OverallAverages[T];
+
+    int32_t y = g.h + g.Lines(1.25);
+    std::string title = TeamNameOf(doc, T);
+    if (m_bCurrentAverages) {
+        int32_t other = title == TeamNameOf(doc, m_nFirstTeam) ? m_nSecondTeam : m_nFirstTeam;
+        title += " v " + TeamNameOf(doc, other);
+    }
+    canvas.TextOut(2 * u, y, title);
+    m_strPageText += title + "\n";
+
+    y += g.Lines(1.25);
+    canvas.TextOut(2 * u, y, "Batting");
+    m_strPageText += "Batting\n";
+
+    y += g.h;
+    canvas.TextOut(6 * u, y, "Player");
+    canvas.TextOut(26 * u, y, "Mat");
+    canvas.TextOut(32 * u, y, "Inns");
+    canvas.TextOut(39 * u, y, "N/O");
+    canvas.TextOut(46 * u, y, "Runs");
+    canvas.TextOut(54 * u, y, "H/S");
+    int32_t x = 61 * u;
+    if (!oneDay) {
+        canvas.TextOut(x, y, "200+");
+        x += step;
+    }
+    canvas.TextOut(x, y, "100s");
+    x += step;
+    canvas.TextOut(x, y, "50s");
+    x += step;
+    canvas.TextOut(x, y, "Ave");
+    m_strPageText += std::string("Player") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S" + (oneDay ? "" : "\t200+") +
+                     "\t100s\t50s\tAve\n";
+    canvas.SetTextColour(kBlack);
+
+    // Best batting average first: the order is ascending, so it is read from its end.
+    int32_t row = 0;
+    for (int32_t k = kMaxPlayers - 1; k >= 0; --k) {
+        int32_t p = doc.Orders.TeamBatting[k];
+        if (!IsPlayerIndex(p) || table[p].MatchCount <= 0) continue;
+        const PlayerAverages& a = table[p];
+        y += g.h;
+        ++row;
+        canvas.SetTextColour(AveragesRowColour(row));
+        canvas.TextOut(2 * u, y, Printf("%d", row));
+        std::string name = PlayerNameOf(doc, T, p);
+        canvas.TextOut(6 * u, y, name);
+        m_strPageText += Printf("%d", row) + "  " + name + "\t\t";
+        AveragesRow values(canvas, y, m_strPageText);
+        values.Add(26 * u, Printf("%d", a.MatchCount));
+        values.Add(32 * u, Printf("%d", a.Innings));
+        values.Add(39 * u, Printf("%d", a.NotOuts));
+        values.Add(46 * u, Printf("%d", a.Runs));
+        values.Add(54 * u, HighScoreText(a));
+        x = 61 * u;
+        if (!oneDay) {
+            values.Add(x, Printf("%d", a.DoubleHundreds));
+            x += step;
+        }
+        values.Add(x, Printf("%d", a.Hundreds));
+        x += step;
+        values.Add(x, Printf("%d", a.Fifties));
+        x += step;
+        values.Add(x, BattingAverageText(a));
+        values.End();
+    }
+
+    const int32_t y0 = y + g.Lines(1.25);
+    y = y0 + 2 * g.h;
+    m_strPageText += std::string("\nBowler\t\t\tOvs\tMdn\tRuns\tWkts\tBest") +
+                     (oneDay ? "\t4w\tAve\n" : "\t10w\t5w\tAve\n");
+
+    // Lowest bowling average first: the order is read from its start.
+    row = 0;
+    for (int32_t k = 0; k < kMaxPlayers; ++k) {
+        int32_t p = doc.Orders.TeamBowling[k];
+        if (!IsPlayerIndex(p) || table[p].OversBowled <= 0) continue;
+        const PlayerAverages& a = table[p];
+        y += g.h;
+        ++row;
+        canvas.SetTextColour(AveragesRowColour(row));
+        canvas.TextOut(2 * u, y, Printf("%d", row));
+        std::string name = PlayerNameOf(doc, T, p);
+        canvas.TextOut(6 * u, y, name);
+        m_strPageText += Printf("%d", row) + "  " + name + "\t\t";
+        AveragesRow values(canvas, y, m_strPageText);
+        values.Add(26 * u, Printf("%d", a.OversBowled));
+        values.Add(34 * u, Printf("%d", a.Maidens));
+        values.Add(42 * u, Printf("%d", a.RunsConceded));
+        values.Add(50 * u, Printf("%d", a.Wickets));
+        values.Add(58 * u, Printf("%d-%d", a.BestWickets, a.BestRuns));
+        x = 67 * u;
+        if (!oneDay) {
+            values.Add(x, Printf("%d", a.TenWicketMatches));
+            x += step;
+        }
+        values.Add(x, Printf("%d", a.Hauls));
+        x += 7 * u;
+        values.Add(x, BowlingAverageText(a));
+        values.End();
+    }
+
+    canvas.SetTextColour(kBlue);
+    canvas.TextOut(2 * u, y0 + g.h, "Bowling");
+    y = y0 + 2 * g.h;
+    canvas.TextOut(6 * u, y, "Bowler");
+    canvas.TextOut(26 * u, y, "Ovs");
+    canvas.TextOut(34 * u, y, "Mdns");
+    canvas.TextOut(42 * u, y, "Runs");
+    canvas.TextOut(50 * u, y, "Wkts");
+    canvas.TextOut(58 * u, y, "Best");
+    x = 67 * u;
+    if (!oneDay) {
+        canvas.TextOut(x, y, "10W");
+        x += step;
+    }
+    canvas.TextOut(x, y, oneDay ? "4W" : "5W");
+    x += 7 * u;
+    canvas.TextOut(x, y, "Ave");
+}
+
+}  // namespace creaseby
