@@ -6,11 +6,7 @@ namespace creaseby {
 bool ComputerSelection(const PlayerData&, int, int, RandomSource&, int32_t (&)[kElevenSize], int32_t&) {
     return false;
 }
-bool FirstElevenSelection(const PlayerData&, int, int32_t (&)[kElevenSize]) {
-    return false;
-}
-std::string CannotFieldElevenMessage(const PlayerData&, int, int) {
-    return {};
-}
+bool FirstElevenSelection(const PlayerData&, int, int32_t (&)[kElevenSize]) { return false; }
+std::string CannotFieldElevenMessage(const PlayerData&, int, int) { return {}; }
 
 }  // namespace creaseby

@@ -11,11 +11,7 @@ void CCreaseby4Doc::SortTeamAverages(int, bool) {}
 void CCreaseby4Doc::SortLeadingAverages() {}
 void CCreaseby4Doc::UpdateRecordsAfterInnings() {}
 void CCreaseby4Doc::ResetRecordsBook() {}
-bool CCreaseby4Doc::ReadRecordsFile(const char*) {
-    return false;
-}
-bool CCreaseby4Doc::WriteRecordsFile(const char*) {
-    return false;
-}
+bool CCreaseby4Doc::ReadRecordsFile(const char*) { return false; }
+bool CCreaseby4Doc::WriteRecordsFile(const char*) { return false; }
 
 }  // namespace creaseby
