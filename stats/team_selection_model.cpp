@@ -24,7 +24,34 @@ bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) 
     return true;
 }
 
+std::string NameOf(const PlayerData& data, int team) {
+    if (team < 0 || team >= kMaxTeams) return {};
+    return std::string(data.TeamName[team], strnlen(data.TeamName[team], kTeamNameSize));
+}
+
 }  // namespace
+
+TeamSelectionInput TeamSelectionInputFrom(const CCreaseby4Doc& doc, int32_t lastHomeTeam,
+                                          int32_t lastTouringTeam, int32_t seriesInProgress,
+                                          int32_t matchPlayed) {
+    TeamSelectionInput in;
+    in.Data = doc;
+    in.BowlersToPick = doc.BowlersToPick;
+    int32_t lastOvers = doc.Match.OversPerInnings;
+    in.Overs =
+        (doc.MatchType == OneDay && matchPlayed != 0 && lastOvers >= 10 && lastOvers <= 60) ? lastOvers : 50;
+    in.FixtureCount = doc.FixtureCount;
+    in.HomeAndAway = doc.HomeAndAway;
+    in.ChampionshipInProgress = doc.Results.ChampionshipInProgress;
+    in.ChampionshipMatches = doc.Results.ChampionshipMatches;
+    in.FixtureOffset = doc.Results.FixtureOffset;
+    in.FixtureIndex = doc.Results.FixtureIndex;
+    std::copy_n(doc.Results.FixtureOrder, std::clamp(doc.TeamCount, 0, kMaxTeams), in.FixtureOrder);
+    in.SeriesInProgress = seriesInProgress;
+    in.LastHomeName = NameOf(doc, lastHomeTeam);
+    in.LastTouringName = NameOf(doc, lastTouringTeam);
+    return in;
+}
 
 TeamSelectionModel::TeamSelectionModel(const TeamSelectionInput& input, Prompter& prompts,
                                        DialogRunner& dialogs, RandomSource& rng, const ElevenRules& rules)
@@ -49,8 +76,7 @@ TeamSelectionModel::TeamSelectionModel(const TeamSelectionInput& input, Prompter
 }
 
 std::string TeamSelectionModel::TeamName(int team) const {
-    if (!IsTeam(team)) return {};
-    return std::string(in_.Data.TeamName[team], strnlen(in_.Data.TeamName[team], kTeamNameSize));
+    return IsTeam(team) ? NameOf(in_.Data, team) : "";
 }
 
 // The first team whose name begins with the last match's side, ignoring case; none when nothing matches.

@@ -35,6 +35,13 @@ struct TeamSelectionInput {
     std::string LastHomeName, LastTouringName;  // pre-select the two lists
 };
 
+// The copies Play Match hands in: the player data, the one-day length to offer (the last match's when a
+// one-day match has been played and its length is valid, otherwise 50), the competition state and the
+// view's last two sides and series flag.
+TeamSelectionInput TeamSelectionInputFrom(const CCreaseby4Doc& doc, int32_t lastHomeTeam,
+                                          int32_t lastTouringTeam, int32_t seriesInProgress,
+                                          int32_t matchPlayed);
+
 // What Play Match takes back after OK.
 struct TeamSelectionResult {
     int32_t HomeTeam = -1, TouringTeam = -1;

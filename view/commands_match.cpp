@@ -14,11 +14,6 @@
 namespace creaseby {
 namespace {
 
-std::string NameOf(const PlayerData& data, int team) {
-    if (team < 0 || team >= kMaxTeams) return {};
-    return std::string(data.TeamName[team], strnlen(data.TeamName[team], kTeamNameSize));
-}
-
 int UsedTeams(const CCreaseby4Doc& doc) {
     return std::clamp(doc.TeamCount, 0, kMaxTeams);
 }
@@ -39,25 +34,9 @@ void CCreaseby4View::OnPlayMatch() {
     m_bTeamRecords = 0;
     if (!prompts || !Ports().Dialogs) return;
 
-    // The dialog works on copies: it is large, so it lives on the heap for the length of the command.
-    auto input = std::make_unique<TeamSelectionInput>();
-    input->Data = doc;
-    input->BowlersToPick = doc.BowlersToPick;
-    int32_t lastOvers = doc.Match.OversPerInnings;
-    input->Overs = (doc.MatchType == OneDay && m_bMatchPlayed != 0 && lastOvers >= 10 && lastOvers <= 60)
-                       ? lastOvers
-                       : 50;
-    input->FixtureCount = doc.FixtureCount;
-    input->HomeAndAway = doc.HomeAndAway;
-    input->ChampionshipInProgress = doc.Results.ChampionshipInProgress;
-    input->ChampionshipMatches = doc.Results.ChampionshipMatches;
-    input->FixtureOffset = doc.Results.FixtureOffset;
-    input->FixtureIndex = doc.Results.FixtureIndex;
-    std::copy_n(doc.Results.FixtureOrder, UsedTeams(doc), input->FixtureOrder);
-    input->SeriesInProgress = m_bSeriesInProgress;
-    input->LastHomeName = NameOf(doc, m_nFirstTeam);
-    input->LastTouringName = NameOf(doc, m_nSecondTeam);
-
+    // The dialog works on copies; they are large, so they live on the heap for the length of the command.
+    auto input = std::make_unique<TeamSelectionInput>(
+        TeamSelectionInputFrom(doc, m_nFirstTeam, m_nSecondTeam, m_bSeriesInProgress, m_bMatchPlayed));
     auto model = std::make_unique<TeamSelectionModel>(*input, *prompts, *Ports().Dialogs, doc.Rng);
     if (!Ports().Dialogs->RunTeamSelection(*model) || model->Result() != 1) return;
     TeamSelectionResult choice = model->Choices();
