@@ -101,8 +101,11 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
     if (cmd == "play" || cmd == "fixture" || cmd == "preferences") {
         std::string bad = dialogs_.Expect(w);
         if (!bad.empty()) return Fail(bad);
-        if (cmd == "preferences") view_->OnPreferences();
-        else view_->OnPlayMatch();
+        if (cmd == "preferences") {
+            view_->OnPreferences();
+        } else {
+            view_->OnPlayMatch();
+        }
         std::string problem = dialogs_.Finish();
         if (!problem.empty()) return Fail(problem);
         return true;
