@@ -38,6 +38,7 @@ Shell::Shell(std::ostream& out, std::ostream& err, std::optional<uint32_t> seed)
     ports.Prompts = &prompter_;
     ports.Files = &files_;
     ports.Clip = &clipboard_;
+    ports.Dialogs = &dialogs_;
     ports.Repaint = &repainter_;
     view_ = std::make_unique<CCreaseby4View>(*doc_, ports);
 }
@@ -95,6 +96,23 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
     if (cmd == "new") {
         if (!noArgs()) return false;
         doc_->OnNewDocument();
+        return true;
+    }
+    if (cmd == "play" || cmd == "fixture" || cmd == "preferences") {
+        std::string bad = dialogs_.Expect(w);
+        if (!bad.empty()) return Fail(bad);
+        if (cmd == "preferences") {
+            view_->OnPreferences();
+        } else {
+            view_->OnPlayMatch();
+        }
+        std::string problem = dialogs_.Finish();
+        if (!problem.empty()) return Fail(problem);
+        return true;
+    }
+    if (cmd == "rematch") {
+        if (!noArgs()) return false;
+        view_->OnRematch();
         return true;
     }
     if (cmd == "answer") {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/dialog_script.h"
 #include "platform/repainter.h"
 #include "platform/scripted.h"
 
@@ -45,6 +46,7 @@ private:
     ScriptedPrompter prompter_;
     ScriptedFileChooser files_;
     ScriptedClipboard clipboard_;
+    ScriptedDialogRunner dialogs_;
     PageRepainter repainter_;
     std::unique_ptr<CCreaseby4Doc> doc_;
     std::unique_ptr<CCreaseby4View> view_;

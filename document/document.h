@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "document/capacities.h"
 #include "document/player_data.h"
 #include "document/random.h"
 #include "engine/match_state.h"
 #include "stats/averages.h"
+#include "stats/eleven_rules.h"
 #include "stats/records_book.h"
 #include "stats/standings.h"
 
@@ -89,6 +91,11 @@ public:
     void ChooseNextBowler();
     void DecideResult();
 
+    // Writes the sides, elevens and selection modes of a new match; then the toss and the whole match.
+    void StartMatch(int home, int away, const int32_t (&homeEleven)[11], const int32_t (&awayEleven)[11],
+                    int homeMode, int awayMode, int oversPerInnings);
+    void TossAndPlay(int oversPerInnings);
+
     MatchState Match;
 
     // --- Statistics and competitions ---------------------------------------------------------
@@ -115,6 +122,13 @@ public:
     void AdvanceFixture();
     void SortResultsTable();
     void ComputeNetRunRate(int team);
+
+    // Rematch: the elevens of the last match's sides by their last selection modes (false, with the
+    // reason in refusal, when a side cannot field one), then the championship set aside for the series.
+    bool SelectRematchElevens(int home, int away, int32_t (&homeEleven)[kElevenSize],
+                              int32_t (&awayEleven)[kElevenSize], std::string& refusal,
+                              const ElevenRules& rules = {});
+    void ContinueSeriesForRematch();
 
     AveragesTable OverallAverages;
     AveragesTable SeriesAverages;

@@ -1,0 +1,49 @@
+// Moving the series and championship on when a match is confirmed, and the championship's fixture rotation.
+#include "document/document.h"
+
+namespace creaseby {
+
+void CCreaseby4Doc::AdvanceCompetition(const CompetitionChoices& choices, int32_t& seriesInProgress) {
+    Standings& s = Results;
+    seriesInProgress = choices.SeriesFlag;
+    s.ChampionshipInProgress = choices.ChampionshipFlag;
+    ++s.ChampionshipMatches;
+    s.FixtureOffset = choices.FixtureOffset;
+    s.FixtureIndex = choices.FixtureIndex;
+    if (choices.ChampionshipFlag == 0) return;
+
+    s.FixtureOrderFixed = 1;
+    // After a series match, or when asked to, the championship starts afresh; the second leg of a
+    // home-and-away championship goes back to the first fixture but keeps every result so far.
+    if (seriesInProgress == 1 || choices.StartTournament != 0) {
+        seriesInProgress = 0;
+        if (choices.SecondLeg == 0) {
+            ResetResults();
+            s.ChampionshipMatches = 1;
+            s.ChampionshipInProgress = 1;
+        } else {
+            s.FixtureIndex = 0;
+            s.OffsetStep = 0;
+            s.StepSign = -1;
+            s.FixtureOffset = TeamCount / 2;
+        }
+    }
+    AdvanceFixture();
+}
+
+// Each offset d pairs order positions (i, i + d); the offsets zig-zag out from the middle
+// (6 teams: 3, 4, 2, 5, 1) so that every pair meets once in FixtureCount fixtures.
+void CCreaseby4Doc::AdvanceFixture() {
+    Standings& s = Results;
+    ++s.FixtureIndex;
+    if (s.FixtureOffset + s.FixtureIndex >= TeamCount) {
+        s.StepSign = -s.StepSign;
+        int32_t size = s.OffsetStep < 0 ? -s.OffsetStep : s.OffsetStep;
+        s.OffsetStep = (size + 1) * s.StepSign;
+        s.FixtureOffset += s.OffsetStep;
+        s.FixtureIndex = 0;
+        if (s.FixtureOffset == TeamCount) s.FixtureOffset = 1;
+    }
+}
+
+}  // namespace creaseby

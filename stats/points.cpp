@@ -1,0 +1,46 @@
+// Points, the one-day net run rate and the order of the results table.
+#include "stats/points.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/document.h"
+
+namespace creaseby {
+
+const PointsRules& PointsRules::For(int32_t matchType) {
+    if (matchType == OneDay) return kOneDayPoints;
+    if (matchType == FirstClass) return kFirstClassPoints;
+    return kTestPoints;
+}
+
+void CCreaseby4Doc::SortResultsTable() {
+    Standings& s = Results;
+    const PointsRules& rules = PointsRules::For(MatchType);
+    int32_t key[kMaxTeams];
+    for (int t = 0; t < kMaxTeams; ++t) {
+        int32_t points = rules.Win * s.Won[t] + rules.Draw * s.Drawn[t] + rules.Tie * s.Tied[t];
+        if (rules.BonusPoints) points += s.BonusPoints[t].Batting + s.BonusPoints[t].Bowling;
+        s.Points[t] = points;
+        key[t] = points;
+        if (rules.NetRunRate) {
+            // Points first; the net run rate decides among equal points to two decimals.
+            double k = static_cast<double>(points) * 10000 + s.RunRate[t].NetRunRate * 100;
+            key[t] = std::isfinite(k) ? static_cast<int32_t>(std::clamp(k, -2.0e9, 2.0e9)) : points * 10000;
+        }
+    }
+    for (int t = 0; t < kMaxTeams; ++t) s.ResultsOrder[t] = t;
+    std::stable_sort(std::begin(s.ResultsOrder), std::end(s.ResultsOrder),
+                     [&](int32_t a, int32_t b) { return key[a] < key[b]; });
+}
+
+// A side with no overs in a column has no rate there yet; that column counts as 0 rather than dividing by 0.
+void CCreaseby4Doc::ComputeNetRunRate(int team) {
+    if (team < 0 || team >= kMaxTeams) return;
+    RunRateRecord& r = Results.RunRate[team];
+    double scored = r.OversFor > 0 ? r.RunsFor / r.OversFor : 0.0;
+    double conceded = r.OversAgainst > 0 ? r.RunsAgainst / r.OversAgainst : 0.0;
+    r.NetRunRate = scored - conceded;
+}
+
+}  // namespace creaseby

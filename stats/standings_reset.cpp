@@ -1,0 +1,57 @@
+// The results reset (new data, New, a new championship) and the series reset (every new series).
+#include "document/document.h"
+
+namespace creaseby {
+namespace {
+
+// A fixed order is only worth keeping while its first TeamCount entries still name each team once;
+// after an import with fewer teams it may name teams that no longer exist.
+bool OrderFitsTeams(const Standings& s, int teamCount) {
+    bool seen[kMaxTeams] = {};
+    for (int i = 0; i < teamCount; ++i) {
+        int32_t t = s.FixtureOrder[i];
+        if (t < 0 || t >= teamCount || seen[t]) return false;
+        seen[t] = true;
+    }
+    return true;
+}
+
+}  // namespace
+
+void CCreaseby4Doc::ResetResults() {
+    Standings& s = Results;
+    int teams = TeamCount < 0 ? 0 : (TeamCount > kMaxTeams ? kMaxTeams : TeamCount);
+    bool keepOrder = s.FixtureOrderFixed != 0 && OrderFitsTeams(s, teams);
+    for (int t = 0; t < kMaxTeams; ++t) {
+        s.Played[t] = s.Won[t] = s.Drawn[t] = s.Tied[t] = s.Points[t] = 0;
+        s.BonusPoints[t] = {0, 0};
+        s.RunRate[t] = {0, 0, 0, 0, 0};
+        if (!keepOrder) s.FixtureOrder[t] = t;
+    }
+    ResetOverallAverages();
+    s.ChampionshipInProgress = 0;
+    s.ChampionshipMatches = 0;
+    s.FixtureOffset = teams / 2;
+    s.FixtureIndex = 0;
+    s.OffsetStep = 0;
+    s.StepSign = -1;
+    if (!keepOrder) {
+        for (int t = 0; t < teams; ++t) {
+            int r = Random(teams);
+            int32_t held = s.FixtureOrder[t];
+            s.FixtureOrder[t] = s.FixtureOrder[r];
+            s.FixtureOrder[r] = held;
+        }
+    }
+    ResetSeries();
+}
+
+void CCreaseby4Doc::ResetSeries() {
+    ResetSeriesAverages();
+    Standings& s = Results;
+    for (int t = 0; t < kMaxTeams; ++t) {
+        s.PlayedSeries[t] = s.WonSeries[t] = s.DrawnSeries[t] = s.TiedSeries[t] = s.SeriesPoints[t] = 0;
+    }
+}
+
+}  // namespace creaseby

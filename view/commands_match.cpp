@@ -1,0 +1,140 @@
+// Play Match, Rematch and Preferences: the commands that start a match or change the settings.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "document/document.h"
+#include "document/preferences_model.h"
+#include "platform/dialog_runner.h"
+#include "platform/prompter.h"
+#include "stats/team_selection_model.h"
+#include "view/view.h"
+
+namespace creaseby {
+namespace {
+
+int UsedTeams(const CCreaseby4Doc& doc) {
+    return std::clamp(doc.TeamCount, 0, kMaxTeams);
+}
+
+}  // namespace
+
+void CCreaseby4View::OnPlayMatch() {
+    if (!m_bNavigationFree) return;
+    CCreaseby4Doc& doc = GetDocument();
+    Prompter* prompts = Ports().Prompts;
+    if (doc.DataLoaded != 1) {
+        if (prompts)
+            prompts->Ask("You must load player data before starting a match!", "Warning", Buttons::Ok,
+                         Icon::Warning);
+        return;
+    }
+    m_bAveragesMode = 0;
+    m_bTeamRecords = 0;
+    if (!prompts || !Ports().Dialogs) return;
+
+    // The dialog works on copies; they are large, so they live on the heap for the length of the command.
+    auto input = std::make_unique<TeamSelectionInput>(
+        TeamSelectionInputFrom(doc, m_nFirstTeam, m_nSecondTeam, m_bSeriesInProgress, m_bMatchPlayed));
+    auto model = std::make_unique<TeamSelectionModel>(*input, *prompts, *Ports().Dialogs, doc.Rng);
+    if (!Ports().Dialogs->RunTeamSelection(*model) || model->Result() != 1) return;
+    TeamSelectionResult choice = model->Choices();
+
+    doc.ResetSeries();
+    m_nPage = TeamSheets;
+    m_nInningsShown = 0;
+    m_bScorecardsAvailable = 1;
+    m_bNavigationFree = 0;
+    m_bCurrentAverages = 0;
+    m_nLeadingPage = 0;
+    doc.AdvanceCompetition(choice.Competition, m_bSeriesInProgress);
+    m_nFirstTeam = choice.HomeTeam;
+    m_nSecondTeam = choice.TouringTeam;
+    doc.StartMatch(choice.HomeTeam, choice.TouringTeam, choice.HomeEleven, choice.TouringEleven,
+                   choice.HomeMode, choice.TouringMode, choice.Overs);
+    doc.TossAndPlay(choice.Overs);
+    m_nInningsPlayed = doc.Match.InningsCount;
+    m_bMatchPlayed = 1;
+    Repaint();
+}
+
+void CCreaseby4View::OnRematch() {
+    if (!m_bNavigationFree || !m_bSeriesInProgress) return;
+    CCreaseby4Doc& doc = GetDocument();
+    Prompter* prompts = Ports().Prompts;
+    if (!prompts) return;
+    // After New the series flag may still be up, but there is no squad left to play.
+    if (doc.DataLoaded != 1) {
+        prompts->Ask("You must load player data before starting a match!", "Warning", Buttons::Ok,
+                     Icon::Warning);
+        return;
+    }
+    if (doc.Results.ChampionshipInProgress == 1 &&
+        prompts->Ask("A rematch will terminate championship! Continue?", "Championship in progress",
+                     Buttons::YesNo, Icon::Question) != Answer::Yes) {
+        return;
+    }
+    bool newSeries = false;
+    if (m_nFirstTeam >= 0 && m_nFirstTeam < kMaxTeams &&
+        doc.Results.PlayedSeries[m_nFirstTeam] == m_nMatchesPerSeries) {
+        if (prompts->Ask("Start a new series?", "Current series completed", Buttons::YesNo, Icon::Question) !=
+            Answer::Yes) {
+            return;
+        }
+        newSeries = true;
+    }
+
+    // Both elevens are settled before anything changes, so a side that cannot field one stops the rematch
+    // cleanly.
+    int32_t homeEleven[kElevenSize];
+    int32_t awayEleven[kElevenSize];
+    std::string refusal;
+    if (!doc.SelectRematchElevens(m_nFirstTeam, m_nSecondTeam, homeEleven, awayEleven, refusal)) {
+        prompts->Ask(refusal, kCannotFieldCaption, Buttons::Ok, Icon::Warning);
+        return;
+    }
+    if (newSeries) doc.ResetSeries();
+
+    doc.ContinueSeriesForRematch();
+    m_bSeriesInProgress = 1;
+    m_nPage = TeamSheets;
+    m_nInningsShown = 0;
+    m_bScorecardsAvailable = 1;
+    m_bNavigationFree = 0;
+    m_bCurrentAverages = 0;
+    m_nLeadingPage = 0;
+    int32_t overs = doc.Match.OversPerInnings;
+    doc.StartMatch(m_nFirstTeam, m_nSecondTeam, homeEleven, awayEleven, doc.Match.SelectionMode[0],
+                   doc.Match.SelectionMode[1], overs);
+    doc.TossAndPlay(overs);
+    m_nInningsPlayed = doc.Match.InningsCount;
+    Repaint();
+}
+
+void CCreaseby4View::OnPreferences() {
+    if (!m_bNavigationFree || !Ports().Dialogs) return;
+    CCreaseby4Doc& doc = GetDocument();
+    int teams = UsedTeams(doc);
+    PreferencesInput input;
+    input.TeamCount = teams;
+    input.NoData = doc.DataLoaded == 0 ? 1 : 0;
+    for (int t = 0; t < teams; ++t) {
+        std::memcpy(input.VenueName[t], doc.TeamName[t], kTeamNameSize);
+        input.VenueName[t][kTeamNameSize - 1] = '\0';
+        input.Pitch[t] = doc.Pitch[t];
+    }
+    input.MatchesPerSeries = m_nMatchesPerSeries;
+    input.HomeAndAway = doc.HomeAndAway;
+    input.DataCorrection = doc.DataCorrection;
+
+    PreferencesModel model(input);
+    if (!Ports().Dialogs->RunPreferences(model) || model.Result() != 1) return;
+    PreferencesResult chosen = model.Choices();
+    for (int t = 0; t < teams; ++t) doc.Pitch[t] = chosen.Pitch[t];
+    m_nMatchesPerSeries = chosen.MatchesPerSeries;
+    doc.HomeAndAway = chosen.HomeAndAway;
+    doc.DataCorrection = chosen.DataCorrection;
+}
+
+}  // namespace creaseby
