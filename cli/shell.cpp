@@ -7,6 +7,7 @@
 
 #include "cli/words.h"
 #include "document/document.h"
+#include "view/render_page.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -27,9 +28,11 @@ std::optional<Answer> ParseAnswer(const std::string& word) {
 
 }  // namespace
 
-void Shell::PageRepainter::RepaintNow(CCreaseby4View&) {}
+// The page is drawn, not printed, so the side effects of drawing happen as they would on screen.
+void Shell::PageRepainter::RepaintNow(CCreaseby4View& view) { RenderPage(view, false); }
 
 Shell::Shell(std::ostream& out, std::ostream& err, std::optional<uint32_t> seed) : out_(out), err_(err) {
+    colour_ = isatty(STDOUT_FILENO) != 0;
     prompter_.OnShown = PrintBox;
     prompter_.OnShownContext = &out_;
     doc_ = std::make_unique<CCreaseby4Doc>(&prompter_, seed);
@@ -129,6 +132,11 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         files_.Queue(FullPath(w[1]));
         if (cmd == "open") view_->OnFileOpen();
         else view_->OnFileSave();
+        return true;
+    }
+    if (cmd == "show") {
+        if (!noArgs()) return false;
+        out_ << RenderPage(*view_, colour_);
         return true;
     }
     if (cmd == "copy") {

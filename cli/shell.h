@@ -43,6 +43,7 @@ private:
 
     std::ostream& out_;
     std::ostream& err_;
+    bool colour_ = false;  // ANSI colours on a terminal
     ScriptedPrompter prompter_;
     ScriptedFileChooser files_;
     ScriptedClipboard clipboard_;
