@@ -98,7 +98,7 @@ public:
     void TossAndPlay(int oversPerInnings);
 
     // Pieces of the innings flow, also used on hand-made states by the tests.
-    int FollowOnMargin() const;                     // 150 first-class, 200 test
+    bool FollowOnDue() const;                       // innings 1 leads by more than 150 (test: 200)
     int FourthInningsTarget() const;                // from InningsTotal and FollowOn
     void StartInningsCard(int innings);             // not-out texts, openers, zero counters
     void AwardBonusPoints(int innings, int runs, int wickets);

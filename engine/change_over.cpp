@@ -5,8 +5,9 @@
 
 namespace creaseby {
 
-int CCreaseby4Doc::FollowOnMargin() const {
-    return MatchType == TestMatch ? 200 : 150;
+bool CCreaseby4Doc::FollowOnDue() const {
+    const int margin = MatchType == TestMatch ? 200 : 150;
+    return Match.InningsTotal[1] > Match.InningsTotal[2] + margin;
 }
 
 int CCreaseby4Doc::FourthInningsTarget() const {

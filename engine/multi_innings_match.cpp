@@ -21,7 +21,6 @@ void CCreaseby4Doc::PlayMultiInningsMatch() {
     m.Target = kNoTarget;
     m.MatchLength = MatchType == FirstClass ? 401 : 451;
     m.OversLeft = m.MatchLength;
-    const int margin = FollowOnMargin();
 
     for (int i = 1; i <= 3 && m.OversLeft > 1; ++i) {
         m.CurrentInnings = i;
@@ -30,7 +29,7 @@ void CCreaseby4Doc::PlayMultiInningsMatch() {
         UpdateRecordsAfterInnings();
         m.InningsTotal[i] = m.Innings[i].Runs;
         // The follow-on is always enforced.
-        if (i == 2 && m.InningsTotal[1] > m.InningsTotal[2] + margin) m.FollowOn = 1;
+        if (i == 2 && FollowOnDue()) m.FollowOn = 1;
         ChangeOver();
     }
 
