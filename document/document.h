@@ -91,10 +91,19 @@ public:
     void ChooseNextBowler();
     void DecideResult();
 
-    // Writes the sides, elevens and selection modes of a new match; then the toss and the whole match.
+    // Step 8 of Play Match on the document: the sides, how they were chosen and their elevens, then the
+    // toss and the match. Team or player indexes outside the tables leave everything untouched.
     void StartMatch(int home, int away, const int32_t (&homeEleven)[11], const int32_t (&awayEleven)[11],
                     int homeMode, int awayMode, int oversPerInnings);
+    // The toss and the whole match for the sides and elevens already in Match (Play Match, Rematch).
+    // oversPerInnings is used by one-day matches only and is held within 10..60.
     void TossAndPlay(int oversPerInnings);
+
+    // Pieces of the innings flow, also used on hand-made states by the tests.
+    bool FollowOnDue() const;                       // innings 1 leads by more than 150 (test: 200)
+    int FourthInningsTarget() const;                // from InningsTotal and FollowOn
+    void StartInningsCard(int innings);             // not-out texts, openers, zero counters
+    void AwardBonusPoints(int innings, int runs, int wickets);
 
     MatchState Match;
 

@@ -53,7 +53,6 @@ void CCreaseby4View::OnPlayMatch() {
     m_nSecondTeam = choice.TouringTeam;
     doc.StartMatch(choice.HomeTeam, choice.TouringTeam, choice.HomeEleven, choice.TouringEleven,
                    choice.HomeMode, choice.TouringMode, choice.Overs);
-    doc.TossAndPlay(choice.Overs);
     m_nInningsPlayed = doc.Match.InningsCount;
     m_bMatchPlayed = 1;
     Repaint();
@@ -107,7 +106,6 @@ void CCreaseby4View::OnRematch() {
     int32_t overs = doc.Match.OversPerInnings;
     doc.StartMatch(m_nFirstTeam, m_nSecondTeam, homeEleven, awayEleven, doc.Match.SelectionMode[0],
                    doc.Match.SelectionMode[1], overs);
-    doc.TossAndPlay(overs);
     m_nInningsPlayed = doc.Match.InningsCount;
     Repaint();
 }

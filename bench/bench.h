@@ -1,0 +1,35 @@
+// The benchmark behind `creaseby-cli bench`: a fixed set of matches of each form with a fixed seed.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+namespace creaseby {
+
+class CCreaseby4Doc;
+
+// Where the benchmark's players come from.
+enum class BenchData {
+    Bundled,  // the sample data files shipped in data/, squads built in code for a form whose file is missing
+    Synthetic,  // squads built in code for every form
+};
+
+// Prints one line per form: matches and deliveries per second (medians of several runs), the signature
+// of every scorecard played, and the efficiency: the time the bare generator needs for as many draws as
+// the matches made, divided by the time the matches took. Returns 0, or 1 when a repetition played
+// different matches from the first (the engine would then not be deterministic).
+int RunBench(std::ostream& out);
+int RunBench(std::ostream& out, BenchData data);
+
+// Folds one finished match's scorecards (every innings, toss, result and man of the match; not the record
+// marks) into a running signature.
+uint64_t ScorecardSignature(const CCreaseby4Doc& doc, uint64_t signature);
+
+// Deliveries bowled in the last match.
+int64_t DeliveriesBowled(const CCreaseby4Doc& doc);
+
+// Fills teams 0..teamCount-1 of the document with squads made in code for matchType, as an import would
+// leave them (padded names, adjusted figures), and marks the data loaded.
+void LoadBenchSquads(CCreaseby4Doc& doc, int matchType, int teamCount);
+
+}  // namespace creaseby

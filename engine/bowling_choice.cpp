@@ -1,0 +1,79 @@
+// Multi-innings matches: the bowlers' stamina and spells, and the bowler of each over.
+#include <algorithm>
+
+#include "document/document.h"
+#include "engine/arithmetic.h"
+
+namespace creaseby {
+namespace {
+
+// The range of a spell draw; always at least 1, even for a bowler whose figures give no stamina.
+int SpellRange(int stamina, int divisor) {
+    return std::max(1, stamina / divisor + 1);
+}
+
+// Overs per match truncated. Figures beyond any real career are held within a range in which freshness
+// arithmetic cannot overflow; every bowler chosen by his figures has at least 1.
+int StaminaFrom(double oversPerMatch) {
+    return std::clamp(TruncateToInt(oversPerMatch), 0, 1000000);
+}
+
+}  // namespace
+
+void CCreaseby4Doc::PrepareBowlers() {
+    MatchState& m = Match;
+    const InningsCard& card = m.Innings[m.CurrentInnings];
+    for (int j = 0; j < card.AttackSize; ++j) {
+        const int p = card.Attack[j];
+        m.Stamina[p] = StaminaFrom(CareerFigures[m.FieldingSide][p][Overs]);
+        m.Freshness[p] = m.Stamina[p];
+        if (j < 4) {
+            const int d = Random(SpellRange(m.Stamina[p], 4));
+            m.SpellLeft[p] = m.Stamina[p] > 10 ? d + 3 : 0;
+        } else {
+            m.SpellLeft[p] = 0;
+        }
+    }
+}
+
+void CCreaseby4Doc::ChooseNextBowler() {
+    MatchState& m = Match;
+    const InningsCard& card = m.Innings[m.CurrentInnings];
+    const int size = card.AttackSize;
+
+    int chosen = -1;
+    for (int j = 0; j < size && chosen < 0; ++j) {
+        const int p = card.Attack[j];
+        if (m.SpellLeft[p] > 0 && p != m.PreviousBowler) chosen = p;
+    }
+    if (chosen >= 0) {
+        m.Bowler = chosen;
+    } else {
+        // The same amount is added to every candidate, so it never changes the choice.
+        const int64_t lift = Random(3);
+        int64_t best = 0;
+        for (int j = 0; j < size; ++j) {
+            const int p = card.Attack[j];
+            if (p == m.PreviousBowler) continue;
+            const int64_t freshness = m.Freshness[p] + lift;
+            if (chosen < 0 || freshness > best) {
+                chosen = p;
+                best = freshness;
+            }
+        }
+        if (chosen >= 0) {
+            m.Bowler = chosen;
+            m.SpellLeft[chosen] = Random(SpellRange(m.Stamina[chosen], 2)) + 1;
+        }
+    }
+
+    m.SpellLeft[m.Bowler] -= 1;
+    m.Freshness[m.Bowler] = std::max(m.Freshness[m.Bowler] - 6, -20);
+    for (int j = 0; j < size; ++j) {
+        const int p = card.Attack[j];
+        m.Freshness[p] = std::min(m.Freshness[p] + 1, m.Stamina[p]);
+    }
+    m.PreviousBowler = m.Bowler;
+}
+
+}  // namespace creaseby

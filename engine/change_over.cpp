@@ -1,0 +1,39 @@
+// Between innings: which side bats next, and whether another innings will be played.
+#include <utility>
+
+#include "document/document.h"
+
+namespace creaseby {
+
+bool CCreaseby4Doc::FollowOnDue() const {
+    const int margin = MatchType == TestMatch ? 200 : 150;
+    return Match.InningsTotal[1] > Match.InningsTotal[2] + margin;
+}
+
+int CCreaseby4Doc::FourthInningsTarget() const {
+    const int32_t* total = Match.InningsTotal;
+    // After a follow-on the side that batted first bats last.
+    if (Match.FollowOn) return total[2] + total[3] - total[1] + 1;
+    return total[1] + total[3] - total[2] + 1;
+}
+
+void CCreaseby4Doc::ChangeOver() {
+    MatchState& m = Match;
+    const int i = m.CurrentInnings;
+    const int32_t* total = m.InningsTotal;
+
+    // The side following on bats again while it is still short of making the other side bat.
+    bool sameSideBats = m.FollowOn && (i == 2 || (i == 3 && total[2] + total[3] < total[1]));
+    if (!sameSideBats) std::swap(m.BattingSide, m.FieldingSide);
+
+    if (i + 1 < kInningsSlots) {
+        m.BattingTeamOf[i + 1] = m.BattingSide;
+        m.FieldingTeamOf[i + 1] = m.FieldingSide;
+    }
+    m.AllOut = 0;
+
+    bool another = !m.MatchOver && (i != 3 || FourthInningsTarget() > 0);
+    if (another) m.InningsCount += 1;
+}
+
+}  // namespace creaseby

@@ -1,0 +1,76 @@
+// The toss, and starting a match once the sides and their elevens are known.
+#include <algorithm>
+#include <cstdio>
+
+#include "document/document.h"
+
+namespace creaseby {
+namespace {
+
+bool ValidTeam(int t) {
+    return t >= 0 && t < kMaxTeams;
+}
+
+bool ValidEleven(const int32_t (&eleven)[11]) {
+    return std::all_of(eleven, eleven + 11, [](int32_t p) { return p >= 0 && p < kMaxPlayers; });
+}
+
+}  // namespace
+
+void CCreaseby4Doc::Toss() {
+    MatchState& m = Match;
+    // The form of each side is drawn before the coin, so the coin is the third draw of a match.
+    m.TeamForm[m.HomeTeam] = Random(5) - 1;
+    m.TeamForm[m.AwayTeam] = Random(5) - 1;
+
+    CountMatchStart(m.HomeTeam, m.AwayTeam);
+    m.LastHomeTeam = m.HomeTeam;
+    m.LastAwayTeam = m.AwayTeam;
+
+    int first = Random(10) < 5 ? m.AwayTeam : m.HomeTeam;
+    int second = first == m.HomeTeam ? m.AwayTeam : m.HomeTeam;
+    m.BattingSide = m.BattingTeamOf[1] = first;
+    m.FieldingSide = m.FieldingTeamOf[1] = second;
+
+    if (Random(10) < 8) {
+        std::snprintf(m.TossText, sizeof m.TossText, "%s won the toss and chose to bat", TeamName[first]);
+    } else {
+        std::snprintf(m.TossText, sizeof m.TossText, "%s won the toss and put %s in to bat first",
+                      TeamName[second], TeamName[first]);
+    }
+}
+
+void CCreaseby4Doc::StartMatch(int home, int away, const int32_t (&homeEleven)[11],
+                               const int32_t (&awayEleven)[11], int homeMode, int awayMode,
+                               int oversPerInnings) {
+    if (!ValidTeam(home) || !ValidTeam(away) || home == away || !ValidEleven(homeEleven) ||
+        !ValidEleven(awayEleven))
+        return;
+
+    MatchState& m = Match;
+    m.HomeTeam = home;
+    m.AwayTeam = away;
+    m.SelectionMode[0] = homeMode;
+    m.SelectionMode[1] = awayMode;
+    std::copy(homeEleven, homeEleven + 11, m.Elevens[home]);
+    std::copy(awayEleven, awayEleven + 11, m.Elevens[away]);
+    TossAndPlay(oversPerInnings);
+}
+
+void CCreaseby4Doc::TossAndPlay(int oversPerInnings) {
+    const MatchState& s = Match;
+    if (!ValidTeam(s.HomeTeam) || !ValidTeam(s.AwayTeam) || s.HomeTeam == s.AwayTeam ||
+        !ValidEleven(s.Elevens[s.HomeTeam]) || !ValidEleven(s.Elevens[s.AwayTeam]))
+        return;
+    Match.CurrentInnings = 0;
+    Toss();
+    if (MatchType == OneDay) {
+        // The bowling plan holds two innings of at most 60 overs.
+        Match.OversPerInnings = std::clamp(oversPerInnings, 10, 60);
+        PlayOneDayMatch();
+    } else {
+        PlayMultiInningsMatch();
+    }
+}
+
+}  // namespace creaseby

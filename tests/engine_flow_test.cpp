@@ -1,0 +1,160 @@
+// The innings flow: follow-on, change of sides, fourth-innings target, bonus points, running out of time.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/engine_support.h"
+
+namespace creaseby {
+namespace {
+
+TEST(FollowOn, IsDueOnlyBeyondTheMargin) {
+    struct Case {
+        int MatchType, First, Second;
+        bool Due;
+    } cases[] = {
+        {FirstClass, 400, 249, true}, {FirstClass, 400, 250, false}, {FirstClass, 151, 0, true},
+        {FirstClass, 150, 0, false},  {TestMatch, 400, 199, true},   {TestMatch, 400, 200, false},
+        {TestMatch, 400, 249, false}, {FirstClass, 100, 300, false},
+    };
+    for (const Case& c : cases) {
+        auto doc = std::make_unique<CCreaseby4Doc>();
+        doc->MatchType = c.MatchType;
+        doc->Match.InningsTotal[1] = c.First;
+        doc->Match.InningsTotal[2] = c.Second;
+        EXPECT_EQ(doc->FollowOnDue(), c.Due) << c.MatchType << " " << c.First << " v " << c.Second;
+    }
+}
+
+TEST(ChangeOver, SidesAndInningsCountAfterEachInnings) {
+    struct Case {
+        const char* What;
+        int Innings, FollowOn, MatchOver, Total1, Total2, Total3;
+        bool SameSideBats, AnotherInnings;
+        int Target;  // fourth-innings target, checked after innings 3
+    } cases[] = {
+        {"after innings 1", 1, 0, 0, 300, 0, 0, false, true, 0},
+        {"follow-on after innings 2", 2, 1, 0, 400, 249, 0, true, true, 0},
+        {"out of time in innings 2", 2, 0, 1, 400, 300, 0, false, false, 0},
+        {"follow-on side still behind", 3, 1, 0, 400, 150, 249, true, false, 0},
+        {"follow-on side exactly level", 3, 1, 0, 400, 150, 250, false, true, 1},
+        {"follow-on side ahead", 3, 1, 0, 400, 150, 300, false, true, 51},
+        {"no follow-on, innings 1 and 3 equal innings 2", 3, 0, 0, 200, 350, 150, false, true, 1},
+        {"no follow-on, beaten by an innings", 3, 0, 0, 200, 400, 150, false, false, -49},
+        {"out of time in innings 3", 3, 0, 1, 200, 300, 250, false, false, 151},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        auto doc = std::make_unique<CCreaseby4Doc>();
+        doc->MatchType = FirstClass;
+        MatchState& m = doc->Match;
+        m.CurrentInnings = c.Innings;
+        m.BattingSide = 3;
+        m.FieldingSide = 8;
+        m.FollowOn = c.FollowOn;
+        m.MatchOver = c.MatchOver;
+        m.AllOut = 1;
+        m.InningsCount = c.Innings;
+        m.InningsTotal[1] = c.Total1;
+        m.InningsTotal[2] = c.Total2;
+        m.InningsTotal[3] = c.Total3;
+        doc->ChangeOver();
+        EXPECT_EQ(m.BattingSide, c.SameSideBats ? 3 : 8);
+        EXPECT_EQ(m.FieldingSide, c.SameSideBats ? 8 : 3);
+        EXPECT_EQ(m.BattingTeamOf[c.Innings + 1], m.BattingSide);
+        EXPECT_EQ(m.FieldingTeamOf[c.Innings + 1], m.FieldingSide);
+        EXPECT_EQ(m.AllOut, 0);
+        EXPECT_EQ(m.InningsCount, c.Innings + (c.AnotherInnings ? 1 : 0));
+        if (c.Innings == 3) {
+            EXPECT_EQ(doc->FourthInningsTarget(), c.Target);
+        }
+    }
+}
+
+TEST(BonusPoints, FollowRunsAndWicketsOfTheInnings) {
+    struct Case {
+        int Runs, Wickets, Batting, Bowling;
+    } cases[] = {
+        {0, 0, 0, 0},   {149, 1, 0, 0}, {199, 2, 0, 0}, {200, 3, 1, 1}, {249, 4, 1, 1},  {250, 5, 2, 2},
+        {300, 6, 3, 2}, {350, 7, 4, 3}, {399, 8, 4, 3}, {400, 9, 4, 4}, {612, 10, 4, 4},
+    };
+    for (const Case& c : cases) {
+        auto doc = std::make_unique<CCreaseby4Doc>();
+        doc->AwardBonusPoints(2, c.Runs, c.Wickets);
+        EXPECT_EQ(doc->Match.BattingBonus[1], c.Batting) << c.Runs;
+        EXPECT_EQ(doc->Match.BowlingBonus[1], c.Bowling) << c.Wickets;
+    }
+}
+
+// Batsmen who score from nearly every ball and are never out, against a bowler who cannot take a wicket.
+void MakeUnbowlable(CCreaseby4Doc& doc) {
+    testing::SetBattingAverage(doc, 1e6);
+    for (int p = 0; p < kMaxPlayers; ++p) doc.CareerFigures[doc.Match.FieldingSide][p][StrikeRate] = 1e12;
+}
+
+TEST(MultiInningsInnings, EndsWithTheOverInWhichTheMatchRunsOutOfTime) {
+    auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 9u);
+    testing::SetUpInnings(*doc, TestMatch, 2);
+    MakeUnbowlable(*doc);
+    MatchState& m = doc->Match;
+    m.OversLeft = 6;
+    doc->PlayMultiInningsInnings();
+    EXPECT_EQ(m.Innings[2].Overs, 5);
+    EXPECT_EQ(m.OversLeft, 1);
+    EXPECT_EQ(m.MatchOver, 1);
+    EXPECT_EQ(m.Innings[2].Declared, 0);
+}
+
+TEST(MultiInningsInnings, LongFirstClassInningsScoresBonusPointsAtTheLimit) {
+    // A declaration point of 170 overs or more: the innings runs well past the bonus-points limit.
+    const uint32_t seed = testing::SeedWhere([](std::mt19937& e) {
+        e.discard(3);
+        return testing::Draw(e, 10) < 5;
+    });
+    auto doc = std::make_unique<CCreaseby4Doc>(nullptr, seed);
+    testing::SetUpInnings(*doc, FirstClass, 1);
+    MakeUnbowlable(*doc);
+    MatchState& m = doc->Match;
+    m.BattingBonus[0] = 9;
+    m.BowlingBonus[0] = 9;
+    doc->PlayMultiInningsInnings();
+    EXPECT_GE(m.DeclareAfter[1], 170);
+    EXPECT_GT(m.Innings[1].Overs, 170);
+    EXPECT_EQ(m.Innings[1].Declared, 1);
+    EXPECT_EQ(m.BattingBonus[0], 4);
+    EXPECT_EQ(m.BowlingBonus[0], 0);
+}
+
+TEST(MultiInningsInnings, TestMatchesAwardNoBonusPoints) {
+    auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 4u);
+    testing::SetUpInnings(*doc, TestMatch, 1);
+    MakeUnbowlable(*doc);
+    doc->Match.OversLeft = 30;
+    doc->Match.BattingBonus[0] = doc->Match.BowlingBonus[0] = 9;
+    doc->PlayMultiInningsInnings();
+    EXPECT_EQ(doc->Match.BattingBonus[0], 9);
+    EXPECT_EQ(doc->Match.BowlingBonus[0], 9);
+}
+
+TEST(MultiInningsInnings, DeclarationPointDrawsInOrder) {
+    // a, b, c, e, then the spread draw: 170 + Random(spread) when e < 5, else 170 - 1.3 x Random(spread).
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        std::mt19937 e(seed);
+        e.discard(2);
+        const int c = testing::Draw(e, 8);
+        const int spread = c * c + 1;
+        const int side = testing::Draw(e, 10);
+        const int x = testing::Draw(e, spread);
+        const int expected = side < 5 ? 170 + x : static_cast<int>(170 - 1.3 * x);
+
+        auto doc = std::make_unique<CCreaseby4Doc>(nullptr, seed);
+        testing::SetUpInnings(*doc, TestMatch, 1);
+        MakeUnbowlable(*doc);
+        doc->Match.OversLeft = 3;
+        doc->PlayMultiInningsInnings();
+        EXPECT_EQ(doc->Match.DeclareAfter[1], expected) << seed;
+    }
+}
+
+}  // namespace
+}  // namespace creaseby
