@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "bench/bench.h"
 #include "cli/words.h"
 #include "document/document.h"
 #include "view/render_page.h"
@@ -132,6 +133,11 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         files_.Queue(FullPath(w[1]));
         if (cmd == "open") view_->OnFileOpen();
         else view_->OnFileSave();
+        return true;
+    }
+    if (cmd == "bench") {
+        if (!noArgs()) return false;
+        if (RunBench(out_) != 0) return Fail("the benchmark played different matches on a repeat run");
         return true;
     }
     if (cmd == "show") {

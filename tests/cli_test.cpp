@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/cli_runner.h"
+
+namespace creaseby {
+namespace {
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = testing::ScratchDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::copy(std::filesystem::path(CREASEBY_SOURCE_DIR) / "data", dir_ / "data");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+};
+
+TEST_F(CliTest, SkipsBlankAndCommentLinesAndPrintsNothingElse) {
+    auto run = testing::RunCli(dir_, "\n# a comment\n   \n  # indented comment\nnew\n");
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "");
+}
+
+TEST_F(CliTest, LinesThatCannotBeUnderstoodStopTheRunWithStatusTwo) {
+    struct Case {
+        const char* Script;
+        const char* ErrorPart;
+    };
+    const Case cases[] = {
+        {"frobnicate\nnew\n", "unknown command 'frobnicate'"},
+        {"answer maybe\n", "unknown answer 'maybe'"},
+        {"import\n", "usage: import PATH"},
+        {"innings 5\n", "usage: innings N"},
+        {"new extra\n", "takes no arguments"},
+        {"import \"unterminated\n", "unterminated quote"},
+    };
+    for (const Case& c : cases) {
+        auto run = testing::RunCli(dir_, c.Script);
+        EXPECT_EQ(run.Status, 2) << c.Script;
+        EXPECT_NE(run.Err.find(c.ErrorPart), std::string::npos) << c.Script << " gave: " << run.Err;
+    }
+}
+
+TEST_F(CliTest, RefusedImportPrintsTheMessageBoxAsCaptionAndText) {
+    std::ofstream(dir_ / "bad.txt") << "no dollar sign here,1,2,";
+    auto run = testing::RunCli(dir_, "import bad.txt\n");
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "[Error] Selected file is not recognised by Creaseby\n");
+}
+
+TEST_F(CliTest, QuotedPathsKeepTheirBlanks) {
+    std::ofstream(dir_ / "my teams.txt") << "no dollar sign here";
+    auto run = testing::RunCli(dir_, "import \"my teams.txt\"\n");
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "[Error] Selected file is not recognised by Creaseby\n");
+}
+
+}  // namespace
+}  // namespace creaseby
+
+namespace creaseby {
+namespace {
+
+// The scripts import copies, so the records files the runs write stay out of the source tree.
+std::string DataFile(const char* name) { return std::string("data/") + name; }
+
+size_t CountOf(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(CliTest, HomeAndAwayOneDayChampionshipPlaysToCompletion) {
+    // Ten teams meet home and away: 90 fixtures, then the Championship button offers a new tournament.
+    std::string script = "import " + DataFile("one_day.txt") + "\npreferences home-and-away=1\n";
+    for (int match = 0; match < 90; ++match) script += "fixture\nreveal\n";
+    script += "answer no\nfixture\n";
+    auto run = testing::RunCli(dir_, script, "--seed 11");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string completed =
+        "[Championship Completed] Commence new tournament? N.B. this will reset results and averages.\n";
+    EXPECT_EQ(CountOf(run.Out, completed), 1u) << run.Out;
+    // No match of the championship strays from the fixture list: the only stray box may follow the last.
+    EXPECT_GT(run.Out.find("[Not Championship Selection]"), run.Out.find(completed));
+}
+
+TEST_F(CliTest, TestSeriesAsksForANewSeriesAfterFiveMatches) {
+    std::string script = "import " + DataFile("test.txt") + "\nplay 0 1\nreveal\n";
+    for (int match = 0; match < 4; ++match) script += "rematch\nreveal\n";
+    script += "answer no\nrematch\nreveal\n";
+    auto run = testing::RunCli(dir_, script, "--seed 5");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "[Current series completed] Start a new series?\n");
+}
+
+}  // namespace
+}  // namespace creaseby
