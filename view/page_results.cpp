@@ -83,7 +83,8 @@ void CCreaseby4View::DrawResultsTable(Canvas& canvas, const PageGeometry& g) {
         number(x += 7 * u, s.Points[t]);
         if (oneDay) {
             double rate = s.RunRate[t].NetRunRate;
-            std::string shown = (rate < 0 ? "" : " ") + Printf("%.2f", rate);
+            // A blank stands where a negative rate has its minus sign, so the columns line up.
+            std::string shown = Printf(rate < 0 ? "%.2f" : " %.2f", rate);
             canvas.TextOut(x += 9 * u, y, shown);
             text += shown;
         }
