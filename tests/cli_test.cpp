@@ -98,3 +98,37 @@ TEST_F(CliTest, TestSeriesAsksForANewSeriesAfterFiveMatches) {
 
 }  // namespace
 }  // namespace creaseby
+
+namespace creaseby {
+namespace {
+
+// Every page command with a copy after each, over matches of every form, saves and opens, replaying exactly.
+TEST_F(CliTest, ScriptedSeasonVisitsEveryPageAndReplaysExactly) {
+    std::string pages;
+    for (const char* page : {"leading", "next", "previous", "team-averages", "next", "previous",
+                             "current-averages", "next", "previous", "records", "team-records", "next",
+                             "next-opposition", "previous-opposition", "previous", "results", "show"}) {
+        pages += std::string(page) + "\ncopy\n";
+    }
+    std::string script = "preferences series=2 venue=0 pace=8 turn=9\n";
+    for (const char* file : {"one_day.txt", "first_class.txt", "test.txt"}) {
+        script += "answer yes\nimport " + DataFile(file) + "\nshow\n";
+        script += "play 0 1 overs=20 home=first\ncopy\nshow\ninnings 2\ncopy\nreveal\nshow\ncopy\n" + pages;
+        script += "rematch\nreveal\n" + pages;
+        script += "answer yes\nrematch\nreveal\nplay 2 3\nreveal\nfixture\nreveal\n" + pages;
+        script += "save state.ckt\nopen state.ckt\nshow\n" + pages;
+    }
+    script += "new\nshow\ncopy\n" + pages;
+    auto first = testing::RunCli(dir_, script, "--seed 99");
+    ASSERT_EQ(first.Status, 0) << first.Err;
+    EXPECT_EQ(first.Err, "");
+    EXPECT_NE(first.Out.find("Man of the match is "), std::string::npos);
+    EXPECT_NE(first.Out.find("Creaseby Results"), std::string::npos);
+    std::filesystem::remove_all(dir_ / "data");
+    std::filesystem::copy(std::filesystem::path(CREASEBY_SOURCE_DIR) / "data", dir_ / "data");
+    auto second = testing::RunCli(dir_, script, "--seed 99");
+    EXPECT_EQ(second.Out, first.Out);
+}
+
+}  // namespace
+}  // namespace creaseby
