@@ -71,6 +71,8 @@ TEST(WelcomePage, CentredOnTheClientWidthOnScreen) {
         EXPECT_EQ(line->Font, (FontSpec{"Times New Roman", 20, 400, false}));
     }
     EXPECT_EQ(canvas.Placed().back().Row, 12);
+    // The authorship notice carries the current year.
+    EXPECT_NE(canvas.Placed().back().Text.find("2026"), std::string::npos) << canvas.Placed().back().Text;
     EXPECT_EQ(hv.View().m_strPageText, "");
 }
 

@@ -22,7 +22,7 @@ void CCreaseby4View::DrawWelcome(Canvas& canvas, const PageGeometry& g) {
     y += 2 * g.h;
     canvas.TextOut(x, y, "To begin load player data or read the help file.");
     y += 4 * g.h;
-    canvas.TextOut(x, y, "Written by the Creaseby developers, 2025");
+    canvas.TextOut(x, y, "Written by the Creaseby developers, 2026");
 }
 
 void CCreaseby4View::DrawImportSummary(Canvas& canvas, const PageGeometry& g) {
