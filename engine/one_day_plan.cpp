@@ -32,9 +32,17 @@ struct PlanSlots {
 
     bool MayBowl(int j, int previous) const { return Count[j] < Quota[j] && j != previous; }
 
+    // Some slot may bowl and passes the balance rule. At most one slot can hold more than half of what
+    // remains; when one does, only he passes, otherwise everyone who may bowl does.
     bool SearchCanSettle(int previous) const {
+        const int half = LeftInAttack() / 2;
+        int dominant = -1;
         for (int j = 0; j < Size; ++j) {
-            if (MayBowl(j, previous) && Balanced(j)) return true;
+            if (Left(j) > half) dominant = j;
+        }
+        if (dominant >= 0) return MayBowl(dominant, previous);
+        for (int j = 0; j < Size; ++j) {
+            if (MayBowl(j, previous)) return true;
         }
         return false;
     }
