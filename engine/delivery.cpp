@@ -11,7 +11,9 @@ namespace {
 // or the over begins, so each delivery only adds what changes from ball to ball.
 struct AtTheCrease {
     int Player;
+    int Balls;  // balls faced in the innings, kept here through the over
     double StrokeBase;
+    double Threshold;  // multi-innings: StrokeBase + settle for Balls, which changes only every fifth ball
     double OneDayOdds;
     int32_t MultiInningsOdds;
 };
@@ -41,7 +43,8 @@ void CCreaseby4Doc::BowlOver() {
     const int pace = Pitch[m.HomeTeam].Pace;
     auto arrive = [&](int player) {
         const double avg = CareerFigures[m.BattingSide][player][BattingAverage];
-        AtTheCrease at{player, delivery::StrokeBase(form, avg, pace), 0.0, 0};
+        AtTheCrease at{player, card.BallsFaced[player], delivery::StrokeBase(form, avg, pace), 0.0, 0.0, 0};
+        at.Threshold = at.StrokeBase + delivery::MultiInningsSettle(at.Balls);
         if (oneDay) {
             at.OneDayOdds = delivery::OneDayBaseOdds(avg, srAdj, m.OversPerInnings, m.WicketDivisor);
         } else {
@@ -67,10 +70,12 @@ void CCreaseby4Doc::BowlOver() {
     int endedAt = 0;  // the delivery that ended the innings, 0 when all six were bowled
     for (int k = 1; k <= 6; ++k) {
         AtTheCrease other;
-        const AtTheCrease& at = striker == endA.Player   ? endA
-                                : striker == endB.Player ? endB
-                                                         : (other = arrive(striker));
-        const int balls = card.BallsFaced[striker] += 1;
+        AtTheCrease& at = striker == endA.Player   ? endA
+                          : striker == endB.Player ? endB
+                                                   : (other = arrive(striker));
+        const int balls = at.Balls += 1;
+        card.BallsFaced[striker] = balls;
+        if (balls <= 50 && balls % 5 == 0) at.Threshold = at.StrokeBase + delivery::MultiInningsSettle(balls);
 
         const int odds = oneDay ? delivery::OneDayOdds(at.OneDayOdds, Random(25), over, wickets, runs, target)
                                 : delivery::MultiInningsOdds(at.MultiInningsOdds, balls);
@@ -103,7 +108,7 @@ void CCreaseby4Doc::BowlOver() {
         }
 
         const int r = oneDay ? delivery::OneDayRuns(*this, at.StrokeBase, economy, balls, over)
-                             : delivery::MultiInningsRuns(*this, at.StrokeBase, economy, balls);
+                             : delivery::MultiInningsRunsAgainst(*this, at.Threshold, economy);
         if (r > 0) {
             maiden = 0;
             const int total = card.BatsmanRuns[striker] += r;

@@ -100,17 +100,31 @@ inline double StrokeBase(int form, double avg, int pace) {
 }
 
 // Runs of a multi-innings stroke from its Random(100): 99 gives 6, 91..98 4, 88..90 3, 81..87 2, 71..80 1,
-// and below 71 nothing (a scoring stroke may still produce nothing). Counted rather than branched on, since
-// the draw is as likely to land in one band as the next.
+// and below 71 nothing (a scoring stroke may still produce nothing).
+inline constexpr int8_t kMultiInningsStrokeRuns[100] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //  0..24
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 25..49
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1,  // 50..74
+    1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 6,  // 75..99
+};
+
 inline int MultiInningsStrokeRuns(int s) {
-    const int band = (s >= 71) + (s >= 81) + (s >= 88) + (s >= 91) + (s >= 99);
-    return band + (band == 5);
+    return kMultiInningsStrokeRuns[s];
+}
+
+// A batsman settles in over his first 50 balls.
+inline int MultiInningsSettle(int balls) {
+    return balls < 50 ? balls / 5 : 10;
+}
+
+// The scoring test with its threshold 5 x form + bat + settle already added up.
+inline int MultiInningsRunsAgainst(CCreaseby4Doc& doc, double threshold, double economy) {
+    if (!(doc.Random(150) < threshold) && !(doc.Random(80) < economy)) return 0;
+    return MultiInningsStrokeRuns(doc.Random(100));
 }
 
 inline int MultiInningsRuns(CCreaseby4Doc& doc, double strokeBase, double economy, int balls) {
-    const int settle = balls < 50 ? balls / 5 : 10;
-    if (!(doc.Random(150) < strokeBase + settle) && !(doc.Random(80) < economy)) return 0;
-    return MultiInningsStrokeRuns(doc.Random(100));
+    return MultiInningsRunsAgainst(doc, strokeBase + MultiInningsSettle(balls), economy);
 }
 
 // Runs of a one-day stroke from its Random(ShotRange), with B = BoundaryShift: above B / 2 + 96 gives 6,
