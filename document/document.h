@@ -104,6 +104,7 @@ public:
     int FourthInningsTarget() const;                // from InningsTotal and FollowOn
     void StartInningsCard(int innings);             // not-out texts, openers, zero counters
     void AwardBonusPoints(int innings, int runs, int wickets);
+    int DismissBatsman(bool spinner);  // manner of a dismissal already decided: 1 bowler's wicket, 2 other
 
     MatchState Match;
 

@@ -2,13 +2,30 @@
 #include <algorithm>
 
 #include "document/document.h"
+#include "engine/delivery_rules.h"
 
 namespace creaseby {
+namespace {
+
+// What the two tests need of a batsman against this over's bowler; worked out when he comes to the crease
+// or the over begins, so each delivery only adds what changes from ball to ball.
+struct AtTheCrease {
+    int Player;
+    int Balls;  // balls faced in the innings, kept here through the over
+    double StrokeBase;
+    double Threshold;  // multi-innings: StrokeBase + settle for Balls, which changes only every fifth ball
+    double OneDayOdds;
+    int32_t MultiInningsOdds;
+};
+
+}  // namespace
 
 void CCreaseby4Doc::BowlOver() {
     MatchState& m = Match;
-    InningsCard& card = m.Innings[m.CurrentInnings];
-    if (MatchType == OneDay) {
+    const int innings = m.CurrentInnings;
+    InningsCard& card = m.Innings[innings];
+    const bool oneDay = MatchType == OneDay;
+    if (oneDay) {
         m.Aggression = static_cast<float>(10 - card.Wickets) /
                        static_cast<float>(m.OversPerInnings - card.Overs + 5) * 10.0f;
     }
@@ -18,49 +35,87 @@ void CCreaseby4Doc::BowlOver() {
         card.BowlersUsed[card.BowlersUsedCount++] = m.Bowler;
     }
 
+    const double* bowler = CareerFigures[m.FieldingSide][m.Bowler];
+    const bool spinner = delivery::IsSpinner(bowler);
+    const double srAdj = delivery::AdjustedStrikeRate(bowler, Pitch[m.HomeTeam], spinner);
+    const double economy = bowler[Economy];
+    const int form = m.TeamForm[m.BattingSide];
+    const int pace = Pitch[m.HomeTeam].Pace;
+    auto arrive = [&](int player) {
+        const double avg = CareerFigures[m.BattingSide][player][BattingAverage];
+        AtTheCrease at{player, card.BallsFaced[player], delivery::StrokeBase(form, avg, pace), 0.0, 0.0, 0};
+        at.Threshold = at.StrokeBase + delivery::MultiInningsSettle(at.Balls);
+        if (oneDay) {
+            at.OneDayOdds = delivery::OneDayBaseOdds(avg, srAdj, m.OversPerInnings, m.WicketDivisor);
+        } else {
+            at.MultiInningsOdds = delivery::MultiInningsBaseOdds(avg, srAdj, MatchType);
+        }
+        return at;
+    };
+    const delivery::OneDayOver over =
+        oneDay ? delivery::OneDayOverOf(m, card, innings) : delivery::OneDayOver{};
+    AtTheCrease endA = arrive(m.BatsmanA);
+    AtTheCrease endB = m.BatsmanB == m.BatsmanA ? endA : arrive(m.BatsmanB);
+
+    // The state of the delivery is kept in locals through the over and written back to the match at its
+    // end, so that the generator's calls do not force it to be read back from the match after every draw.
+    int striker = m.Striker, batsmanA = m.BatsmanA, batsmanB = m.BatsmanB;
+    int runs = card.Runs, wickets = card.Wickets;
+    const int target = m.Target;
+    const int32_t* eleven = m.Elevens[m.BattingSide];
+
     int maiden = 1;
     int overRuns = 0;
     int overWickets = 0;
     int endedAt = 0;  // the delivery that ended the innings, 0 when all six were bowled
     for (int k = 1; k <= 6; ++k) {
-        card.BallsFaced[m.Striker] += 1;
+        AtTheCrease other;
+        AtTheCrease& at = striker == endA.Player   ? endA
+                          : striker == endB.Player ? endB
+                                                   : (other = arrive(striker));
+        const int balls = at.Balls += 1;
+        card.BallsFaced[striker] = balls;
+        if (balls <= 50 && balls % 5 == 0) at.Threshold = at.StrokeBase + delivery::MultiInningsSettle(balls);
 
-        const int w = DismissalTest();
-        if (w > 0) {
-            card.FallOfWicket[card.Wickets] = card.Runs;
-            card.Wickets += 1;
+        const int odds = oneDay ? delivery::OneDayOdds(at.OneDayOdds, Random(25), over, wickets, runs, target)
+                                : delivery::MultiInningsOdds(at.MultiInningsOdds, balls);
+        if (Random(odds) < 12) {
+            m.Striker = striker;
+            const int w = DismissBatsman(spinner);
+            card.FallOfWicket[wickets] = runs;
+            wickets += 1;
             if (m.SpellLeft[m.Bowler] < 3) m.SpellLeft[m.Bowler] += 2;
             if (w == 1) overWickets += 1;
-            if (card.Wickets < 10) {
+            if (wickets < 10) {
                 // The new batsman takes strike at the dismissed batsman's end.
-                const int next = m.Elevens[m.BattingSide][card.Wickets + 1];
-                if (m.Striker == m.BatsmanA) {
-                    m.BatsmanA = next;
+                const int next = eleven[wickets + 1];
+                if (striker == batsmanA) {
+                    batsmanA = next;
+                    endA = arrive(next);
                 } else {
-                    m.BatsmanB = next;
+                    batsmanB = next;
+                    endB = arrive(next);
                 }
-                m.Striker = next;
+                striker = next;
             }
-            if (card.Wickets == 10) {
+            if (wickets == 10) {
                 m.AllOut = 1;
                 endedAt = k;
                 break;
             }
-            m.PartnershipPair[card.Wickets] = {std::min(m.BatsmanA, m.BatsmanB),
-                                               std::max(m.BatsmanA, m.BatsmanB)};
+            m.PartnershipPair[wickets] = {std::min(batsmanA, batsmanB), std::max(batsmanA, batsmanB)};
             continue;
         }
 
-        const int r = ScoringTest();
+        const int r = oneDay ? delivery::OneDayRuns(*this, at.StrokeBase, economy, balls, over)
+                             : delivery::MultiInningsRunsAgainst(*this, at.Threshold, economy);
         if (r > 0) {
             maiden = 0;
-            card.BatsmanRuns[m.Striker] += r;
-            if (m.BallsToHundred[m.Striker] == 0 && card.BatsmanRuns[m.Striker] > 99) {
-                m.BallsToHundred[m.Striker] = card.BallsFaced[m.Striker];
-            }
-            if (r == 1 || r == 3) m.Striker = m.Striker == m.BatsmanA ? m.BatsmanB : m.BatsmanA;
+            const int total = card.BatsmanRuns[striker] += r;
+            if (m.BallsToHundred[striker] == 0 && total > 99) m.BallsToHundred[striker] = balls;
+            if (r == 1 || r == 3) striker = striker == batsmanA ? batsmanB : batsmanA;
             overRuns += r;
-            card.Runs += r;
+            runs += r;
         } else if (Random(1000) > 965) {
             // Extras never change the strike and never add a delivery.
             const int y = Random(10);
@@ -83,15 +138,20 @@ void CCreaseby4Doc::BowlOver() {
                 card.LegByes += v;
             }
             card.Extras += v;
-            card.Runs += v;
+            runs += v;
         }
 
-        if (card.Runs >= m.Target) {
+        if (runs >= target) {
             m.MatchOver = 1;
             endedAt = k;
             break;
         }
     }
+    m.Striker = striker;
+    m.BatsmanA = batsmanA;
+    m.BatsmanB = batsmanB;
+    card.Runs = runs;
+    card.Wickets = wickets;
 
     if (endedAt > 0 && endedAt < 6) {
         figures.Balls = endedAt;

@@ -1,54 +1,34 @@
 // Whether the striker is out, and how.
 #include "document/document.h"
-#include "engine/arithmetic.h"
+#include "engine/delivery_rules.h"
 #include "engine/how_out.h"
 
 namespace creaseby {
 
 int CCreaseby4Doc::DismissalTest() {
-    MatchState& m = Match;
-    const int i = m.CurrentInnings;
-    InningsCard& card = m.Innings[i];
+    const MatchState& m = Match;
+    const InningsCard& card = m.Innings[m.CurrentInnings];
     const double avg = CareerFigures[m.BattingSide][m.Striker][BattingAverage];
     const double* bowler = CareerFigures[m.FieldingSide][m.Bowler];
-    const PitchConditions& pitch = Pitch[m.HomeTeam];
-
-    // Turn above 5 helps a spinner twice as much as movement above 5 helps the others.
-    const bool spinner = bowler[BowlingType] == 3.0;
-    const double srAdj =
-        spinner ? bowler[StrikeRate] - (2 * pitch.Turn - 10) : bowler[StrikeRate] - (pitch.Movement - 5);
+    const bool spinner = delivery::IsSpinner(bowler);
+    const double srAdj = delivery::AdjustedStrikeRate(bowler, Pitch[m.HomeTeam], spinner);
 
     int odds;
     if (MatchType == OneDay) {
-        const int n = m.OversPerInnings;
-        const int overs = card.Overs;
-        double t = avg * srAdj;
-        if (n >= 20) {
-            t = t * (0.4 * n);
-        } else {
-            t = t * 8;
-        }
-        t = t / m.WicketDivisor;
-        t = t - overs / 4;
-        t = t - Random(25);
-        t = t - 5.0f * m.Aggression;
-        // Before the last fifth the bracket is negative and lowers the risk; at the death, with wickets in
-        // hand, it raises it.
-        if (overs > 0.8 * n - 5) t = t - 20 * ((overs - 0.8 * n) - card.Wickets);
-        if (i == 2) {
-            const float q = static_cast<float>(m.Target - card.Runs) / static_cast<float>(n + 1 - overs);
-            t = t - static_cast<float>(n + 1 - overs) * q / 10;
-        }
-        odds = TruncateToInt(t);
+        const double base = delivery::OneDayBaseOdds(avg, srAdj, m.OversPerInnings, m.WicketDivisor);
+        odds = delivery::OneDayOdds(base, Random(25), delivery::OneDayOverOf(m, card, m.CurrentInnings),
+                                    card.Wickets, card.Runs, m.Target);
     } else {
-        const int balls = card.BallsFaced[m.Striker];
-        const int fatigue = balls > 150 ? balls - 150 : 0;
-        const double d = MatchType == TestMatch ? 55 : 50;
-        odds = TruncateToInt(avg * srAdj * 20 / d) - fatigue;
+        odds = delivery::MultiInningsOdds(delivery::MultiInningsBaseOdds(avg, srAdj, MatchType),
+                                          card.BallsFaced[m.Striker]);
     }
-    if (odds < 1) odds = 5;
     if (Random(odds) >= 12) return 0;
+    return DismissBatsman(spinner);
+}
 
+int CCreaseby4Doc::DismissBatsman(bool spinner) {
+    MatchState& m = Match;
+    InningsCard& card = m.Innings[m.CurrentInnings];
     const int k = Random(10000);
     Manner manner;
     int fielder = m.Keeper;

@@ -21,20 +21,27 @@ struct PlanSlots {
         return total;
     }
 
-    // Nobody other than s may be left holding more than half of what remains.
-    bool Balanced(int s) const {
+    // The slot left holding more than half of what remains: -1 when there is none, -2 when several are (which
+    // cannot happen while no slot has gone past its quota). Counts do not change during a search, so it is
+    // worked out once per over.
+    int Dominant() const {
         const int half = LeftInAttack() / 2;
+        int dominant = -1;
         for (int j = 0; j < Size; ++j) {
-            if (j != s && Left(j) > half) return false;
+            if (Left(j) > half) dominant = dominant == -1 ? j : -2;
         }
-        return true;
+        return dominant;
     }
+
+    // Nobody other than s may be left holding more than half of what remains.
+    static bool Balanced(int s, int dominant) { return dominant == -1 || dominant == s; }
 
     bool MayBowl(int j, int previous) const { return Count[j] < Quota[j] && j != previous; }
 
-    bool SearchCanSettle(int previous) const {
+    // Some slot may bowl and passes the balance rule.
+    bool SearchCanSettle(int previous, int dominant) const {
         for (int j = 0; j < Size; ++j) {
-            if (MayBowl(j, previous) && Balanced(j)) return true;
+            if (MayBowl(j, previous) && Balanced(j, dominant)) return true;
         }
         return false;
     }
@@ -93,7 +100,8 @@ void CCreaseby4Doc::PlanOneDayBowling(int innings) {
         } else if (k <= l4) {
             s = odd ? 4 : 3;
         } else if (k < n - 1) {
-            s = slots.SearchCanSettle(previous) ? -1 : slots.Fallback(previous);
+            const int dominant = slots.Dominant();
+            s = slots.SearchCanSettle(previous, dominant) ? -1 : slots.Fallback(previous);
             bool found = s >= 0;
             int tries = 0;
             for (int rounds = 0; !found; ++rounds) {
@@ -125,7 +133,7 @@ void CCreaseby4Doc::PlanOneDayBowling(int innings) {
                         }
                     }
                 }
-                if (found && !slots.Balanced(s)) found = false;
+                if (found && !PlanSlots::Balanced(s, dominant)) found = false;
             }
         } else {
             s = previous == 0 ? 1 : 0;

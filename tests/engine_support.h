@@ -17,11 +17,12 @@ inline constexpr int kMatchesPerForm = 1000;
 inline constexpr int kMatchesPerForm = 5000;
 #endif
 
-// The first seed from which the generator's draws satisfy wanted; wanted receives a generator freshly
-// seeded as the document would seed it and makes its own draws (value % n).
+// The first seed from `first` on from which the generator's draws satisfy wanted; wanted receives a
+// generator freshly seeded as the document would seed it and makes its own draws (value % n). Rare draws
+// give a starting point, so the search stays quick under the sanitizers.
 template <typename Wanted>
-uint32_t SeedWhere(Wanted wanted, uint32_t limit = 20000000) {
-    for (uint32_t seed = 1; seed < limit; ++seed) {
+uint32_t SeedWhere(Wanted wanted, uint32_t first = 1, uint32_t limit = 20000000) {
+    for (uint32_t seed = first; seed < limit; ++seed) {
         std::mt19937 engine(seed);
         if (wanted(engine)) return seed;
     }
