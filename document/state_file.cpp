@@ -27,7 +27,11 @@ bool CCreaseby4Doc::SaveState(const char* path) {
 }
 
 bool CCreaseby4Doc::LoadState(const char* path) {
-    // The whole file is read and checked before anything changes, the outgoing records file included.
+    // The records of the data set being replaced survive in their own file, whatever becomes of the
+    // file being opened: writing them is what ending the program would do anyway.
+    if (DataLoaded == 1) WriteRecordsFile(DataFilePath);
+
+    // The whole file is read and checked before any table of the document changes.
     FileContents file = ReadWholeFile(path, kStateFileBytes);
     if (file.Status == FileReadStatus::Missing || file.Status == FileReadStatus::Unreadable) {
         if (prompter_ != nullptr)
@@ -45,8 +49,6 @@ bool CCreaseby4Doc::LoadState(const char* path) {
         return false;
     }
 
-    // The records of the data set being replaced survive in their own file.
-    if (DataLoaded == 1) WriteRecordsFile(DataFilePath);
     RestoreState(*image, *this);
     ResetRecordsBook();
     ReadRecordsFile(DataFilePath);
