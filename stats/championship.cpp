@@ -25,6 +25,7 @@ FixturePair NextFixture(const ChampionshipCopy& c, bool secondLeg) {
 }
 
 bool PresentChampionshipFixture(ChampionshipCopy& c, Prompter& prompts, FixturePair& pair) {
+    c.ButtonPressed = true;
     int32_t legs = c.HomeAndAway == 1 ? 2 : 1;
     if (c.HomeAndAway == 1 && c.Played == c.FixtureCount) {
         c.StartTournament = 1;
@@ -65,7 +66,7 @@ bool PresentChampionshipFixture(ChampionshipCopy& c, Prompter& prompts, FixtureP
 
 bool CheckChampionshipSelection(ChampionshipCopy& c, int home, int touring, Prompter& prompts) {
     if (c.Championship != 1) return true;
-    bool second = c.Leg == LegChoice::None ? LegRuleSaysSecond(c) : c.Leg == LegChoice::Second;
+    bool second = c.ButtonPressed ? c.Leg == LegChoice::Second : LegRuleSaysSecond(c);
     FixturePair expected = NextFixture(c, second);
     if (expected.Home == home && expected.Touring == touring) return true;
     Answer a = prompts.Ask("This selection will end championship! Continue?", "Not Championship Selection",

@@ -9,7 +9,8 @@ namespace creaseby {
 
 class Prompter;
 
-// Which leg the Championship button last presented in this dialog; None until it presents a fixture.
+// Which leg the Championship button last presented in this dialog; None (read as the first leg) until it
+// presents a fixture.
 enum class LegChoice { None, First, Second };
 
 struct ChampionshipCopy {
@@ -25,6 +26,9 @@ struct ChampionshipCopy {
     int32_t StartTournament = 0;
     int32_t SecondLeg = 0;
     LegChoice Leg = LegChoice::None;
+    // Once the button has been pressed in this dialog, OK orients the fixture by the leg choice even when
+    // the press presented nothing (a No at the completed-championship prompt leaves it on the first leg).
+    bool ButtonPressed = false;
 };
 
 // Team indexes, -1 where the fixture names no team of the data.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scripted.h"
+#include "stats/championship.h"
 #include "tests/dialog_fakes.h"
 #include "tests/fixtures.h"
 
@@ -478,6 +479,54 @@ TEST(Championship, LeavingTheFixtureAsksAndYesMakesItASeriesMatch) {
     ASSERT_TRUE(season.Play(false, next.second, next.first));  // reversed: not the fixture
     EXPECT_EQ(season.Doc().Results.ChampionshipInProgress, 0);
     EXPECT_EQ(season.Series(), 1);
+}
+
+// A completed one-leg championship of 4 teams whose next fixture is order positions (1, 3): teams 0 and 2.
+ChampionshipCopy CompletedChampionship() {
+    ChampionshipCopy c;
+    c.TeamCount = 4;
+    c.FixtureCount = 6;
+    c.Played = 6;
+    c.Championship = 1;
+    c.FixtureIndex = 1;
+    c.FixtureOffset = 2;
+    const int32_t order[] = {1, 0, 3, 2};
+    for (int i = 0; i < 4; ++i) c.FixtureOrder[i] = order[i];
+    return c;
+}
+
+TEST(Championship, OkOrientsTheFixtureByTheButtonsLegChoiceOnceItWasPressed) {
+    struct Case {
+        const char* name;
+        bool press;  // pressed, then No at the completed prompt
+        int home, touring;
+        bool asks;
+    };
+    // Next fixture: positions 1 and 3, teams 0 and 2. Without a press the leg rule (all first-leg
+    // fixtures played) puts team 2 at home; after a press that presented nothing the leg choice is
+    // still the first leg.
+    const Case cases[] = {
+        {"no press, second-leg order", false, 2, 0, false},
+        {"no press, first-leg order", false, 0, 2, true},
+        {"pressed, first-leg order", true, 0, 2, false},
+        {"pressed, second-leg order", true, 2, 0, true},
+    };
+    for (const Case& k : cases) {
+        ChampionshipCopy c = CompletedChampionship();
+        ScriptedPrompter prompts;
+        if (k.press) {
+            prompts.Queue(Answer::No);
+            FixturePair pair;
+            EXPECT_FALSE(PresentChampionshipFixture(c, prompts, pair)) << k.name;
+            prompts.ClearShown();
+        }
+        prompts.Queue(Answer::No);
+        EXPECT_EQ(CheckChampionshipSelection(c, k.home, k.touring, prompts), !k.asks) << k.name;
+        ASSERT_EQ(prompts.Shown().size(), k.asks ? 1u : 0u) << k.name;
+        if (k.asks) {
+            EXPECT_EQ(prompts.Shown()[0].Caption, "Not Championship Selection") << k.name;
+        }
+    }
 }
 
 }  // namespace
