@@ -110,6 +110,18 @@ TEST_F(ImportTest, SampleFileIsReadTrimmedPaddedAndAdjusted) {
     EXPECT_EQ(c[SelectionWeight], 6);
 }
 
+TEST_F(ImportTest, PitchesAndHomeAndAwaySurviveAnImport) {
+    doc_->Pitch[0] = {10, 0, 2};
+    doc_->HomeAndAway = 1;
+    Import(CopyFixture("sample.txt"));
+    ASSERT_EQ(doc_->DataLoaded, 1);
+    EXPECT_EQ(doc_->Pitch[0].Pace, 10);
+    EXPECT_EQ(doc_->Pitch[0].Movement, 0);
+    EXPECT_EQ(doc_->Pitch[0].Turn, 2);
+    EXPECT_EQ(doc_->Pitch[1].Pace, 5);
+    EXPECT_EQ(doc_->HomeAndAway, 1);
+}
+
 TEST_F(ImportTest, CarriageReturnLineFeedReadsAsOneLineBreak) {
     Import(CopyFixture("sample_crlf.txt"));
     EXPECT_TRUE(prompter_.Shown().empty());
