@@ -123,7 +123,7 @@ double TimeBareGenerator(uint64_t draws) {
     std::mt19937 engine(kBenchSeed);
     uint32_t sum = 0;
     const auto start = Clock::now();
-    for (uint64_t d = 0; d < draws; ++d) sum += engine() % moduli[d & 15];
+    for (uint64_t d = 0; d < draws; ++d) sum += static_cast<uint32_t>(engine()) % moduli[d & 15];
     const auto stop = Clock::now();
     generatorSink = sum;
     return std::chrono::duration<double>(stop - start).count();

@@ -18,7 +18,7 @@ public:
     // An integer 0..n-1; n > 0.
     int32_t Random(int32_t n) {
         ++draws_;
-        return static_cast<int32_t>(engine_() % static_cast<uint32_t>(n));
+        return static_cast<int32_t>(static_cast<uint32_t>(engine_()) % static_cast<uint32_t>(n));
     }
 
     // Counts the draws made, so the benchmark can time the bare generator for as many.
