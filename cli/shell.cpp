@@ -95,11 +95,13 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         if (w.size() != 2) return Fail("usage: import PATH");
         files_.Queue(FullPath(w[1]));
         view_->OnImportTeamData();
+        files_.ClearQueue();
         return true;
     }
     if (cmd == "new") {
         if (!noArgs()) return false;
         doc_->OnNewDocument();
+        view_->Repaint();  // the framework repaints its views after New
         return true;
     }
     if (cmd == "play" || cmd == "fixture" || cmd == "preferences") {
@@ -133,6 +135,7 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         files_.Queue(FullPath(w[1]));
         if (cmd == "open") view_->OnFileOpen();
         else view_->OnFileSave();
+        files_.ClearQueue();  // declining Open's question leaves the path unasked for
         return true;
     }
     if (cmd == "bench") {

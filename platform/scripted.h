@@ -48,6 +48,8 @@ public:
                                     const std::string& defaultExt) override;
 
     void Queue(std::optional<std::string> path) { paths_.push_back(std::move(path)); }
+    // Forgets paths no dialog asked for (a command that stopped before its file dialog).
+    void ClearQueue() { paths_.clear(); }
 
     struct Request {
         bool IsSave;

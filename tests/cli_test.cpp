@@ -132,3 +132,20 @@ TEST_F(CliTest, ScriptedSeasonVisitsEveryPageAndReplaysExactly) {
 
 }  // namespace
 }  // namespace creaseby
+
+namespace creaseby {
+namespace {
+
+TEST_F(CliTest, DecliningOpenLeavesNoPathForTheNextDialog) {
+    // With data loaded and nothing saved, Open asks first; after No the next import must read its own file.
+    std::ofstream(dir_ / "bad.txt") << "no dollar sign here";
+    auto run = testing::RunCli(dir_, "import data/test.txt\nanswer no\nopen state.ckt\nimport bad.txt\n");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out,
+              "[Warning] Replace current results and averages?\n"
+              "[creaseby4] Replace current data and results?\n"
+              "[Error] Selected file is not recognised by Creaseby\n");
+}
+
+}  // namespace
+}  // namespace creaseby
