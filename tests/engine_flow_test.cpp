@@ -223,5 +223,27 @@ TEST(MultiInningsInnings, DeclarationsWaitForMilestonesTheLeadAndTheTimeLeft) {
     }
 }
 
+TEST(OneDayMatch, DrawsTheShiftTheRangeAndTheDivisorFirst) {
+    // The length moves both by (overs - 50) / 5, which truncates towards zero: 47 overs move nothing.
+    struct Case {
+        int Overs, Move;
+    } cases[] = {{50, 0}, {10, -8}, {23, -5}, {47, 0}, {46, 0}, {45, -1}, {55, 1}, {60, 2}};
+    for (const Case& c : cases) {
+        for (uint32_t seed : {11u, 12u, 13u}) {
+            std::mt19937 e(seed);
+            const int shift = testing::Draw(e, 5);
+            const int range = testing::Draw(e, 5);
+            const int divisor = testing::Draw(e, 15);
+            auto doc = std::make_unique<CCreaseby4Doc>(nullptr, seed);
+            testing::SetUpInnings(*doc, OneDay, 1);
+            doc->Match.OversPerInnings = c.Overs;
+            doc->PlayOneDayMatch();
+            EXPECT_EQ(doc->Match.BoundaryShift, shift + c.Move) << c.Overs << " overs, seed " << seed;
+            EXPECT_EQ(doc->Match.ShotRange, 100 - c.Move + range) << c.Overs << " overs, seed " << seed;
+            EXPECT_EQ(doc->Match.WicketDivisor, 38 + divisor) << c.Overs << " overs, seed " << seed;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace creaseby
