@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <string>
 
 #include "tests/engine_support.h"
 
@@ -153,6 +155,93 @@ TEST(MultiInningsInnings, DeclarationPointDrawsInOrder) {
         doc->Match.OversLeft = 3;
         doc->PlayMultiInningsInnings();
         EXPECT_EQ(doc->Match.DeclareAfter[1], expected) << seed;
+    }
+}
+
+// Batsmen who can neither score off the bat nor get out: the score stands still apart from extras.
+void MakeStatic(CCreaseby4Doc& doc) {
+    testing::SetBattingAverage(doc, -1e6);
+    for (int p = 0; p < kMaxPlayers; ++p) {
+        doc.CareerFigures[doc.Match.FieldingSide][p][StrikeRate] = -1e12;
+        doc.CareerFigures[doc.Match.FieldingSide][p][Economy] = -1;
+    }
+}
+
+TEST(MultiInningsInnings, DeclarationsWaitForMilestonesTheLeadAndTheTimeLeft) {
+    struct Case {
+        const char* What;
+        int Innings;
+        int OpenerRuns;    // the opener's score, which does not change
+        int FirstInnings;  // runs of innings 1, for an innings 2
+        int Lead;          // innings 1 - innings 2, for an innings 3
+        int FollowOn;
+        int OversLeftAbove;  // OversLeft at the start, above a + 30 (innings 3) or 260
+        int DeclaredAfter;   // overs after which the innings is declared, 0 when it runs out of time
+    } cases[] = {
+        {"84 is not near a hundred", 1, 84, 0, 0, 0, 0, -1},
+        {"85 is near", 1, 85, 0, 0, 0, 0, 0},
+        {"99 is near", 1, 99, 0, 0, 0, 0, 0},
+        {"100 is past it", 1, 100, 0, 0, 0, 0, -1},
+        {"184 is not near two hundred", 1, 184, 0, 0, 0, 0, -1},
+        {"185 is near", 1, 185, 0, 0, 0, 0, 0},
+        {"199 is near", 1, 199, 0, 0, 0, 0, 0},
+        {"200 is past it", 1, 200, 0, 0, 0, 0, -1},
+        {"innings 2 ahead", 2, 0, 0, 0, 0, 0, -1},
+        {"innings 2 behind", 2, 0, 100000, 0, 0, 0, 0},
+        {"innings 3 far ahead", 3, 0, 0, 100000, 0, 370, 1},
+        {"innings 3 near a hundred", 3, 90, 0, 100000, 0, 370, 0},
+        {"innings 3 after a follow-on", 3, 0, 0, 100000, 1, 370, 0},
+        {"innings 3 with too little time", 3, 0, 0, 100000, 0, 1, 0},
+        {"innings 3 not far enough ahead", 3, 0, 0, 0, 0, 370, 0},
+    };
+    for (uint32_t seed : {5u, 6u}) {
+        std::mt19937 e(seed);
+        const int a = testing::Draw(e, 50);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + ", seed " + std::to_string(seed));
+            auto doc = std::make_unique<CCreaseby4Doc>(nullptr, seed);
+            testing::SetUpInnings(*doc, TestMatch, c.Innings);
+            MakeStatic(*doc);
+            MatchState& m = doc->Match;
+            m.Innings[c.Innings].BatsmanRuns[0] = c.OpenerRuns;
+            m.Innings[1].Runs = m.InningsTotal[1] = c.FirstInnings + c.Lead;
+            m.InningsTotal[2] = c.FirstInnings;
+            m.FollowOn = c.FollowOn;
+            const int oversLeft = c.Innings == 3 ? a + 30 + c.OversLeftAbove : 260;
+            m.OversLeft = oversLeft;
+            doc->PlayMultiInningsInnings();
+            const InningsCard& card = m.Innings[c.Innings];
+            if (c.DeclaredAfter == 0) {
+                EXPECT_EQ(card.Declared, 0);
+                EXPECT_EQ(card.Overs, oversLeft - 1);
+            } else {
+                EXPECT_EQ(card.Declared, 1);
+                // Innings 1 and 2 declare after the first over beyond the drawn declaration point.
+                EXPECT_EQ(card.Overs, c.DeclaredAfter > 0 ? c.DeclaredAfter : m.DeclareAfter[c.Innings] + 1);
+            }
+        }
+    }
+}
+
+TEST(OneDayMatch, DrawsTheShiftTheRangeAndTheDivisorFirst) {
+    // The length moves both by (overs - 50) / 5, which truncates towards zero: 47 overs move nothing.
+    struct Case {
+        int Overs, Move;
+    } cases[] = {{50, 0}, {10, -8}, {23, -5}, {47, 0}, {46, 0}, {45, -1}, {55, 1}, {60, 2}};
+    for (const Case& c : cases) {
+        for (uint32_t seed : {11u, 12u, 13u}) {
+            std::mt19937 e(seed);
+            const int shift = testing::Draw(e, 5);
+            const int range = testing::Draw(e, 5);
+            const int divisor = testing::Draw(e, 15);
+            auto doc = std::make_unique<CCreaseby4Doc>(nullptr, seed);
+            testing::SetUpInnings(*doc, OneDay, 1);
+            doc->Match.OversPerInnings = c.Overs;
+            doc->PlayOneDayMatch();
+            EXPECT_EQ(doc->Match.BoundaryShift, shift + c.Move) << c.Overs << " overs, seed " << seed;
+            EXPECT_EQ(doc->Match.ShotRange, 100 - c.Move + range) << c.Overs << " overs, seed " << seed;
+            EXPECT_EQ(doc->Match.WicketDivisor, 38 + divisor) << c.Overs << " overs, seed " << seed;
+        }
     }
 }
 
