@@ -20,6 +20,17 @@ int UsedTeams(const CCreaseby4Doc& doc) {
 
 }  // namespace
 
+// A match is about to be simulated: its team sheets come first, and navigation stays locked until its
+// final innings has been drawn.
+void CCreaseby4View::ShowNewMatch() {
+    m_nPage = TeamSheets;
+    m_nInningsShown = 0;
+    m_bScorecardsAvailable = 1;
+    m_bNavigationFree = 0;
+    m_bCurrentAverages = 0;
+    m_nLeadingPage = 0;
+}
+
 void CCreaseby4View::OnPlayMatch() {
     if (!m_bNavigationFree) return;
     CCreaseby4Doc& doc = GetDocument();
@@ -42,12 +53,7 @@ void CCreaseby4View::OnPlayMatch() {
     TeamSelectionResult choice = model->Choices();
 
     doc.ResetSeries();
-    m_nPage = TeamSheets;
-    m_nInningsShown = 0;
-    m_bScorecardsAvailable = 1;
-    m_bNavigationFree = 0;
-    m_bCurrentAverages = 0;
-    m_nLeadingPage = 0;
+    ShowNewMatch();
     doc.AdvanceCompetition(choice.Competition, m_bSeriesInProgress);
     m_nFirstTeam = choice.HomeTeam;
     m_nSecondTeam = choice.TouringTeam;
@@ -97,12 +103,7 @@ void CCreaseby4View::OnRematch() {
 
     doc.ContinueSeriesForRematch();
     m_bSeriesInProgress = 1;
-    m_nPage = TeamSheets;
-    m_nInningsShown = 0;
-    m_bScorecardsAvailable = 1;
-    m_bNavigationFree = 0;
-    m_bCurrentAverages = 0;
-    m_nLeadingPage = 0;
+    ShowNewMatch();
     int32_t overs = doc.Match.OversPerInnings;
     doc.StartMatch(m_nFirstTeam, m_nSecondTeam, homeEleven, awayEleven, doc.Match.SelectionMode[0],
                    doc.Match.SelectionMode[1], overs);

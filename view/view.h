@@ -92,6 +92,8 @@ public:
     std::string m_strPageText;
 
 private:
+    void ShowNewMatch();
+
     // One routine per page kind, each in a file of its own.
     void DrawWelcome(Canvas& canvas, const PageGeometry& g);
     void DrawImportSummary(Canvas& canvas, const PageGeometry& g);
