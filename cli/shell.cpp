@@ -30,7 +30,9 @@ std::optional<Answer> ParseAnswer(const std::string& word) {
 }  // namespace
 
 // The page is drawn, not printed, so the side effects of drawing happen as they would on screen.
-void Shell::PageRepainter::RepaintNow(CCreaseby4View& view) { RenderPage(view, false); }
+void Shell::PageRepainter::RepaintNow(CCreaseby4View& view) {
+    RenderPage(view, false);
+}
 
 Shell::Shell(std::ostream& out, std::ostream& err, std::optional<uint32_t> seed) : out_(out), err_(err) {
     colour_ = isatty(STDOUT_FILENO) != 0;
@@ -133,8 +135,10 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
     if (cmd == "open" || cmd == "save") {
         if (w.size() != 2) return Fail("usage: " + cmd + " PATH");
         files_.Queue(FullPath(w[1]));
-        if (cmd == "open") view_->OnFileOpen();
-        else view_->OnFileSave();
+        if (cmd == "open")
+            view_->OnFileOpen();
+        else
+            view_->OnFileSave();
         files_.ClearQueue();  // declining Open's question leaves the path unasked for
         return true;
     }

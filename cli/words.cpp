@@ -9,8 +9,10 @@ std::optional<std::vector<std::string>> SplitWords(const std::string& line) {
     bool quoted = false;
     for (char c : line) {
         if (quoted) {
-            if (c == '"') quoted = false;
-            else word += c;
+            if (c == '"')
+                quoted = false;
+            else
+                word += c;
         } else if (c == '"') {
             quoted = true;
             inWord = true;

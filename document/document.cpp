@@ -23,10 +23,14 @@ void FormatRecordDate(char (&out)[kRecordDateSize]) {
 
 const char* MatchTypeName(int32_t matchType) {
     switch (matchType) {
-        case OneDay: return "One Day Cricket";
-        case FirstClass: return "First Class Cricket";
-        case TestMatch: return "Test Match Cricket";
-        default: return "";
+        case OneDay:
+            return "One Day Cricket";
+        case FirstClass:
+            return "First Class Cricket";
+        case TestMatch:
+            return "Test Match Cricket";
+        default:
+            return "";
     }
 }
 

@@ -100,9 +100,9 @@ public:
     void TossAndPlay(int oversPerInnings);
 
     // Pieces of the innings flow, also used on hand-made states by the tests.
-    bool FollowOnDue() const;                       // innings 1 leads by more than 150 (test: 200)
-    int FourthInningsTarget() const;                // from InningsTotal and FollowOn
-    void StartInningsCard(int innings);             // not-out texts, openers, zero counters
+    bool FollowOnDue() const;            // innings 1 leads by more than 150 (test: 200)
+    int FourthInningsTarget() const;     // from InningsTotal and FollowOn
+    void StartInningsCard(int innings);  // not-out texts, openers, zero counters
     void AwardBonusPoints(int innings, int runs, int wickets);
     int DismissBatsman(bool spinner);  // manner of a dismissal already decided: 1 bowler's wicket, 2 other
 

@@ -10,7 +10,9 @@ namespace creaseby {
 class RandomSource {
 public:
     // A fixed seed replaces the clock at every seeding point, so a whole session replays exactly.
-    explicit RandomSource(std::optional<uint32_t> fixedSeed = std::nullopt) : fixedSeed_(fixedSeed) { Seed(); }
+    explicit RandomSource(std::optional<uint32_t> fixedSeed = std::nullopt) : fixedSeed_(fixedSeed) {
+        Seed();
+    }
 
     // Seeds from the clock, or with the fixed seed when one was given.
     void Seed();

@@ -12,11 +12,11 @@ inline constexpr int kNoTarget = 10000;
 inline constexpr char kNotOutText[] = "             not out                ";
 
 struct BowlingFigures {
-    int32_t Overs;    // completed overs
+    int32_t Overs;  // completed overs
     int32_t Maidens;
-    int32_t Runs;     // runs conceded
+    int32_t Runs;  // runs conceded
     int32_t Wickets;
-    int32_t Balls;    // balls of an unfinished last over, 1..5, or 0
+    int32_t Balls;  // balls of an unfinished last over, 1..5, or 0
 };
 
 struct InningsCard {

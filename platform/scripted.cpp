@@ -5,10 +5,14 @@ namespace {
 
 bool Offers(Buttons buttons, Answer a) {
     switch (buttons) {
-        case Buttons::Ok: return a == Answer::Ok;
-        case Buttons::OkCancel: return a == Answer::Ok || a == Answer::Cancel;
-        case Buttons::YesNo: return a == Answer::Yes || a == Answer::No;
-        case Buttons::YesNoCancel: return a == Answer::Yes || a == Answer::No || a == Answer::Cancel;
+        case Buttons::Ok:
+            return a == Answer::Ok;
+        case Buttons::OkCancel:
+            return a == Answer::Ok || a == Answer::Cancel;
+        case Buttons::YesNo:
+            return a == Answer::Yes || a == Answer::No;
+        case Buttons::YesNoCancel:
+            return a == Answer::Yes || a == Answer::No || a == Answer::Cancel;
     }
     return false;
 }
@@ -19,7 +23,8 @@ Answer FirstButton(Buttons buttons) {
 
 }  // namespace
 
-Answer ScriptedPrompter::Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
+Answer ScriptedPrompter::Ask(const std::string& text, const std::string& caption, Buttons buttons,
+                             Icon icon) {
     Answer given = FirstButton(buttons);
     if (!answers_.empty()) {
         Answer queued = answers_.front();

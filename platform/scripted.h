@@ -67,7 +67,10 @@ private:
 
 class ScriptedClipboard : public Clipboard {
 public:
-    void SetText(const std::string& text) override { text_ = text; ++count_; }
+    void SetText(const std::string& text) override {
+        text_ = text;
+        ++count_;
+    }
     const std::string& Text() const { return text_; }
     int Count() const { return count_; }
 

@@ -28,18 +28,19 @@ inline std::string ReadWhole(const std::filesystem::path& path) {
 
 // A fresh scratch folder per call, removed by the caller when it likes.
 inline std::filesystem::path ScratchDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("creaseby-" + name + "-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("creaseby-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
 }
 
 // Runs the script with the working directory set to dir; extra holds further arguments such as "--seed 7".
-inline CliRun RunCli(const std::filesystem::path& dir, const std::string& script, const std::string& extra = "") {
+inline CliRun RunCli(const std::filesystem::path& dir, const std::string& script,
+                     const std::string& extra = "") {
     std::ofstream(dir / "script.cs") << script;
-    std::string command = "cd '" + dir.string() + "' && '" CREASEBY_CLI "' " + extra +
-                          " script.cs > out.txt 2> err.txt";
+    std::string command =
+        "cd '" + dir.string() + "' && '" CREASEBY_CLI "' " + extra + " script.cs > out.txt 2> err.txt";
     int raw = std::system(command.c_str());
     CliRun run;
     run.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

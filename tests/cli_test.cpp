@@ -65,7 +65,9 @@ namespace creaseby {
 namespace {
 
 // The scripts import copies, so the records files the runs write stay out of the source tree.
-std::string DataFile(const char* name) { return std::string("data/") + name; }
+std::string DataFile(const char* name) {
+    return std::string("data/") + name;
+}
 
 size_t CountOf(const std::string& text, const std::string& part) {
     size_t n = 0;

@@ -24,29 +24,23 @@ struct FixturePlayer {
     double Type;           // 3 spinner
 };
 
-// Fourteen players: the first eleven (openers, middle order, all-rounder, keeper, four bowlers) and three reserves.
+// Fourteen players: the first eleven (openers, middle order, all-rounder, keeper, four bowlers) and three
+// reserves.
 inline const FixturePlayer kSquad[14] = {
-    {"Opener One", -1, 44, 0, 0, 0, 20, 1},
-    {"Opener Two", -2, 40, 0, 0, 0, 20, 1},
-    {"First Drop", -3, 46, 2, 90, 60, 7, 1},
-    {"Middle Four", -4, 42, 0, 0, 0, 20, 1},
-    {"Middle Five", -5, 36, 3, 80, 58, 6, 3},
-    {"All Rounder", -6, 31, 16, 62, 50, 5, 1},
-    {"The Keeper", -7, 27, 0, 0, 0, -1, 1},
-    {"Seam Bowler", -8, 14, 24, 55, 48, 1, 1},
-    {"Swing Bowler", -9, 12, 22, 58, 46, 2, 1},
-    {"Spin Bowler", -10, 10, 26, 66, 44, 3, 3},
-    {"Fast Bowler", -11, 6, 20, 52, 52, 4, 1},
-    {"Reserve Bat", 3, 38, 0, 0, 0, 20, 1},
-    {"Reserve Seamer", 9, 9, 18, 60, 50, 8, 1},
-    {"Reserve Keeper", 7, 22, 0, 0, 0, -1, 1},
+    {"Opener One", -1, 44, 0, 0, 0, 20, 1},     {"Opener Two", -2, 40, 0, 0, 0, 20, 1},
+    {"First Drop", -3, 46, 2, 90, 60, 7, 1},    {"Middle Four", -4, 42, 0, 0, 0, 20, 1},
+    {"Middle Five", -5, 36, 3, 80, 58, 6, 3},   {"All Rounder", -6, 31, 16, 62, 50, 5, 1},
+    {"The Keeper", -7, 27, 0, 0, 0, -1, 1},     {"Seam Bowler", -8, 14, 24, 55, 48, 1, 1},
+    {"Swing Bowler", -9, 12, 22, 58, 46, 2, 1}, {"Spin Bowler", -10, 10, 26, 66, 44, 3, 3},
+    {"Fast Bowler", -11, 6, 20, 52, 52, 4, 1},  {"Reserve Bat", 3, 38, 0, 0, 0, 20, 1},
+    {"Reserve Seamer", 9, 9, 18, 60, 50, 8, 1}, {"Reserve Keeper", 7, 22, 0, 0, 0, -1, 1},
 };
 
 // Fills teams 0..teamCount-1 with the squad above (names prefixed by the team's initial), sets the
 // data-set fields an import would set, and marks the data loaded.
 inline void LoadFixtureTeams(CCreaseby4Doc& doc, int matchType, int teamCount) {
-    static const char* kTeamNames[] = {"Northshire", "Southmoor", "Eastbridge", "Westvale", "Midcombe",
-                                       "Highfield", "Lowmarsh",   "Kingsport",  "Queensbury", "Ashdown"};
+    static const char* kTeamNames[] = {"Northshire", "Southmoor", "Eastbridge", "Westvale",   "Midcombe",
+                                       "Highfield",  "Lowmarsh",  "Kingsport",  "Queensbury", "Ashdown"};
     doc.MatchType = matchType;
     doc.TeamCount = teamCount;
     for (int t = 0; t < teamCount; ++t) {

@@ -1,9 +1,9 @@
+#include "tests/fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
-
-#include "tests/fixtures.h"
 
 namespace creaseby {
 namespace {

@@ -35,7 +35,9 @@ struct SeasonTally {
     TeamTally Teams[kMaxTeams];
 };
 
-bool NotOut(const char* howOut) { return std::strcmp(howOut, kNotOutText) == 0; }
+bool NotOut(const char* howOut) {
+    return std::strcmp(howOut, kNotOutText) == 0;
+}
 
 // Adds the match just played, read from its scorecards alone.
 void AddMatch(const CCreaseby4Doc& doc, SeasonTally& season) {
@@ -59,8 +61,10 @@ void AddMatch(const CCreaseby4Doc& doc, SeasonTally& season) {
             if (r > std::abs(t.High)) t.High = NotOut(card.HowOut[p]) ? -r : r;
             season.Teams[bat].HighestInnings = std::max(season.Teams[bat].HighestInnings, r);
             if (r >= 200) ++t.Doubles;
-            if (r >= 100) ++t.Hundreds;
-            else if (r >= 50) ++t.Fifties;
+            if (r >= 100)
+                ++t.Hundreds;
+            else if (r >= 50)
+                ++t.Fifties;
         }
         for (int k = 0; k < card.AttackSize; ++k) {
             const int p = card.Attack[k];
@@ -89,7 +93,8 @@ void AddMatch(const CCreaseby4Doc& doc, SeasonTally& season) {
         ++season.Teams[m.Winner].Won;
     } else {
         const bool tied = std::strstr(m.ResultText, "Tied") != nullptr;
-        for (int side : {m.HomeTeam, m.AwayTeam}) ++(tied ? season.Teams[side].Tied : season.Teams[side].Drawn);
+        for (int side : {m.HomeTeam, m.AwayTeam})
+            ++(tied ? season.Teams[side].Tied : season.Teams[side].Drawn);
     }
 }
 
@@ -147,8 +152,8 @@ TEST_P(SeasonTotals, AveragesAndStandingsAgreeWithTheScorecards) {
         const int away = (home * 3 + 1) % doc.TeamCount == home ? (home + 1) % doc.TeamCount
                                                                 : (home * 3 + 1) % doc.TeamCount;
         const char* modes[] = {"computer", "first"};
-        std::string line = "play " + std::to_string(home) + " " + std::to_string(away) + " home=" +
-                           modes[home % 2] + " away=" + modes[(home / 2) % 2];
+        std::string line = "play " + std::to_string(home) + " " + std::to_string(away) +
+                           " home=" + modes[home % 2] + " away=" + modes[(home / 2) % 2];
         ASSERT_TRUE(shell->RunLine(line)) << err.str();
         ASSERT_EQ(shell->View().m_bScorecardsAvailable, 1) << line << out.str();
         AddMatch(doc, *season);

@@ -22,14 +22,41 @@ TEST(ShellRandomWalk, AnyOrderOfCommandsKeepsTheProgramWhole) {
     std::filesystem::copy(std::filesystem::path(CREASEBY_SOURCE_DIR) / "data", dir / "data");
     std::ofstream(dir / "empty.ckt");
     const std::string data = (dir / "data").string() + "/";
-    const std::vector<std::string> fixed = {
-        "import " + data + "one_day.txt", "import " + data + "first_class.txt", "import " + data + "test.txt",
-        "import " + data + "missing.txt", "save " + (dir / "a.ckt").string(), "open " + (dir / "a.ckt").string(),
-        "open " + (dir / "empty.ckt").string(), "new", "rematch", "continue", "reveal", "innings 1", "innings 2",
-        "innings 3", "innings 4", "leading", "team-averages", "current-averages", "next", "previous", "records",
-        "team-records", "next-opposition", "previous-opposition", "results", "copy", "show", "fixture",
-        "answer no", "answer yes", "answer cancel", "preferences home-and-away=1", "preferences series=1",
-        "preferences venue=0 pace=10 movement=0 turn=10", "fixture overs=10"};
+    const std::vector<std::string> fixed = {"import " + data + "one_day.txt",
+                                            "import " + data + "first_class.txt",
+                                            "import " + data + "test.txt",
+                                            "import " + data + "missing.txt",
+                                            "save " + (dir / "a.ckt").string(),
+                                            "open " + (dir / "a.ckt").string(),
+                                            "open " + (dir / "empty.ckt").string(),
+                                            "new",
+                                            "rematch",
+                                            "continue",
+                                            "reveal",
+                                            "innings 1",
+                                            "innings 2",
+                                            "innings 3",
+                                            "innings 4",
+                                            "leading",
+                                            "team-averages",
+                                            "current-averages",
+                                            "next",
+                                            "previous",
+                                            "records",
+                                            "team-records",
+                                            "next-opposition",
+                                            "previous-opposition",
+                                            "results",
+                                            "copy",
+                                            "show",
+                                            "fixture",
+                                            "answer no",
+                                            "answer yes",
+                                            "answer cancel",
+                                            "preferences home-and-away=1",
+                                            "preferences series=1",
+                                            "preferences venue=0 pace=10 movement=0 turn=10",
+                                            "fixture overs=10"};
     const char* modes[] = {"computer", "first", "manual:0,1,2,3,4,5,6,7,8,9,10"};
 
     std::mt19937 pick(20261218);
@@ -39,8 +66,9 @@ TEST(ShellRandomWalk, AnyOrderOfCommandsKeepsTheProgramWhole) {
     for (int step = 0; step < 1500; ++step) {
         std::string line;
         if (pick() % 4 == 0) {
-            line = "play " + std::to_string(pick() % 10) + " " + std::to_string(pick() % 10) + " overs=" +
-                   std::to_string(5 + pick() % 60) + " home=" + modes[pick() % 3] + " away=" + modes[pick() % 3];
+            line = "play " + std::to_string(pick() % 10) + " " + std::to_string(pick() % 10) +
+                   " overs=" + std::to_string(5 + pick() % 60) + " home=" + modes[pick() % 3] +
+                   " away=" + modes[pick() % 3];
         } else {
             line = fixed[pick() % fixed.size()];
         }
