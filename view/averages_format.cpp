@@ -29,6 +29,16 @@ Colour AveragesRowColour(int32_t row) {
     return row % 2 == 0 ? kDarkGreen : kBlack;
 }
 
+AveragesRow AveragesRow::Begin(Canvas& canvas, int32_t u, int32_t y, int32_t row, const std::string& name,
+                               const char* gap, std::string& text) {
+    canvas.SetTextColour(AveragesRowColour(row));
+    const std::string number = Printf("%d", row);
+    canvas.TextOut(2 * u, y, number);
+    canvas.TextOut(6 * u, y, name);
+    text += number + "  " + name + gap;
+    return AveragesRow(canvas, y, text);
+}
+
 void AveragesRow::Add(int32_t x, const std::string& value) {
     canvas_.TextOut(x, y_, value);
     text_ += value + "\t";

@@ -22,6 +22,10 @@ Colour AveragesRowColour(int32_t row);
 class AveragesRow {
 public:
     AveragesRow(Canvas& canvas, int32_t y, std::string& text) : canvas_(canvas), y_(y), text_(text) {}
+    // Starts a player's row: its colour, the row number at 2u and the name at 6u, and in the text the number,
+    // two blanks, the name and gap.
+    static AveragesRow Begin(Canvas& canvas, int32_t u, int32_t y, int32_t row, const std::string& name,
+                             const char* gap, std::string& text);
     void Add(int32_t x, const std::string& value);
     // Ends the row's text: the last tab becomes a line feed.
     void End();

@@ -70,12 +70,8 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g) 
             if (a.MatchCount <= 0) continue;
             y += g.h;
             ++row;
-            canvas.SetTextColour(AveragesRowColour(row));
-            canvas.TextOut(2 * u, y, Printf("%d", row));
-            std::string name = NameWithTeam(doc, slot);
-            canvas.TextOut(6 * u, y, name);
-            m_strPageText += Printf("%d", row) + "  " + name + "\t";
-            AveragesRow values(canvas, y, m_strPageText);
+            AveragesRow values =
+                AveragesRow::Begin(canvas, u, y, row, NameWithTeam(doc, slot), "\t", m_strPageText);
             values.Add(32 * u, Printf("%d", a.MatchCount));
             values.Add(38 * u, Printf("%d", a.Innings));
             values.Add(45 * u, Printf("%d", a.NotOuts));
@@ -127,12 +123,8 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g) 
             if (a.OversBowled <= 0 || a.Wickets <= q) continue;
             y += g.h;
             ++row;
-            canvas.SetTextColour(AveragesRowColour(row));
-            canvas.TextOut(2 * u, y, Printf("%d", row));
-            std::string name = NameWithTeam(doc, slot);
-            canvas.TextOut(6 * u, y, name);
-            m_strPageText += Printf("%d", row) + "  " + name + "\t";
-            AveragesRow values(canvas, y, m_strPageText);
+            AveragesRow values =
+                AveragesRow::Begin(canvas, u, y, row, NameWithTeam(doc, slot), "\t", m_strPageText);
             values.Add(32 * u, Printf("%d", a.OversBowled));
             values.Add(39 * u, Printf("%d", a.Maidens));
             values.Add(46 * u, Printf("%d", a.RunsConceded));

@@ -65,12 +65,8 @@ void CCreaseby4View::DrawTeamAverages(Canvas& canvas, const PageGeometry& g) {
         const PlayerAverages& a = table[p];
         y += g.h;
         ++row;
-        canvas.SetTextColour(AveragesRowColour(row));
-        canvas.TextOut(2 * u, y, Printf("%d", row));
-        std::string name = PlayerNameOf(doc, T, p);
-        canvas.TextOut(6 * u, y, name);
-        m_strPageText += Printf("%d", row) + "  " + name + "\t\t";
-        AveragesRow values(canvas, y, m_strPageText);
+        AveragesRow values =
+            AveragesRow::Begin(canvas, u, y, row, PlayerNameOf(doc, T, p), "\t\t", m_strPageText);
         values.Add(26 * u, Printf("%d", a.MatchCount));
         values.Add(32 * u, Printf("%d", a.Innings));
         values.Add(39 * u, Printf("%d", a.NotOuts));
@@ -102,12 +98,8 @@ void CCreaseby4View::DrawTeamAverages(Canvas& canvas, const PageGeometry& g) {
         const PlayerAverages& a = table[p];
         y += g.h;
         ++row;
-        canvas.SetTextColour(AveragesRowColour(row));
-        canvas.TextOut(2 * u, y, Printf("%d", row));
-        std::string name = PlayerNameOf(doc, T, p);
-        canvas.TextOut(6 * u, y, name);
-        m_strPageText += Printf("%d", row) + "  " + name + "\t\t";
-        AveragesRow values(canvas, y, m_strPageText);
+        AveragesRow values =
+            AveragesRow::Begin(canvas, u, y, row, PlayerNameOf(doc, T, p), "\t\t", m_strPageText);
         values.Add(26 * u, Printf("%d", a.OversBowled));
         values.Add(34 * u, Printf("%d", a.Maidens));
         values.Add(42 * u, Printf("%d", a.RunsConceded));
