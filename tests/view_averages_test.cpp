@@ -8,16 +8,9 @@
 namespace creaseby {
 namespace {
 
-using testing::ViewHarness;
+using testing::Columns;
 
-std::string Columns(std::initializer_list<std::pair<int, std::string>> pieces) {
-    std::string line;
-    for (const auto& [column, text] : pieces) {
-        line.resize(static_cast<size_t>(column), ' ');
-        line += text;
-    }
-    return line;
-}
+using testing::ViewHarness;
 
 PlayerAverages Batting(int matches, int innings, int notOuts, int runs, int high, int hundreds = 0,
                        int fifties = 0, int doubles = 0) {

@@ -3,7 +3,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "document/document.h"
 #include "platform/repainter.h"
@@ -101,6 +104,18 @@ inline void SetText(char* buffer, size_t size, const char* text) {
 template <size_t N>
 void SetText(char (&buffer)[N], const char* text) {
     SetText(buffer, N, text);
+}
+
+// A line of the text canvas as the pieces would lay it out: each text starting at its column, trailing
+// blanks cut as the canvas cuts them.
+inline std::string Columns(std::initializer_list<std::pair<int, std::string>> pieces) {
+    std::string line;
+    for (const auto& [column, text] : pieces) {
+        line.resize(static_cast<size_t>(column), ' ');
+        line += text;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
 }
 
 }  // namespace creaseby::testing

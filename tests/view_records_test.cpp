@@ -8,17 +8,9 @@
 namespace creaseby {
 namespace {
 
+using testing::Columns;
 using testing::SetText;
 using testing::ViewHarness;
-
-std::string Columns(std::initializer_list<std::pair<int, std::string>> pieces) {
-    std::string line;
-    for (const auto& [column, text] : pieces) {
-        line.resize(static_cast<size_t>(column), ' ');
-        line += text;
-    }
-    return line;
-}
 
 std::string EmptyPartnerships(int from) {
     const char* labels[] = {"", "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};

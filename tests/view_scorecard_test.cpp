@@ -8,20 +8,11 @@
 namespace creaseby {
 namespace {
 
+using testing::Columns;
 using testing::SetText;
 using testing::ViewHarness;
 
 // Text as the grid shows it: pieces at given columns.
-std::string Columns(std::initializer_list<std::pair<int, std::string>> pieces) {
-    std::string line;
-    for (const auto& [column, text] : pieces) {
-        line.resize(static_cast<size_t>(column), ' ');
-        line += text;
-    }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    return line;
-}
-
 std::string Padded(const std::string& name) {
     std::string s = name;
     s.resize(18, ' ');
