@@ -129,7 +129,7 @@ double TimeBareGenerator(uint64_t draws) {
     return std::chrono::duration<double>(stop - start).count();
 }
 
-FormRun PlayForm(const FormSpec& form, BenchData data) {
+FormRun PlayForm(const FormSpec& form, BenchData data, int matches) {
     FormRun run;
     ScratchFolder scratch;
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, kBenchSeed);
@@ -146,7 +146,7 @@ FormRun PlayForm(const FormSpec& form, BenchData data) {
         const uint64_t drawsBefore = doc->Rng.Draws();
         const int pairs = teamCount * (teamCount - 1);
         Clock::duration played{};
-        for (int n = 0; n < form.Matches; ++n) {
+        for (int n = 0; n < matches; ++n) {
             // Every ordered pair of sides in turn, so each side plays at home and away.
             const int pair = n % pairs;
             const int home = teams[pair / (teamCount - 1)];
@@ -179,6 +179,16 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
+BenchReplay ReplayBenchForm(int matchType, int matches, BenchData data) {
+    BenchReplay replay;
+    for (const FormSpec& form : kForms) {
+        if (form.MatchType != matchType) continue;
+        const FormRun run = PlayForm(form, data, matches);
+        replay = {run.Signature, run.Deliveries, run.Draws, run.Matches};
+    }
+    return replay;
+}
+
 int RunBench(std::ostream& out) {
     return RunBench(out, BenchData::Bundled);
 }
@@ -190,7 +200,7 @@ int RunBench(std::ostream& out, BenchData data) {
         FormRun first;
         bool steady = true;
         for (int r = 0; r < kRepetitions; ++r) {
-            FormRun run = PlayForm(form, data);
+            FormRun run = PlayForm(form, data, form.Matches);
             if (r == 0) {
                 first = run;
             } else if (run.Signature != first.Signature || run.Draws != first.Draws) {

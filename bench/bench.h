@@ -21,6 +21,16 @@ enum class BenchData {
 int RunBench(std::ostream& out);
 int RunBench(std::ostream& out, BenchData data);
 
+// The first `matches` matches of a form's benchmark run, played untimed: what a change to the engine
+// must leave alone unless it means to change behaviour.
+struct BenchReplay {
+    uint64_t Signature = 0;
+    int64_t Deliveries = 0;
+    uint64_t Draws = 0;
+    int Matches = 0;
+};
+BenchReplay ReplayBenchForm(int matchType, int matches, BenchData data = BenchData::Bundled);
+
 // Folds one finished match's scorecards (every innings, toss, result and man of the match; not the record
 // marks) into a running signature.
 uint64_t ScorecardSignature(const CCreaseby4Doc& doc, uint64_t signature);
