@@ -48,4 +48,54 @@ void AveragesRow::End() {
     if (!text_.empty() && text_.back() == '\t') text_.back() = '\n';
 }
 
+namespace {
+
+std::string Number(int32_t value) {
+    return Printf("%d", value);
+}
+
+// Hands each value with its column to put: the five fixed ones, then the rest (the first of them only
+// outside one-day cricket).
+template <typename Put>
+void PutInColumns(const AveragesColumns& c, bool oneDay, const std::string (&fixed)[5],
+                  const std::string* rest, int32_t restCount, Put put) {
+    for (int32_t i = 0; i < 5; ++i) put(c.Fixed[i], fixed[i]);
+    int32_t x = c.Rest;
+    for (int32_t i = oneDay ? 1 : 0; i < restCount; ++i) {
+        put(x, rest[i]);
+        if (i < restCount - 1) x += c.Steps[i];
+    }
+}
+
+}  // namespace
+
+void DrawBattingHeadings(Canvas& canvas, int32_t y, const AveragesColumns& c, bool oneDay) {
+    const std::string rest[] = {"200+", "100s", "50s", "Ave"};
+    PutInColumns(c, oneDay, {"Mat", "Inns", "N/O", "Runs", "H/S"}, rest, 4,
+                 [&](int32_t x, const std::string& text) { canvas.TextOut(x, y, text); });
+}
+
+void AddBattingFigures(AveragesRow& row, const PlayerAverages& a, const AveragesColumns& c, bool oneDay) {
+    const std::string rest[] = {Number(a.DoubleHundreds), Number(a.Hundreds), Number(a.Fifties),
+                                BattingAverageText(a)};
+    PutInColumns(
+        c, oneDay,
+        {Number(a.MatchCount), Number(a.Innings), Number(a.NotOuts), Number(a.Runs), HighScoreText(a)}, rest,
+        4, [&](int32_t x, const std::string& value) { row.Add(x, value); });
+}
+
+void DrawBowlingHeadings(Canvas& canvas, int32_t y, const AveragesColumns& c, bool oneDay) {
+    const std::string rest[] = {"10W", oneDay ? "4W" : "5W", "Ave"};
+    PutInColumns(c, oneDay, {"Ovs", "Mdns", "Runs", "Wkts", "Best"}, rest, 3,
+                 [&](int32_t x, const std::string& text) { canvas.TextOut(x, y, text); });
+}
+
+void AddBowlingFigures(AveragesRow& row, const PlayerAverages& a, const AveragesColumns& c, bool oneDay) {
+    const std::string rest[] = {Number(a.TenWicketMatches), Number(a.Hauls), BowlingAverageText(a)};
+    PutInColumns(c, oneDay,
+                 {Number(a.OversBowled), Number(a.Maidens), Number(a.RunsConceded), Number(a.Wickets),
+                  Printf("%d-%d", a.BestWickets, a.BestRuns)},
+                 rest, 3, [&](int32_t x, const std::string& value) { row.Add(x, value); });
+}
+
 }  // namespace creaseby

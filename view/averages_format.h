@@ -36,4 +36,19 @@ private:
     std::string& text_;
 };
 
+// Where an averages table puts its columns: the five that every form has, then the rest one after another,
+// each Steps[i] after the one before it. The first of the rest (200+ or 10W) is left out in one-day
+// cricket, and the others then start where it would have stood.
+struct AveragesColumns {
+    int32_t Fixed[5];
+    int32_t Rest;
+    int32_t Steps[3];
+};
+
+// The column headings from Mat or Ovs on, and a player's figures under them.
+void DrawBattingHeadings(Canvas& canvas, int32_t y, const AveragesColumns& c, bool oneDay);
+void AddBattingFigures(AveragesRow& row, const PlayerAverages& a, const AveragesColumns& c, bool oneDay);
+void DrawBowlingHeadings(Canvas& canvas, int32_t y, const AveragesColumns& c, bool oneDay);
+void AddBowlingFigures(AveragesRow& row, const PlayerAverages& a, const AveragesColumns& c, bool oneDay);
+
 }  // namespace creaseby

@@ -30,6 +30,8 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g) 
     const int32_t u = g.u;
     const bool oneDay = doc.MatchType == OneDay;
     const int32_t step = g.At(6.5);
+    const AveragesColumns batting{{32 * u, 38 * u, 45 * u, 52 * u, 60 * u}, 68 * u, {step, 7 * u, step}};
+    const AveragesColumns bowling{{32 * u, 39 * u, 46 * u, 54 * u, 61 * u}, 61 * u + g.At(8.5), {step, step}};
 
     canvas.TextOut(2 * u, g.h, "Creaseby Leading Averages");
     m_strPageText = "Creaseby Leading Averages\n\n";
@@ -42,21 +44,7 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g) 
         m_strPageText += "Batting\n";
         y += g.h;
         canvas.TextOut(6 * u, y, "Player             Team");
-        canvas.TextOut(32 * u, y, "Mat");
-        canvas.TextOut(38 * u, y, "Inns");
-        canvas.TextOut(45 * u, y, "N/O");
-        canvas.TextOut(52 * u, y, "Runs");
-        canvas.TextOut(60 * u, y, "H/S");
-        int32_t x = 68 * u;
-        if (!oneDay) {
-            canvas.TextOut(x, y, "200+");
-            x += step;
-        }
-        canvas.TextOut(x, y, "100s");
-        x += 7 * u;
-        canvas.TextOut(x, y, "50s");
-        x += step;
-        canvas.TextOut(x, y, "Ave");
+        DrawBattingHeadings(canvas, y, batting, oneDay);
         m_strPageText += std::string("Player             Team") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S\t" +
                          (oneDay ? "" : "200+\t") + "100s" + "\t50s\tAve\n";
         canvas.SetTextColour(kBlack);
@@ -72,21 +60,7 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g) 
             ++row;
             AveragesRow values =
                 AveragesRow::Begin(canvas, u, y, row, NameWithTeam(doc, slot), "\t", m_strPageText);
-            values.Add(32 * u, Printf("%d", a.MatchCount));
-            values.Add(38 * u, Printf("%d", a.Innings));
-            values.Add(45 * u, Printf("%d", a.NotOuts));
-            values.Add(52 * u, Printf("%d", a.Runs));
-            values.Add(60 * u, HighScoreText(a));
-            x = 68 * u;
-            if (!oneDay) {
-                values.Add(x, Printf("%d", a.DoubleHundreds));
-                x += step;
-            }
-            values.Add(x, Printf("%d", a.Hundreds));
-            x += 7 * u;
-            values.Add(x, Printf("%d", a.Fifties));
-            x += step;
-            values.Add(x, BattingAverageText(a));
+            AddBattingFigures(values, a, batting, oneDay);
             values.End();
         }
     } else if (m_nLeadingPage == 2) {
@@ -97,19 +71,7 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g) 
         m_strPageText += heading + "\n\n";
         y += g.h;
         canvas.TextOut(6 * u, y, "Bowler             Team");
-        canvas.TextOut(32 * u, y, "Ovs");
-        canvas.TextOut(39 * u, y, "Mdns");
-        canvas.TextOut(46 * u, y, "Runs");
-        canvas.TextOut(54 * u, y, "Wkts");
-        canvas.TextOut(61 * u, y, "Best");
-        int32_t x = 61 * u + g.At(8.5);
-        if (!oneDay) {
-            canvas.TextOut(x, y, "10W");
-            x += step;
-        }
-        canvas.TextOut(x, y, oneDay ? "4W" : "5W");
-        x += step;
-        canvas.TextOut(x, y, "Ave");
+        DrawBowlingHeadings(canvas, y, bowling, oneDay);
         m_strPageText += std::string("Bowler             Team") + "\tOvs\tMdns\tRuns\tWkts\tBest\t" +
                          (oneDay ? "" : "10W\t") + (oneDay ? "4W" : "5W") + "\t" + "Ave" + "\n";
         canvas.SetTextColour(kBlack);
@@ -125,19 +87,7 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g) 
             ++row;
             AveragesRow values =
                 AveragesRow::Begin(canvas, u, y, row, NameWithTeam(doc, slot), "\t", m_strPageText);
-            values.Add(32 * u, Printf("%d", a.OversBowled));
-            values.Add(39 * u, Printf("%d", a.Maidens));
-            values.Add(46 * u, Printf("%d", a.RunsConceded));
-            values.Add(54 * u, Printf("%d", a.Wickets));
-            values.Add(61 * u, Printf("%d-%d", a.BestWickets, a.BestRuns));
-            x = 61 * u + g.At(8.5);
-            if (!oneDay) {
-                values.Add(x, Printf("%d", a.TenWicketMatches));
-                x += step;
-            }
-            values.Add(x, Printf("%d", a.Hauls));
-            x += step;
-            values.Add(x, BowlingAverageText(a));
+            AddBowlingFigures(values, a, bowling, oneDay);
             values.End();
         }
     }

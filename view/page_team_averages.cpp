@@ -14,6 +14,8 @@ void CCreaseby4View::DrawTeamAverages(Canvas& canvas, const PageGeometry& g) {
     const int32_t T = m_nAveragesTeam;
     const bool oneDay = doc.MatchType == OneDay;
     const int32_t step = g.At(6.5);
+    const AveragesColumns batting{{26 * u, 32 * u, 39 * u, 46 * u, 54 * u}, 61 * u, {step, step, step}};
+    const AveragesColumns bowling{{26 * u, 34 * u, 42 * u, 50 * u, 58 * u}, 67 * u, {step, 7 * u}};
 
     canvas.TextOut(2 * u, g.h, "Creaseby Averages");
     m_strPageText = "Creaseby Averages\n\n";
@@ -38,21 +40,7 @@ void CCreaseby4View::DrawTeamAverages(Canvas& canvas, const PageGeometry& g) {
 
     y += g.h;
     canvas.TextOut(6 * u, y, "Player");
-    canvas.TextOut(26 * u, y, "Mat");
-    canvas.TextOut(32 * u, y, "Inns");
-    canvas.TextOut(39 * u, y, "N/O");
-    canvas.TextOut(46 * u, y, "Runs");
-    canvas.TextOut(54 * u, y, "H/S");
-    int32_t x = 61 * u;
-    if (!oneDay) {
-        canvas.TextOut(x, y, "200+");
-        x += step;
-    }
-    canvas.TextOut(x, y, "100s");
-    x += step;
-    canvas.TextOut(x, y, "50s");
-    x += step;
-    canvas.TextOut(x, y, "Ave");
+    DrawBattingHeadings(canvas, y, batting, oneDay);
     m_strPageText += std::string("Player") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S" + (oneDay ? "" : "\t200+") +
                      "\t100s\t50s\tAve\n";
     canvas.SetTextColour(kBlack);
@@ -67,21 +55,7 @@ void CCreaseby4View::DrawTeamAverages(Canvas& canvas, const PageGeometry& g) {
         ++row;
         AveragesRow values =
             AveragesRow::Begin(canvas, u, y, row, PlayerNameOf(doc, T, p), "\t\t", m_strPageText);
-        values.Add(26 * u, Printf("%d", a.MatchCount));
-        values.Add(32 * u, Printf("%d", a.Innings));
-        values.Add(39 * u, Printf("%d", a.NotOuts));
-        values.Add(46 * u, Printf("%d", a.Runs));
-        values.Add(54 * u, HighScoreText(a));
-        x = 61 * u;
-        if (!oneDay) {
-            values.Add(x, Printf("%d", a.DoubleHundreds));
-            x += step;
-        }
-        values.Add(x, Printf("%d", a.Hundreds));
-        x += step;
-        values.Add(x, Printf("%d", a.Fifties));
-        x += step;
-        values.Add(x, BattingAverageText(a));
+        AddBattingFigures(values, a, batting, oneDay);
         values.End();
     }
 
@@ -100,19 +74,7 @@ void CCreaseby4View::DrawTeamAverages(Canvas& canvas, const PageGeometry& g) {
         ++row;
         AveragesRow values =
             AveragesRow::Begin(canvas, u, y, row, PlayerNameOf(doc, T, p), "\t\t", m_strPageText);
-        values.Add(26 * u, Printf("%d", a.OversBowled));
-        values.Add(34 * u, Printf("%d", a.Maidens));
-        values.Add(42 * u, Printf("%d", a.RunsConceded));
-        values.Add(50 * u, Printf("%d", a.Wickets));
-        values.Add(58 * u, Printf("%d-%d", a.BestWickets, a.BestRuns));
-        x = 67 * u;
-        if (!oneDay) {
-            values.Add(x, Printf("%d", a.TenWicketMatches));
-            x += step;
-        }
-        values.Add(x, Printf("%d", a.Hauls));
-        x += 7 * u;
-        values.Add(x, BowlingAverageText(a));
+        AddBowlingFigures(values, a, bowling, oneDay);
         values.End();
     }
 
@@ -120,19 +82,7 @@ void CCreaseby4View::DrawTeamAverages(Canvas& canvas, const PageGeometry& g) {
     canvas.TextOut(2 * u, y0 + g.h, "Bowling");
     y = y0 + 2 * g.h;
     canvas.TextOut(6 * u, y, "Bowler");
-    canvas.TextOut(26 * u, y, "Ovs");
-    canvas.TextOut(34 * u, y, "Mdns");
-    canvas.TextOut(42 * u, y, "Runs");
-    canvas.TextOut(50 * u, y, "Wkts");
-    canvas.TextOut(58 * u, y, "Best");
-    x = 67 * u;
-    if (!oneDay) {
-        canvas.TextOut(x, y, "10W");
-        x += step;
-    }
-    canvas.TextOut(x, y, oneDay ? "4W" : "5W");
-    x += 7 * u;
-    canvas.TextOut(x, y, "Ave");
+    DrawBowlingHeadings(canvas, y, bowling, oneDay);
 }
 
 }  // namespace creaseby
