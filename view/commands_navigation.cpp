@@ -8,64 +8,46 @@
 namespace creaseby {
 
 void CCreaseby4View::OnNextPage() {
-    if (!m_bNavigationFree) return;
-    CCreaseby4Doc& doc = GetDocument();
-    m_bScorecardsAvailable = 0;
-    if (m_bAveragesMode && !m_bCurrentAverages && m_nAveragesTeam < 24) {
-        for (int32_t t = m_nAveragesTeam + 1; t < kMaxTeams; ++t) {
-            if (!TeamHasPlayed(doc, t)) continue;
-            m_nAveragesTeam = t;
-            doc.SortTeamAverages(t, false);
-            Repaint();
-            return;
-        }
-    } else if (m_bAveragesMode && m_bCurrentAverages && m_nCurrentSide == 0) {
-        m_nCurrentSide = 1;
-        m_nAveragesTeam = m_nSecondTeam;
-        if (IsTeamIndex(m_nSecondTeam)) doc.SortTeamAverages(m_nSecondTeam, true);
-        Repaint();
-    } else if (m_bTeamRecords && m_nRecordsTeam < 24) {
-        for (int32_t t = m_nRecordsTeam + 1; t < kMaxTeams; ++t) {
-            if (!TeamHasRecords(doc, t)) continue;
-            m_nRecordsTeam = m_nRecordsOpponent = t;
-            m_bVersusOpponent = 0;
-            Repaint();
-            return;
-        }
-    } else if (m_nLeadingPage == 1) {
-        m_nLeadingPage = 2;
-        m_nPage = LeadingAverages;
-        Repaint();
-    }
+    TurnPage(1);
 }
 
 void CCreaseby4View::OnPreviousPage() {
+    TurnPage(-1);
+}
+
+void CCreaseby4View::TurnPage(int32_t step) {
     if (!m_bNavigationFree) return;
     CCreaseby4Doc& doc = GetDocument();
     m_bScorecardsAvailable = 0;
-    if (m_bAveragesMode && !m_bCurrentAverages && m_nAveragesTeam >= 1) {
-        for (int32_t t = m_nAveragesTeam - 1; t >= 0; --t) {
+    const bool forward = step > 0;
+    // A search runs from the team beside the one shown to the end of the tables in the step's direction, and
+    // only when there is a team beyond the one shown.
+    auto beforeEnd = [&](int32_t t) { return forward ? t < kMaxTeams : t >= 0; };
+    auto hasNext = [&](int32_t shown) { return forward ? shown < kMaxTeams - 1 : shown >= 1; };
+    if (m_bAveragesMode && !m_bCurrentAverages && hasNext(m_nAveragesTeam)) {
+        for (int32_t t = m_nAveragesTeam + step; beforeEnd(t); t += step) {
             if (!TeamHasPlayed(doc, t)) continue;
             m_nAveragesTeam = t;
             doc.SortTeamAverages(t, false);
             Repaint();
             return;
         }
-    } else if (m_bAveragesMode && m_bCurrentAverages && m_nCurrentSide == 1) {
-        m_nCurrentSide = 0;
-        m_nAveragesTeam = m_nFirstTeam;
-        if (IsTeamIndex(m_nFirstTeam)) doc.SortTeamAverages(m_nFirstTeam, true);
+    } else if (m_bAveragesMode && m_bCurrentAverages && m_nCurrentSide == (forward ? 0 : 1)) {
+        // The two sides of the current series.
+        m_nCurrentSide = forward ? 1 : 0;
+        m_nAveragesTeam = forward ? m_nSecondTeam : m_nFirstTeam;
+        if (IsTeamIndex(m_nAveragesTeam)) doc.SortTeamAverages(m_nAveragesTeam, true);
         Repaint();
-    } else if (m_bTeamRecords && m_nRecordsTeam >= 1) {
-        for (int32_t t = m_nRecordsTeam - 1; t >= 0; --t) {
+    } else if (m_bTeamRecords && hasNext(m_nRecordsTeam)) {
+        for (int32_t t = m_nRecordsTeam + step; beforeEnd(t); t += step) {
             if (!TeamHasRecords(doc, t)) continue;
             m_nRecordsTeam = m_nRecordsOpponent = t;
             m_bVersusOpponent = 0;
             Repaint();
             return;
         }
-    } else if (m_nLeadingPage == 2) {
-        m_nLeadingPage = 1;
+    } else if (m_nLeadingPage == (forward ? 1 : 2)) {
+        m_nLeadingPage = forward ? 2 : 1;
         m_nPage = LeadingAverages;
         Repaint();
     }

@@ -93,6 +93,8 @@ public:
 
 private:
     void ShowNewMatch();
+    // Next Page (step 1) and Previous Page (step -1).
+    void TurnPage(int32_t step);
 
     // One routine per page kind, each in a file of its own.
     void DrawWelcome(Canvas& canvas, const PageGeometry& g);
