@@ -52,24 +52,19 @@ void CCreaseby4Doc::DecideResult() {
             Word(text, " Match Tied");
             outcome = MatchOutcome::Tie;
         }
-    } else if (t < 0 && m.FollowOn) {
-        // The side that followed on is still behind after its second innings.
-        if (firstClass) {
-            Word(text, "%s %dpts beat %s %dpts by an innings and %d%s", field, p1 + 16, bat, p2, -t,
-                 Plural(-t, " run", " runs"));
-        } else {
-            Word(text, "%s won by an innings and %d%s", field, -t, Plural(-t, " run", " runs"));
-        }
-        m.Winner = m.FieldingSide;
     } else if (t < 0) {
-        // The side that batted second passed the other's two innings in one.
+        // An innings win: after a follow-on the side that followed on is still behind after its second
+        // innings; otherwise the side that batted second passed the other's two innings in one.
+        const bool fieldingWon = m.FollowOn != 0;  // the side that batted first, with the points p1
+        const char* winner = fieldingWon ? field : bat;
+        const char* loser = fieldingWon ? bat : field;
         if (firstClass) {
-            Word(text, "%s %dpts beat %s %dpts by an innings and %d%s", bat, p2 + 16, field, p1, -t,
-                 Plural(-t, " run", " runs"));
+            Word(text, "%s %dpts beat %s %dpts by an innings and %d%s", winner, (fieldingWon ? p1 : p2) + 16,
+                 loser, fieldingWon ? p2 : p1, -t, Plural(-t, " run", " runs"));
         } else {
-            Word(text, "%s won by an innings and %d%s", bat, -t, Plural(-t, " run", " runs"));
+            Word(text, "%s won by an innings and %d%s", winner, -t, Plural(-t, " run", " runs"));
         }
-        m.Winner = m.BattingSide;
+        m.Winner = fieldingWon ? m.FieldingSide : m.BattingSide;
     } else if (r == t && w == 10) {
         if (firstClass) {
             Word(text, "Match Tied (%s %dpts, %s %dpts)", TeamName[m.BattingTeamOf[1]], p1,
