@@ -49,27 +49,27 @@ std::string ParseSide(const std::string& key, const std::string& value, SideRequ
     return key + " must be computer, first or manual:P,... (got '" + value + "')";
 }
 
-// A team of the dialog's lists by its exact name, or else by its index.
-std::optional<int> FindTeam(const TeamSelectionModel& model, const std::string& name) {
-    for (int t = 0; t < model.TeamCount(); ++t) {
-        if (model.TeamName(t) == name) return t;
+// An entry of a dialog's list by its exact name, or else by its index (at most two digits).
+template <typename NameOf>
+std::optional<int> FindEntry(int count, NameOf nameOf, const std::string& name) {
+    for (int e = 0; e < count; ++e) {
+        if (nameOf(e) == name) return e;
     }
     if (IsDigits(name) && name.size() <= 2) {
-        int t = std::atoi(name.c_str());
-        if (t < model.TeamCount()) return t;
+        int e = std::atoi(name.c_str());
+        if (e < count) return e;
     }
     return std::nullopt;
 }
 
+std::optional<int> FindTeam(const TeamSelectionModel& model, const std::string& name) {
+    return FindEntry(
+        model.TeamCount(), [&](int t) { return model.TeamName(t); }, name);
+}
+
 std::optional<int> FindVenue(const PreferencesModel& model, const std::string& name) {
-    for (int e = 0; e < model.VenueEntryCount(); ++e) {
-        if (model.VenueEntry(e) == name) return e;
-    }
-    if (IsDigits(name) && name.size() <= 2) {
-        int e = std::atoi(name.c_str());
-        if (e < model.VenueEntryCount()) return e;
-    }
-    return std::nullopt;
+    return FindEntry(
+        model.VenueEntryCount(), [&](int e) { return model.VenueEntry(e); }, name);
 }
 
 }  // namespace
