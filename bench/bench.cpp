@@ -87,8 +87,8 @@ struct ScratchFolder {
 };
 
 // Bundled data when it is there and imports as the expected form; squads made in code otherwise.
-std::string LoadPlayers(CCreaseby4Doc& doc, const FormSpec& form, BenchData data, const fs::path& scratch) {
-    if (data == BenchData::Bundled && !scratch.empty()) {
+std::string LoadPlayers(CCreaseby4Doc& doc, const FormSpec& form, const fs::path& scratch) {
+    if (!scratch.empty()) {
         fs::path source = FindDataFile(form.DataFile);
         std::error_code ec;
         fs::path copy = scratch / form.DataFile;
@@ -129,12 +129,12 @@ double TimeBareGenerator(uint64_t draws) {
     return std::chrono::duration<double>(stop - start).count();
 }
 
-FormRun PlayForm(const FormSpec& form, BenchData data, int matches) {
+FormRun PlayForm(const FormSpec& form, int matches) {
     FormRun run;
     ScratchFolder scratch;
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, kBenchSeed);
     doc->OnNewDocument();
-    run.Source = LoadPlayers(*doc, form, data, scratch.Path);
+    run.Source = LoadPlayers(*doc, form, scratch.Path);
 
     int32_t elevens[kMaxTeams][kElevenSize];
     int teams[kMaxTeams];
@@ -179,28 +179,24 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
-BenchReplay ReplayBenchForm(int matchType, int matches, BenchData data) {
+BenchReplay ReplayBenchForm(int matchType, int matches) {
     BenchReplay replay;
     for (const FormSpec& form : kForms) {
         if (form.MatchType != matchType) continue;
-        const FormRun run = PlayForm(form, data, matches);
+        const FormRun run = PlayForm(form, matches);
         replay = {run.Signature, run.Deliveries, run.Draws, run.Matches};
     }
     return replay;
 }
 
 int RunBench(std::ostream& out) {
-    return RunBench(out, BenchData::Bundled);
-}
-
-int RunBench(std::ostream& out, BenchData data) {
     int status = 0;
     for (const FormSpec& form : kForms) {
         std::vector<double> matchSeconds, efficiency;
         FormRun first;
         bool steady = true;
         for (int r = 0; r < kRepetitions; ++r) {
-            FormRun run = PlayForm(form, data, form.Matches);
+            FormRun run = PlayForm(form, form.Matches);
             if (r == 0) {
                 first = run;
             } else if (run.Signature != first.Signature || run.Draws != first.Draws) {

@@ -8,18 +8,12 @@ namespace creaseby {
 
 class CCreaseby4Doc;
 
-// Where the benchmark's players come from.
-enum class BenchData {
-    Bundled,  // the sample data files shipped in data/, squads built in code for a form whose file is missing
-    Synthetic,  // squads built in code for every form
-};
-
 // Prints one line per form: matches and deliveries per second (medians of several runs), the signature
 // of every scorecard played, and the efficiency: the time the bare generator needs for as many draws as
 // the matches made, divided by the time the matches took. Returns 0, or 1 when a repetition played
 // different matches from the first (the engine would then not be deterministic).
+// The players are the bundled data files of data/, or squads made in code for a form whose file is missing.
 int RunBench(std::ostream& out);
-int RunBench(std::ostream& out, BenchData data);
 
 // The first `matches` matches of a form's benchmark run, played untimed: what a change to the engine
 // must leave alone unless it means to change behaviour.
@@ -29,7 +23,7 @@ struct BenchReplay {
     uint64_t Draws = 0;
     int Matches = 0;
 };
-BenchReplay ReplayBenchForm(int matchType, int matches, BenchData data = BenchData::Bundled);
+BenchReplay ReplayBenchForm(int matchType, int matches);
 
 // Folds one finished match's scorecards (every innings, toss, result and man of the match; not the record
 // marks) into a running signature.
