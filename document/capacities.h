@@ -31,6 +31,15 @@ enum Figure : int {
     SelectionWeight = 9,
 };
 
+// Whether an index names a slot of the team or player tables; indexes read from a file or left by a damaged
+// state are checked with these before they index anything.
+constexpr bool IsTeamIndex(int32_t team) {
+    return team >= 0 && team < kMaxTeams;
+}
+constexpr bool IsPlayerIndex(int32_t player) {
+    return player >= 0 && player < kMaxPlayers;
+}
+
 enum MatchTypeValue : int32_t { OneDay = 1, FirstClass = 2, TestMatch = 3 };
 
 }  // namespace creaseby

@@ -73,9 +73,7 @@ public:
     int Result() const { return result_; }
 
     // The dialog's copy of a venue's pitch (what OK hands back for it).
-    const PitchConditions& VenuePitch(int venue) const {
-        return pitch_[venue < 0 || venue >= kMaxTeams ? 0 : venue];
-    }
+    const PitchConditions& VenuePitch(int venue) const { return pitch_[IsTeamIndex(venue) ? venue : 0]; }
     PreferencesResult Choices() const;
 
 private:

@@ -7,12 +7,8 @@
 namespace creaseby {
 namespace {
 
-bool ValidTeam(int t) {
-    return t >= 0 && t < kMaxTeams;
-}
-
 bool ValidEleven(const int32_t (&eleven)[11]) {
-    return std::all_of(eleven, eleven + 11, [](int32_t p) { return p >= 0 && p < kMaxPlayers; });
+    return std::all_of(eleven, eleven + 11, IsPlayerIndex);
 }
 
 }  // namespace
@@ -43,7 +39,7 @@ void CCreaseby4Doc::Toss() {
 void CCreaseby4Doc::StartMatch(int home, int away, const int32_t (&homeEleven)[11],
                                const int32_t (&awayEleven)[11], int homeMode, int awayMode,
                                int oversPerInnings) {
-    if (!ValidTeam(home) || !ValidTeam(away) || home == away || !ValidEleven(homeEleven) ||
+    if (!IsTeamIndex(home) || !IsTeamIndex(away) || home == away || !ValidEleven(homeEleven) ||
         !ValidEleven(awayEleven))
         return;
 
@@ -59,7 +55,7 @@ void CCreaseby4Doc::StartMatch(int home, int away, const int32_t (&homeEleven)[1
 
 void CCreaseby4Doc::TossAndPlay(int oversPerInnings) {
     const MatchState& s = Match;
-    if (!ValidTeam(s.HomeTeam) || !ValidTeam(s.AwayTeam) || s.HomeTeam == s.AwayTeam ||
+    if (!IsTeamIndex(s.HomeTeam) || !IsTeamIndex(s.AwayTeam) || s.HomeTeam == s.AwayTeam ||
         !ValidEleven(s.Elevens[s.HomeTeam]) || !ValidEleven(s.Elevens[s.AwayTeam]))
         return;
     Match.CurrentInnings = 0;

@@ -37,7 +37,7 @@ void BubbleSort(int32_t* order, int n, KeyOf key) {
 }  // namespace
 
 void CCreaseby4Doc::SortTeamAverages(int team, bool current) {
-    if (team < 0 || team >= kMaxTeams) return;
+    if (!IsTeamIndex(team)) return;
     const PlayerAverages* players = current ? SeriesAverages[team] : OverallAverages[team];
     int32_t batting[kMaxPlayers];
     int32_t bowling[kMaxPlayers];

@@ -6,13 +6,6 @@
 namespace creaseby {
 namespace {
 
-bool IsTeam(int32_t t) {
-    return t >= 0 && t < kMaxTeams;
-}
-bool IsPlayer(int32_t p) {
-    return p >= 0 && p < kMaxPlayers;
-}
-
 void AddBatting(PlayerAverages& a, int32_t runs, bool notOut) {
     a.Innings += 1;
     a.Runs += runs;
@@ -56,7 +49,7 @@ void CCreaseby4Doc::UpdateAveragesAfterInnings() {
     const int32_t innings = m.CurrentInnings;
     const int32_t bat = m.BattingSide;
     const int32_t field = m.FieldingSide;
-    if (innings < 1 || innings > 4 || !IsTeam(bat) || !IsTeam(field)) return;
+    if (innings < 1 || innings > 4 || !IsTeamIndex(bat) || !IsTeamIndex(field)) return;
     const InningsCard& card = m.Innings[innings];
 
     // Those who batted: the openers and one more for each wicket, or the whole eleven once ten fell.
@@ -64,7 +57,7 @@ void CCreaseby4Doc::UpdateAveragesAfterInnings() {
     if (batted > kElevenSize) batted = kElevenSize;
     for (int slot = 0; slot < batted; ++slot) {
         int32_t p = m.Elevens[bat][slot];
-        if (!IsPlayer(p)) continue;
+        if (!IsPlayerIndex(p)) continue;
         int32_t runs = card.BatsmanRuns[p];
         bool notOut = std::strcmp(card.HowOut[p], kNotOutText) == 0;
         AddBatting(OverallAverages[bat][p], runs, notOut);
@@ -77,7 +70,7 @@ void CCreaseby4Doc::UpdateAveragesAfterInnings() {
     if (attackSize > kElevenSize) attackSize = kElevenSize;
     for (int k = 0; k < attackSize; ++k) {
         int32_t p = card.Attack[k];
-        if (!IsPlayer(p)) continue;
+        if (!IsPlayerIndex(p)) continue;
         const BowlingFigures& f = card.Figures[p];
         AddBowling(OverallAverages[field][p], f, haulThreshold);
         AddBowling(SeriesAverages[field][p], f, haulThreshold);
@@ -95,10 +88,10 @@ void CCreaseby4Doc::UpdateAveragesAfterInnings() {
 
 void CCreaseby4Doc::CountMatchPlayed() {
     for (int32_t team : {Match.HomeTeam, Match.AwayTeam}) {
-        if (!IsTeam(team)) continue;
+        if (!IsTeamIndex(team)) continue;
         for (int slot = 0; slot < kElevenSize; ++slot) {
             int32_t p = Match.Elevens[team][slot];
-            if (!IsPlayer(p)) continue;
+            if (!IsPlayerIndex(p)) continue;
             OverallAverages[team][p].MatchCount += 1;
             SeriesAverages[team][p].MatchCount += 1;
         }

@@ -2,17 +2,10 @@
 #include "document/document.h"
 
 namespace creaseby {
-namespace {
-
-bool IsTeam(int t) {
-    return t >= 0 && t < kMaxTeams;
-}
-
-}  // namespace
 
 void CCreaseby4Doc::CountMatchStart(int home, int touring) {
     for (int t : {home, touring}) {
-        if (!IsTeam(t)) continue;
+        if (!IsTeamIndex(t)) continue;
         ++Results.Played[t];
         ++Results.PlayedSeries[t];
     }
@@ -26,7 +19,7 @@ void CCreaseby4Doc::AddInningsRunRate() {
     const InningsCard& card = Match.Innings[innings];
     int batting = Match.BattingSide;
     int fielding = Match.FieldingSide;
-    if (!IsTeam(batting) || !IsTeam(fielding)) return;
+    if (!IsTeamIndex(batting) || !IsTeamIndex(fielding)) return;
     double runs = card.Runs;
     double overs = (card.Wickets >= 10 || Match.AllOut != 0) ? 50.0 : card.Overs;
     Results.RunRate[batting].RunsFor += runs;
@@ -41,21 +34,21 @@ void CCreaseby4Doc::RecordMatchResult(MatchOutcome outcome) {
     int away = Match.AwayTeam;
     switch (outcome) {
         case MatchOutcome::Win:
-            if (IsTeam(Match.Winner)) {
+            if (IsTeamIndex(Match.Winner)) {
                 ++s.Won[Match.Winner];
                 ++s.WonSeries[Match.Winner];
             }
             break;
         case MatchOutcome::Tie:
             for (int t : {home, away}) {
-                if (!IsTeam(t)) continue;
+                if (!IsTeamIndex(t)) continue;
                 ++s.Tied[t];
                 ++s.TiedSeries[t];
             }
             break;
         case MatchOutcome::Draw:
             for (int t : {home, away}) {
-                if (!IsTeam(t)) continue;
+                if (!IsTeamIndex(t)) continue;
                 ++s.Drawn[t];
                 ++s.DrawnSeries[t];
             }
@@ -64,7 +57,7 @@ void CCreaseby4Doc::RecordMatchResult(MatchOutcome outcome) {
     if (MatchType == FirstClass) {
         int first = Match.BattingTeamOf[1];
         int second = Match.FieldingTeamOf[1];
-        if (IsTeam(first) && IsTeam(second)) {
+        if (IsTeamIndex(first) && IsTeamIndex(second)) {
             // Index 0 holds innings 1, index 1 innings 2.
             s.BonusPoints[first].Batting += Match.BattingBonus[0];
             s.BonusPoints[first].Bowling += Match.BowlingBonus[1];
@@ -72,8 +65,8 @@ void CCreaseby4Doc::RecordMatchResult(MatchOutcome outcome) {
             s.BonusPoints[second].Bowling += Match.BowlingBonus[0];
         }
     } else if (MatchType == OneDay) {
-        if (IsTeam(home)) ComputeNetRunRate(home);
-        if (IsTeam(away)) ComputeNetRunRate(away);
+        if (IsTeamIndex(home)) ComputeNetRunRate(home);
+        if (IsTeamIndex(away)) ComputeNetRunRate(away);
     }
 }
 

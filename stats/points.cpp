@@ -36,7 +36,7 @@ void CCreaseby4Doc::SortResultsTable() {
 
 // A side with no overs in a column has no rate there yet; that column counts as 0 rather than dividing by 0.
 void CCreaseby4Doc::ComputeNetRunRate(int team) {
-    if (team < 0 || team >= kMaxTeams) return;
+    if (!IsTeamIndex(team)) return;
     RunRateRecord& r = Results.RunRate[team];
     double scored = r.OversFor > 0 ? r.RunsFor / r.OversFor : 0.0;
     double conceded = r.OversAgainst > 0 ? r.RunsAgainst / r.OversAgainst : 0.0;

@@ -134,7 +134,7 @@ struct ReadingVisitor {
     bool Valid = true;
     void Int(int32_t& value, bool isOpponent) {
         value = R.I32();
-        if (isOpponent && (value < 0 || value >= kMaxTeams)) Valid = false;
+        if (isOpponent && !IsTeamIndex(value)) Valid = false;
     }
     template <size_t N>
     void Text(char (&field)[N], bool checked) {

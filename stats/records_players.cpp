@@ -70,7 +70,7 @@ int ScanAttack(const InningsView& v, int o) {
     int size = v.Card.AttackSize > kElevenSize ? kElevenSize : v.Card.AttackSize;
     for (int k = 0; k < size; ++k) {
         const int p = v.Card.Attack[k];
-        if (p < 0 || p >= kMaxPlayers) continue;
+        if (!IsPlayerIndex(p)) continue;
         const BowlingFigures& f = v.Card.Figures[p];
         BowlingRecord& rec = r.BestInningsBowling[v.F][o];
         if (!Beats(f.Wickets, f.Runs, f.Overs > 0, rec)) continue;

@@ -11,7 +11,7 @@ void StoreDate(const InningsView& v, DateText& date) {
 }
 
 const char* PlayerNameOf(const InningsView& v, int team, int player) {
-    if (player < 0 || player >= kMaxPlayers) return "";
+    if (!IsPlayerIndex(player)) return "";
     return v.Doc.PlayerName[team][player];
 }
 
@@ -22,7 +22,7 @@ void CCreaseby4Doc::UpdateRecordsAfterInnings() {
     const int bat = Match.BattingSide;
     const int field = Match.FieldingSide;
     if (innings < 1 || innings > 4) return;
-    if (bat < 0 || bat >= kMaxTeams || field < 0 || field >= kMaxTeams) return;
+    if (!IsTeamIndex(bat) || !IsTeamIndex(field)) return;
     InningsCard& card = Match.Innings[innings];
     int wickets = card.Wickets < 0 ? 0 : (card.Wickets > 10 ? 10 : card.Wickets);
     records::InningsView v{*this, Records, card, innings, bat, field, card.Runs, wickets};

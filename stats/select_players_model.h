@@ -64,9 +64,7 @@ public:
 
 private:
     static int Clamp(int row) { return row < 0 ? 0 : (row >= kElevenSize ? kElevenSize - 1 : row); }
-    bool IsPlayer(int player) const {
-        return player >= 0 && player < in_.PlayerCount && player < kMaxPlayers;
-    }
+    bool IsPlayer(int player) const { return IsPlayerIndex(player) && player < in_.PlayerCount; }
     void ShowFigures(int row);
     void SetKeeperRadios();
 

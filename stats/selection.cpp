@@ -10,7 +10,7 @@ namespace {
 
 // A team of the loaded data: the lists only offer teams 0..TeamCount-1.
 bool ValidTeam(const PlayerData& d, int team) {
-    return team >= 0 && team < kMaxTeams && team < d.TeamCount;
+    return IsTeamIndex(team) && team < d.TeamCount;
 }
 
 // The squad size the selections work on, kept within the tables whatever the count says.

@@ -25,7 +25,7 @@ bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) 
 }
 
 std::string NameOf(const PlayerData& data, int team) {
-    if (team < 0 || team >= kMaxTeams) return {};
+    if (!IsTeamIndex(team)) return {};
     return std::string(data.TeamName[team], strnlen(data.TeamName[team], kTeamNameSize));
 }
 
@@ -188,8 +188,7 @@ bool TeamSelectionModel::PressOk() {
     }
     if (!accepted) return false;
 
-    if (home == touring || home < 0 || home >= kMaxTeams || touring < 0 || touring >= kMaxTeams ||
-        overs < 10 || overs > 60) {
+    if (home == touring || !IsTeamIndex(home) || !IsTeamIndex(touring) || overs < 10 || overs > 60) {
         prompts_.Ask("Sorry, Invalid selection! ", "Invalid Selection", Buttons::Ok, Icon::Warning);
         return false;
     }

@@ -81,8 +81,7 @@ void CCreaseby4View::OnRematch() {
         return;
     }
     bool newSeries = false;
-    if (m_nFirstTeam >= 0 && m_nFirstTeam < kMaxTeams &&
-        doc.Results.PlayedSeries[m_nFirstTeam] == m_nMatchesPerSeries) {
+    if (IsTeamIndex(m_nFirstTeam) && doc.Results.PlayedSeries[m_nFirstTeam] == m_nMatchesPerSeries) {
         if (prompts->Ask("Start a new series?", "Current series completed", Buttons::YesNo, Icon::Question) !=
             Answer::Yes) {
             return;

@@ -24,10 +24,10 @@ void Append(std::string& out, const char* format, ...) {
 }
 
 int ValidTeam(int team) {
-    return team >= 0 && team < kMaxTeams ? team : 0;
+    return IsTeamIndex(team) ? team : 0;
 }
 int ValidPlayer(int player) {
-    return player >= 0 && player < kMaxPlayers ? player : 0;
+    return IsPlayerIndex(player) ? player : 0;
 }
 
 }  // namespace

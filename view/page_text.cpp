@@ -30,13 +30,6 @@ std::string FixedText(const char* buffer, size_t size) {
     return std::string(buffer, strnlen(buffer, size));
 }
 
-bool IsTeamIndex(int32_t team) {
-    return team >= 0 && team < kMaxTeams;
-}
-bool IsPlayerIndex(int32_t player) {
-    return player >= 0 && player < kMaxPlayers;
-}
-
 std::string TeamNameOf(const CCreaseby4Doc& doc, int32_t team) {
     return IsTeamIndex(team) ? FixedText(doc.TeamName[team]) : std::string();
 }

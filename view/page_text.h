@@ -18,9 +18,6 @@ std::string FixedText(const char (&buffer)[N]) {
     return FixedText(buffer, N);
 }
 
-bool IsTeamIndex(int32_t team);
-bool IsPlayerIndex(int32_t player);
-
 // Names of a team slot and of a player of it; "" for an index outside the tables.
 std::string TeamNameOf(const CCreaseby4Doc& doc, int32_t team);
 std::string PlayerNameOf(const CCreaseby4Doc& doc, int32_t team, int32_t player);
