@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "document/fixed_text.h"
 #include "document/leading_number.h"
 
 namespace creaseby {
@@ -40,7 +41,7 @@ PreferencesModel::PreferencesModel(const PreferencesInput& input) : in_(input) {
 std::string PreferencesModel::VenueEntry(int entry) const {
     if (entry < 0 || entry >= entryCount_) return {};
     if (entry >= teamCount_) return kNoDataEntry;
-    return std::string(in_.VenueName[entry], strnlen(in_.VenueName[entry], kTeamNameSize));
+    return FixedText(in_.VenueName[entry]);
 }
 
 // The sliders' positions go back into the venue they have been showing, if any.

@@ -3,11 +3,12 @@
 #include <cstring>
 
 #include "document/binary_io.h"
+#include "document/fixed_text.h"
 
 namespace creaseby {
 
 std::string RecordsFileName(const char* dataPath, int32_t matchType) {
-    std::string path(dataPath, strnlen(dataPath, kDataPathSize));
+    std::string path = FixedText(dataPath, kDataPathSize);
     size_t nameStart = path.find_last_of("/\\");
     nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
     if (nameStart >= path.size()) return {};

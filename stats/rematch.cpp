@@ -2,13 +2,10 @@
 #include <cstring>
 
 #include "document/document.h"
+#include "document/fixed_text.h"
 
 namespace creaseby {
 namespace {
-
-std::string NameOf(const PlayerData& data, int team) {
-    return std::string(data.TeamName[team], strnlen(data.TeamName[team], kTeamNameSize));
-}
 
 // A side picked by hand plays its last eleven again, as long as it still names eleven different players
 // of the squad (a state-of-play file opened since may hold other teams).
@@ -40,7 +37,7 @@ bool CCreaseby4Doc::SelectRematchElevens(int home, int away, int32_t (&homeEleve
         if (mode == ModeManual) {
             std::memcpy(eleven, Match.Elevens[team], sizeof eleven);
             if (!HandPickedElevenFits(*this, team, eleven)) {
-                refusal = "The eleven last picked by hand for " + NameOf(*this, team) +
+                refusal = "The eleven last picked by hand for " + FixedText(TeamName[team]) +
                           " no longer fits the team data.";
                 return false;
             }

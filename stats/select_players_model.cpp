@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "document/fixed_text.h"
 #include "platform/prompter.h"
 
 namespace creaseby {
@@ -54,7 +55,7 @@ SelectPlayersModel::SelectPlayersModel(const SelectPlayersInput& input, Prompter
 
 std::string SelectPlayersModel::PlayerName(int player) const {
     if (!IsPlayer(player)) return {};
-    return std::string(in_.PlayerName[player], strnlen(in_.PlayerName[player], kPlayerNameSize));
+    return FixedText(in_.PlayerName[player]);
 }
 
 int SelectPlayersModel::RowPlayer(int row) const {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "document/fixed_text.h"
 #include "document/leading_number.h"
 #include "platform/dialog_runner.h"
 #include "platform/prompter.h"
@@ -26,7 +27,7 @@ bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) 
 
 std::string NameOf(const PlayerData& data, int team) {
     if (!IsTeamIndex(team)) return {};
-    return std::string(data.TeamName[team], strnlen(data.TeamName[team], kTeamNameSize));
+    return FixedText(data.TeamName[team]);
 }
 
 }  // namespace

@@ -26,10 +26,6 @@ std::string Printf(const char* format, ...) {
     return text;
 }
 
-std::string FixedText(const char* buffer, size_t size) {
-    return std::string(buffer, strnlen(buffer, size));
-}
-
 std::string TeamNameOf(const CCreaseby4Doc& doc, int32_t team) {
     return IsTeamIndex(team) ? FixedText(doc.TeamName[team]) : std::string();
 }
