@@ -58,9 +58,10 @@ void CCreaseby4Doc::AdjustCareerFigures() {
     // Every reference comes from the figures as read, before any player is changed. A group without
     // members has no mean; the newcomers of that kind then keep that figure as it stands.
     auto reference = [this](int kind) {
+        const GroupTotal total = SumGroup(*this, kind);
         Reference r;
-        r.Known = SumGroup(*this, kind).Members > 0;
-        if (r.Known) r.Value = GroupMean(kind);
+        r.Known = total.Members > 0;
+        if (r.Known) r.Value = total.Sum / total.Members;
         return r;
     };
     Reference batsman = reference(kBatsmen);
