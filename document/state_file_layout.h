@@ -16,19 +16,6 @@ class CCreaseby4Doc;
 inline constexpr uint32_t kStateChunkSizes[7] = {40000, 40000, 2816, 650, 12500, 50000, 100};
 inline constexpr uint32_t kStateFileBytes = 146094;
 
-// Offsets within the third table, the state block.
-namespace state_block {
-inline constexpr int kPlayed = 0, kPlayedSeries = 100, kWon = 200, kWonSeries = 300, kDrawn = 400,
-                     kDrawnSeries = 500, kTied = 600, kTiedSeries = 700, kBonusPoints = 800,
-                     kReserved1 = 1000, kPoints = 1200, kSeriesPoints = 1300, kLastHomeTeam = 1400,
-                     kLastAwayTeam = 1404, kMatchType = 1408, kTeamCount = 1412,
-                     kChampionshipInProgress = 1416, kFixtureOrderFixed = 1420, kFixtureOffset = 1424,
-                     kFixtureIndex = 1428, kOffsetStep = 1432, kStepSign = 1436, kFixtureOrder = 1440,
-                     kDataFilePath = 1540, kReserved2 = 1790, kRunRate = 1792, kFixtureCountCopy = 2792,
-                     kHomeAndAway = 2796, kBowlersToPick = 2800, kChampionshipMatches = 2804,
-                     kFixtureCount = 2808, kReserved3 = 2812;
-}
-
 // Everything the file holds, in the document's types.
 struct StateImage {
     AveragesTable OverallAverages;
