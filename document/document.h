@@ -91,13 +91,11 @@ public:
     void ChooseNextBowler();
     void DecideResult();
 
-    // Step 8 of Play Match on the document: the sides, how they were chosen and their elevens, then the
-    // toss and the match. Team or player indexes outside the tables leave everything untouched.
+    // Play Match and Rematch on the document: the sides, how they were chosen and their elevens, then the
+    // toss and the whole match. Team or player indexes outside the tables leave everything untouched.
+    // oversPerInnings is used by one-day matches only and is held within 10..60.
     void StartMatch(int home, int away, const int32_t (&homeEleven)[11], const int32_t (&awayEleven)[11],
                     int homeMode, int awayMode, int oversPerInnings);
-    // The toss and the whole match for the sides and elevens already in Match (Play Match, Rematch).
-    // oversPerInnings is used by one-day matches only and is held within 10..60.
-    void TossAndPlay(int oversPerInnings);
 
     // Pieces of the innings flow, also used on hand-made states by the tests.
     bool FollowOnDue() const;            // innings 1 leads by more than 150 (test: 200)

@@ -50,19 +50,11 @@ void CCreaseby4Doc::StartMatch(int home, int away, const int32_t (&homeEleven)[1
     m.SelectionMode[1] = awayMode;
     std::copy(homeEleven, homeEleven + 11, m.Elevens[home]);
     std::copy(awayEleven, awayEleven + 11, m.Elevens[away]);
-    TossAndPlay(oversPerInnings);
-}
-
-void CCreaseby4Doc::TossAndPlay(int oversPerInnings) {
-    const MatchState& s = Match;
-    if (!IsTeamIndex(s.HomeTeam) || !IsTeamIndex(s.AwayTeam) || s.HomeTeam == s.AwayTeam ||
-        !ValidEleven(s.Elevens[s.HomeTeam]) || !ValidEleven(s.Elevens[s.AwayTeam]))
-        return;
-    Match.CurrentInnings = 0;
+    m.CurrentInnings = 0;
     Toss();
     if (MatchType == OneDay) {
         // The bowling plan holds two innings of at most 60 overs.
-        Match.OversPerInnings = std::clamp(oversPerInnings, 10, 60);
+        m.OversPerInnings = std::clamp(oversPerInnings, 10, 60);
         PlayOneDayMatch();
     } else {
         PlayMultiInningsMatch();
