@@ -18,7 +18,7 @@ void CCreaseby4Doc::StartInningsCard(int innings) {
     m.Striker = m.BatsmanA;
 
     card.Runs = card.Extras = card.Byes = card.Wides = card.LegByes = card.NoBalls = 0;
-    card.Wickets = card.Overs = 0;
+    card.Wickets = card.Overs = card.Declared = 0;
 }
 
 }  // namespace creaseby

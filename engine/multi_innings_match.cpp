@@ -51,7 +51,6 @@ void CCreaseby4Doc::PlayMultiInningsInnings() {
     MatchState& m = Match;
     const int i = m.CurrentInnings;
     InningsCard& card = m.Innings[i];
-    card.Declared = 0;
 
     const int a = Random(50);
     const int b = Random(10);

@@ -44,8 +44,6 @@ void CCreaseby4Doc::PlayOneDayInnings() {
     std::memset(m.PlanSpell, 0, sizeof m.PlanSpell);
 
     StartInningsCard(i);
-    // Nothing declares in a one-day match; a flag left by an earlier match of another form must not show.
-    card.Declared = 0;
 
     while (!m.AllOut && !m.MatchOver && card.Overs < n) {
         m.Bowler = m.BowlingPlan[(i - 1) * n + card.Overs + 1];
