@@ -29,8 +29,6 @@ void CCreaseby4Doc::DecideResult() {
     const int r = last.Runs;
     const int w = last.Wickets;
     const int t = m.Target - 1;  // the score that would tie
-    const char* bat = TeamName[m.BattingSide];
-    const char* field = TeamName[m.FieldingSide];
     char(&text)[100] = m.ResultText;
     const bool firstClass = MatchType == FirstClass;
 
@@ -39,15 +37,27 @@ void CCreaseby4Doc::DecideResult() {
     const int p2 = m.BattingBonus[1] + m.BowlingBonus[0];
     auto pointsOf = [&](int team) { return team == m.BattingTeamOf[1] ? p1 : p2; };
 
+    // A win, with its margin: "A won by 3 wickets", or in a first-class match, with both sides' points and
+    // the winner's 16 for the win, "A 20pts beat B 5pts by 3 wickets". by is "" or "an innings and ".
+    auto win = [&](int winner, int winnerPoints, int loser, int loserPoints, const char* by, int margin,
+                   const char* one, const char* many) {
+        if (firstClass) {
+            Word(text, "%s %dpts beat %s %dpts by %s%d%s", TeamName[winner], winnerPoints + 16,
+                 TeamName[loser], loserPoints, by, margin, Plural(margin, one, many));
+        } else {
+            Word(text, "%s won by %s%d%s", TeamName[winner], by, margin, Plural(margin, one, many));
+        }
+        m.Winner = winner;
+    };
+    const int bs = m.BattingSide, fs = m.FieldingSide;
+
     MatchOutcome outcome = MatchOutcome::Draw;
     m.Winner = -1;
     if (MatchType == OneDay) {
         if (r > t) {
-            Word(text, "%s won by %d%s", bat, 10 - w, Plural(10 - w, " wicket", " wickets"));
-            m.Winner = m.BattingSide;
+            win(bs, 0, fs, 0, "", 10 - w, " wicket", " wickets");
         } else if (r < t) {
-            Word(text, "%s won by %d%s", field, t - r, Plural(t - r, " run", " runs"));
-            m.Winner = m.FieldingSide;
+            win(fs, 0, bs, 0, "", t - r, " run", " runs");
         } else {
             Word(text, " Match Tied");
             outcome = MatchOutcome::Tie;
@@ -55,16 +65,11 @@ void CCreaseby4Doc::DecideResult() {
     } else if (t < 0) {
         // An innings win: after a follow-on the side that followed on is still behind after its second
         // innings; otherwise the side that batted second passed the other's two innings in one.
-        const bool fieldingWon = m.FollowOn != 0;  // the side that batted first, with the points p1
-        const char* winner = fieldingWon ? field : bat;
-        const char* loser = fieldingWon ? bat : field;
-        if (firstClass) {
-            Word(text, "%s %dpts beat %s %dpts by an innings and %d%s", winner, (fieldingWon ? p1 : p2) + 16,
-                 loser, fieldingWon ? p2 : p1, -t, Plural(-t, " run", " runs"));
+        if (m.FollowOn) {
+            win(fs, p1, bs, p2, "an innings and ", -t, " run", " runs");
         } else {
-            Word(text, "%s won by an innings and %d%s", winner, -t, Plural(-t, " run", " runs"));
+            win(bs, p2, fs, p1, "an innings and ", -t, " run", " runs");
         }
-        m.Winner = fieldingWon ? m.FieldingSide : m.BattingSide;
     } else if (r == t && w == 10) {
         if (firstClass) {
             Word(text, "Match Tied (%s %dpts, %s %dpts)", TeamName[m.BattingTeamOf[1]], p1,
@@ -74,22 +79,10 @@ void CCreaseby4Doc::DecideResult() {
         }
         outcome = MatchOutcome::Tie;
     } else if (r > t) {
-        if (firstClass) {
-            Word(text, "%s %dpts beat %s %dpts by %d%s", bat, pointsOf(m.BattingSide) + 16, field,
-                 pointsOf(m.FieldingSide), 10 - w, Plural(10 - w, " wicket", " wickets"));
-        } else {
-            Word(text, "%s won by %d%s", bat, 10 - w, Plural(10 - w, " wicket", " wickets"));
-        }
-        m.Winner = m.BattingSide;
+        win(bs, pointsOf(bs), fs, pointsOf(fs), "", 10 - w, " wicket", " wickets");
     } else if (r < t && m.OversLeft > 1) {
         // Bowled out with time left.
-        if (firstClass) {
-            Word(text, "%s %dpts beat %s %dpts by %d%s", field, pointsOf(m.FieldingSide) + 16, bat,
-                 pointsOf(m.BattingSide), t - r, Plural(t - r, " run", " runs"));
-        } else {
-            Word(text, "%s won by %d%s", field, t - r, Plural(t - r, " run", " runs"));
-        }
-        m.Winner = m.FieldingSide;
+        win(fs, pointsOf(fs), bs, pointsOf(bs), "", t - r, " run", " runs");
     } else if (firstClass) {
         Word(text, "Match Drawn (%s %dpts, %s %dpts)", TeamName[m.BattingTeamOf[1]], p1,
              TeamName[m.BattingTeamOf[2]], p2);
