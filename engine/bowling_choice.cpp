@@ -49,17 +49,11 @@ void CCreaseby4Doc::ChooseNextBowler() {
     if (chosen >= 0) {
         m.Bowler = chosen;
     } else {
-        // The same amount is added to every candidate, so it never changes the choice.
-        const int64_t lift = Random(3);
-        int64_t best = 0;
+        // The draw would be added to every candidate alike, so it never changes the choice.
+        static_cast<void>(Random(3));
         for (int j = 0; j < size; ++j) {
             const int p = card.Attack[j];
-            if (p == m.PreviousBowler) continue;
-            const int64_t freshness = m.Freshness[p] + lift;
-            if (chosen < 0 || freshness > best) {
-                chosen = p;
-                best = freshness;
-            }
+            if (p != m.PreviousBowler && (chosen < 0 || m.Freshness[p] > m.Freshness[chosen])) chosen = p;
         }
         if (chosen >= 0) {
             m.Bowler = chosen;
