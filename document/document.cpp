@@ -34,6 +34,10 @@ const char* MatchTypeName(int32_t matchType) {
     }
 }
 
+Answer CCreaseby4Doc::Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
+    return prompter_ != nullptr ? prompter_->Ask(text, caption, buttons, icon) : FirstButton(buttons);
+}
+
 CCreaseby4Doc::CCreaseby4Doc(Prompter* prompter, std::optional<uint32_t> fixedSeed)
     : PlayerData{}, Rng(fixedSeed), prompter_(prompter) {
     std::memset(DataFilePath, 0, sizeof DataFilePath);

@@ -9,14 +9,13 @@
 #include "document/player_data.h"
 #include "document/random.h"
 #include "engine/match_state.h"
+#include "platform/prompter.h"
 #include "stats/averages.h"
 #include "stats/eleven_rules.h"
 #include "stats/records_book.h"
 #include "stats/standings.h"
 
 namespace creaseby {
-
-class Prompter;
 
 enum class MatchOutcome { Win, Tie, Draw };
 
@@ -145,6 +144,9 @@ public:
     Standings Results;
 
 private:
+    // A message box through the prompter; without one, the box's first button is taken as the answer.
+    Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon);
+
     Prompter* prompter_;
 };
 

@@ -38,7 +38,7 @@ bool ReadFigure(ImportReader& reader, double& value) {
 void CCreaseby4Doc::ImportPlayerData(const char* path) {
     if (path == nullptr) path = "";
     auto tell = [this](const char* text, const char* caption) {
-        if (prompter_ != nullptr) prompter_->Ask(text, caption, Buttons::Ok, Icon::None);
+        Ask(text, caption, Buttons::Ok, Icon::None);
     };
 
     ImportFailed = 0;
@@ -53,10 +53,9 @@ void CCreaseby4Doc::ImportPlayerData(const char* path) {
     }
 
     if (DataLoaded == 1) {
-        Answer answer = prompter_ != nullptr ? prompter_->Ask("Replace current data and results?", kAppTitle,
-                                                              Buttons::YesNoCancel, Icon::Question)
-                                             : Answer::Yes;
-        if (answer != Answer::Yes) return;
+        if (Ask("Replace current data and results?", kAppTitle, Buttons::YesNoCancel, Icon::Question) !=
+            Answer::Yes)
+            return;
         WriteRecordsFile(DataFilePath);
     }
 

@@ -17,9 +17,8 @@ bool CCreaseby4Doc::SaveState(const char* path) {
     WriteStateImage(*image, bytes);
     // Written beside the target and renamed over it, so a failed save leaves an earlier file whole.
     if (!ReplaceFile(path, bytes)) {
-        if (prompter_ != nullptr)
-            prompter_->Ask(std::string("The state of play could not be saved to ") + path + ".", "Error",
-                           Buttons::Ok, Icon::Error);
+        Ask(std::string("The state of play could not be saved to ") + path + ".", "Error", Buttons::Ok,
+            Icon::Error);
         return false;
     }
     StateSaved = 1;
@@ -34,18 +33,15 @@ bool CCreaseby4Doc::LoadState(const char* path) {
     // The whole file is read and checked before any table of the document changes.
     FileContents file = ReadWholeFile(path, kStateFileBytes);
     if (file.Status == FileReadStatus::Missing || file.Status == FileReadStatus::Unreadable) {
-        if (prompter_ != nullptr)
-            prompter_->Ask(std::string("The file ") + path + " could not be opened.", "Error", Buttons::Ok,
-                           Icon::Error);
+        Ask(std::string("The file ") + path + " could not be opened.", "Error", Buttons::Ok, Icon::Error);
         return false;
     }
     auto image = std::make_unique<StateImage>();
     image->Results = Results;
     if (file.Status != FileReadStatus::Read || !ReadStateImage(file.Bytes, *image)) {
-        if (prompter_ != nullptr)
-            prompter_->Ask(std::string("The file ") + path +
-                               " is not a state of play file or is damaged. Nothing has been changed.",
-                           "Error", Buttons::Ok, Icon::Error);
+        Ask(std::string("The file ") + path +
+                " is not a state of play file or is damaged. Nothing has been changed.",
+            "Error", Buttons::Ok, Icon::Error);
         return false;
     }
 

@@ -15,6 +15,11 @@ public:
     virtual Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) = 0;
 };
 
+// The answer a box gives when nobody is there to press a button: its first button.
+inline Answer FirstButton(Buttons buttons) {
+    return (buttons == Buttons::Ok || buttons == Buttons::OkCancel) ? Answer::Ok : Answer::Yes;
+}
+
 // The application title: caption of the application's own message boxes.
 inline constexpr char kAppTitle[] = "creaseby4";
 

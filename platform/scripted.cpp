@@ -17,10 +17,6 @@ bool Offers(Buttons buttons, Answer a) {
     return false;
 }
 
-Answer FirstButton(Buttons buttons) {
-    return (buttons == Buttons::Ok || buttons == Buttons::OkCancel) ? Answer::Ok : Answer::Yes;
-}
-
 }  // namespace
 
 Answer ScriptedPrompter::Ask(const std::string& text, const std::string& caption, Buttons buttons,

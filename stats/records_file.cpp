@@ -27,12 +27,10 @@ bool CCreaseby4Doc::ReadRecordsFile(const char* path) {
     // A file that exists but cannot be read whole is moved out of the way rather than later replaced by
     // a book that lacks its records.
     std::optional<std::string> aside = KeepAside(name);
-    if (prompter_ != nullptr) {
-        std::string text = "The records file " + name + " could not be read";
-        text += aside ? "; it has been kept as " + *aside + " and the records book starts empty."
-                      : " and could not be moved aside; the records book starts empty.";
-        prompter_->Ask(text, "Warning", Buttons::Ok, Icon::Warning);
-    }
+    std::string text = "The records file " + name + " could not be read";
+    text += aside ? "; it has been kept as " + *aside + " and the records book starts empty."
+                  : " and could not be moved aside; the records book starts empty.";
+    Ask(text, "Warning", Buttons::Ok, Icon::Warning);
     return false;
 }
 
