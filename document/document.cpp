@@ -50,7 +50,7 @@ CCreaseby4Doc::CCreaseby4Doc(Prompter* prompter, std::optional<uint32_t> fixedSe
     DataCorrection = 1;
     MatchType = 0;
     TeamCount = 0;
-    for (auto& venue : Pitch) venue = {5, 5, 5};
+    for (auto& venue : Pitch) venue = kNeutralPitch;
     PageExtent[0] = 700;
     PageExtent[1] = 900;
     FormatRecordDate(RecordDate);

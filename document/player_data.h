@@ -21,6 +21,9 @@ struct PitchConditions {
     int32_t Pace, Movement, Turn;
 };
 
+// A venue that favours neither bat nor ball: where every venue starts, and what the sliders show for none.
+inline constexpr PitchConditions kNeutralPitch{5, 5, 5};
+
 // Display name of a form of the game, or "" for any other value.
 const char* MatchTypeName(int32_t matchType);
 

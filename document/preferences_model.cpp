@@ -19,8 +19,6 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-constexpr PitchConditions kDefaultPitch{5, 5, 5};
-
 }  // namespace
 
 PreferencesModel::PreferencesModel(const PreferencesInput& input) : in_(input) {
@@ -52,7 +50,7 @@ void PreferencesModel::KeepSliders() {
 
 void PreferencesModel::ShowVenue(int venue) {
     shown_ = venue >= 0 && venue < teamCount_ ? venue : -1;
-    const PitchConditions& p = shown_ >= 0 ? pitch_[shown_] : kDefaultPitch;
+    const PitchConditions& p = shown_ >= 0 ? pitch_[shown_] : kNeutralPitch;
     slider_[0] = p.Pace;
     slider_[1] = p.Movement;
     slider_[2] = p.Turn;

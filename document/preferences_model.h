@@ -21,7 +21,7 @@ struct PreferencesInput {
     int32_t DataCorrection = 1;
 
     PreferencesInput() {
-        for (auto& p : Pitch) p = {5, 5, 5};
+        for (auto& p : Pitch) p = kNeutralPitch;
     }
 };
 
