@@ -88,31 +88,28 @@ void CCreaseby4Doc::ImportPlayerData(const char* path) {
         reader.Close();
     };
     if (!recognised) return refuse();
+    auto mayContainErrors = [&] {
+        ImportFailed = 1;
+        DataLoaded = 0;
+        reader.Close();
+        tell(kMayContainErrors, kMayContainErrorsCaption);
+    };
 
-    for (int t = 0; t < TeamCount && ImportFailed == 0; ++t) {
+    for (int t = 0; t < TeamCount; ++t) {
         reader.ReadValue(TeamName[t], kTeamNameWidth);
         PlayerCount[t] = ReadCount(reader);
         if (PlayerCount[t] < 0 || PlayerCount[t] > kMaxPlayers) {
             PlayerCount[t] = 0;
             return refuse();
         }
-        for (int p = 0; p < PlayerCount[t] && ImportFailed == 0; ++p) {
+        for (int p = 0; p < PlayerCount[t]; ++p) {
             reader.ReadValue(PlayerName[t][p], kPlayerNameWidth);
             for (int f = 0; f < kFigureCount; ++f) {
-                if (!ReadFigure(reader, CareerFigures[t][p][f])) {
-                    ImportFailed = 1;
-                    DataLoaded = 0;
-                    break;
-                }
+                if (!ReadFigure(reader, CareerFigures[t][p][f])) return mayContainErrors();
             }
         }
     }
     reader.Close();
-
-    if (ImportFailed == 1) {
-        tell(kMayContainErrors, kMayContainErrorsCaption);
-        return;
-    }
 
     for (int t = 0; t < TeamCount; ++t) {
         TrimName(TeamName[t]);
