@@ -107,13 +107,12 @@ bool IsFlag(int32_t v) {
 bool HasValidValues(const StateImage& s) {
     const Standings& r = s.Results;
     if (!InRange(s.MatchType, 0, 3) || !InRange(s.TeamCount, 0, kMaxTeams)) return false;
-    if (!InRange(s.LastHomeTeam, 0, kMaxTeams - 1) || !InRange(s.LastAwayTeam, 0, kMaxTeams - 1))
-        return false;
+    if (!IsTeamIndex(s.LastHomeTeam) || !IsTeamIndex(s.LastAwayTeam)) return false;
     if (!IsFlag(r.ChampionshipInProgress) || !IsFlag(r.FixtureOrderFixed) || !IsFlag(s.HomeAndAway))
         return false;
     if (!InRange(s.BowlersToPick, 0, kElevenSize)) return false;
     for (int t = 0; t < kMaxTeams; ++t) {
-        if (!InRange(r.FixtureOrder[t], 0, kMaxTeams - 1)) return false;
+        if (!IsTeamIndex(r.FixtureOrder[t])) return false;
         if (!InRange(s.PlayerCount[t], 0, kMaxPlayers)) return false;
     }
     if (!IsTerminated(s.DataFilePath, kDataPathSize)) return false;
@@ -134,6 +133,7 @@ void Terminate(char (&field)[N]) {
 }  // namespace
 
 void CaptureState(const CCreaseby4Doc& doc, StateImage& s) {
+    static_cast<PlayerData&>(s) = doc;
     std::memcpy(s.OverallAverages, doc.OverallAverages, sizeof s.OverallAverages);
     std::memcpy(s.SeriesAverages, doc.SeriesAverages, sizeof s.SeriesAverages);
     s.Results = doc.Results;
@@ -149,9 +149,6 @@ void CaptureState(const CCreaseby4Doc& doc, StateImage& s) {
     s.HomeAndAway = doc.HomeAndAway;
     s.BowlersToPick = doc.BowlersToPick;
     s.FixtureCount = doc.FixtureCount;
-    std::memcpy(s.TeamName, doc.TeamName, sizeof s.TeamName);
-    std::memcpy(s.PlayerName, doc.PlayerName, sizeof s.PlayerName);
-    std::memcpy(s.CareerFigures, doc.CareerFigures, sizeof s.CareerFigures);
     Terminate(s.DataFilePath);
     for (auto& row : s.TeamName) Terminate(row);
     for (auto& team : s.PlayerName)
@@ -159,21 +156,16 @@ void CaptureState(const CCreaseby4Doc& doc, StateImage& s) {
 }
 
 void RestoreState(const StateImage& s, CCreaseby4Doc& doc) {
+    static_cast<PlayerData&>(doc) = s;
     std::memcpy(doc.OverallAverages, s.OverallAverages, sizeof s.OverallAverages);
     std::memcpy(doc.SeriesAverages, s.SeriesAverages, sizeof s.SeriesAverages);
     doc.Results = s.Results;
     doc.Match.LastHomeTeam = s.LastHomeTeam;
     doc.Match.LastAwayTeam = s.LastAwayTeam;
-    doc.MatchType = s.MatchType;
-    doc.TeamCount = s.TeamCount;
     std::memcpy(doc.DataFilePath, s.DataFilePath, sizeof s.DataFilePath);
     doc.HomeAndAway = s.HomeAndAway;
     doc.BowlersToPick = s.BowlersToPick;
     doc.FixtureCount = s.FixtureCount;
-    std::memcpy(doc.TeamName, s.TeamName, sizeof s.TeamName);
-    std::memcpy(doc.PlayerName, s.PlayerName, sizeof s.PlayerName);
-    std::memcpy(doc.CareerFigures, s.CareerFigures, sizeof s.CareerFigures);
-    std::memcpy(doc.PlayerCount, s.PlayerCount, sizeof s.PlayerCount);
 }
 
 void WriteStateImage(const StateImage& image, std::vector<uint8_t>& out) {

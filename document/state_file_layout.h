@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/capacities.h"
+#include "document/player_data.h"
 #include "stats/averages.h"
 #include "stats/standings.h"
 
@@ -16,19 +17,14 @@ class CCreaseby4Doc;
 inline constexpr uint32_t kStateChunkSizes[7] = {40000, 40000, 2816, 650, 12500, 50000, 100};
 inline constexpr uint32_t kStateFileBytes = 146094;
 
-// Everything the file holds, in the document's types.
-struct StateImage {
+// Everything the file holds, in the document's types: the whole of the player data and the rest below.
+struct StateImage : PlayerData {
     AveragesTable OverallAverages;
     AveragesTable SeriesAverages;
     Standings Results;  // the fields the file holds; the rest is carried from the document
     int32_t LastHomeTeam, LastAwayTeam;
-    int32_t MatchType, TeamCount;
     char DataFilePath[kDataPathSize];
     int32_t HomeAndAway, BowlersToPick, FixtureCount;
-    char TeamName[kTeamNameRows][kTeamNameSize];
-    char PlayerName[kMaxTeams][kMaxPlayers][kPlayerNameSize];
-    double CareerFigures[kMaxTeams][kMaxPlayers][kFigureCount];
-    int32_t PlayerCount[kMaxTeams];
 };
 
 // Takes the document's tables. Values that no loaded data can hold (left by a refused import) are stored
