@@ -131,7 +131,7 @@ FormRun PlayForm(const FormSpec& form, int matches) {
     int32_t elevens[kMaxTeams][kElevenSize];
     int teams[kMaxTeams];
     int teamCount = 0;
-    for (int t = 0; t < doc->TeamCount && t < kMaxTeams; ++t) {
+    for (int t = 0; t < TeamsInTables(doc->TeamCount); ++t) {
         // The marked first eleven, made up from the first unmarked players; a squad under eleven sits out.
         if (FirstElevenSelection(*doc, t, elevens[t])) teams[teamCount++] = t;
     }
