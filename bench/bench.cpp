@@ -104,14 +104,6 @@ std::string LoadPlayers(CCreaseby4Doc& doc, const FormSpec& form, const fs::path
     return "squads made in code";
 }
 
-// The team's marked first eleven, or its first eleven players when it has none marked.
-bool BenchEleven(const CCreaseby4Doc& doc, int team, int32_t (&eleven)[kElevenSize]) {
-    if (FirstElevenSelection(doc, team, eleven)) return true;
-    if (doc.PlayerCount[team] < kElevenSize) return false;
-    for (int s = 0; s < kElevenSize; ++s) eleven[s] = s;
-    return true;
-}
-
 volatile uint32_t generatorSink;
 
 double TimeBareGenerator(uint64_t draws) {
@@ -139,8 +131,9 @@ FormRun PlayForm(const FormSpec& form, int matches) {
     int32_t elevens[kMaxTeams][kElevenSize];
     int teams[kMaxTeams];
     int teamCount = 0;
-    for (int t = 0; t < doc->TeamCount && t < kMaxTeams; ++t) {
-        if (BenchEleven(*doc, t, elevens[t])) teams[teamCount++] = t;
+    for (int t = 0; t < TeamsInTables(doc->TeamCount); ++t) {
+        // The marked first eleven, made up from the first unmarked players; a squad under eleven sits out.
+        if (FirstElevenSelection(*doc, t, elevens[t])) teams[teamCount++] = t;
     }
     if (teamCount >= 2) {
         const uint64_t drawsBefore = doc->Rng.Draws();

@@ -93,12 +93,23 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         if (w.size() != 1) return Fail("'" + cmd + "' takes no arguments");
         return true;
     };
-    if (cmd == "import") {
-        if (w.size() != 2) return Fail("usage: import PATH");
-        files_.Queue(FullPath(w[1]));
-        view_->OnImportTeamData();
-        files_.ClearQueue();
-        return true;
+    struct ViewCommand {
+        const char* Name;
+        void (CCreaseby4View::*Handler)();
+    };
+    static const ViewCommand kPathCommands[] = {
+        {"import", &CCreaseby4View::OnImportTeamData},
+        {"open", &CCreaseby4View::OnFileOpen},
+        {"save", &CCreaseby4View::OnFileSave},
+    };
+    for (const ViewCommand& path : kPathCommands) {
+        if (cmd == path.Name) {
+            if (w.size() != 2) return Fail("usage: " + cmd + " PATH");
+            files_.Queue(FullPath(w[1]));
+            (view_.get()->*path.Handler)();
+            files_.ClearQueue();  // declining Open's question leaves the path unasked for
+            return true;
+        }
     }
     if (cmd == "new") {
         if (!noArgs()) return false;
@@ -118,11 +129,6 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         if (!problem.empty()) return Fail(problem);
         return true;
     }
-    if (cmd == "rematch") {
-        if (!noArgs()) return false;
-        view_->OnRematch();
-        return true;
-    }
     if (cmd == "answer") {
         if (w.size() < 2) return Fail("usage: answer WORD...");
         for (size_t i = 1; i < w.size(); ++i) {
@@ -130,16 +136,6 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
             if (!a) return Fail("unknown answer '" + w[i] + "' (yes, no, ok or cancel)");
             prompter_.Queue(*a);
         }
-        return true;
-    }
-    if (cmd == "open" || cmd == "save") {
-        if (w.size() != 2) return Fail("usage: " + cmd + " PATH");
-        files_.Queue(FullPath(w[1]));
-        if (cmd == "open")
-            view_->OnFileOpen();
-        else
-            view_->OnFileSave();
-        files_.ClearQueue();  // declining Open's question leaves the path unasked for
         return true;
     }
     if (cmd == "bench") {
@@ -173,11 +169,8 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         }
         return true;
     }
-    struct PageCommand {
-        const char* Name;
-        void (CCreaseby4View::*Handler)();
-    };
-    static const PageCommand kPageCommands[] = {
+    static const ViewCommand kPageCommands[] = {
+        {"rematch", &CCreaseby4View::OnRematch},
         {"continue", &CCreaseby4View::OnContinue},
         {"leading", &CCreaseby4View::OnLeadingAverages},
         {"team-averages", &CCreaseby4View::OnTeamAverages},
@@ -190,7 +183,7 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         {"previous-opposition", &CCreaseby4View::OnPreviousOpposition},
         {"results", &CCreaseby4View::OnShowResultsTable},
     };
-    for (const PageCommand& page : kPageCommands) {
+    for (const ViewCommand& page : kPageCommands) {
         if (cmd == page.Name) {
             if (!noArgs()) return false;
             (view_.get()->*page.Handler)();

@@ -20,7 +20,7 @@ bool IsBatsman(const double* c) {
 
 GroupTotal SumGroup(const PlayerData& d, int kind) {
     GroupTotal total;
-    for (int t = 0; t < d.TeamCount && t < kMaxTeams; ++t) {
+    for (int t = 0; t < TeamsInTables(d.TeamCount); ++t) {
         for (int p = 0; p < d.PlayerCount[t] && p < kMaxPlayers; ++p) {
             const double* c = d.CareerFigures[t][p];
             bool bowler = c[Overs] > 0.0;

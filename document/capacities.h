@@ -39,6 +39,11 @@ constexpr bool IsTeamIndex(int32_t team) {
 constexpr bool IsPlayerIndex(int32_t player) {
     return player >= 0 && player < kMaxPlayers;
 }
+// The teams of a team count that the tables hold: a count read from a file may say fewer than none or more
+// than fit.
+constexpr int32_t TeamsInTables(int32_t teamCount) {
+    return teamCount < 0 ? 0 : (teamCount > kMaxTeams ? kMaxTeams : teamCount);
+}
 
 enum MatchTypeValue : int32_t { OneDay = 1, FirstClass = 2, TestMatch = 3 };
 

@@ -22,7 +22,7 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 PreferencesModel::PreferencesModel(const PreferencesInput& input) : in_(input) {
-    teamCount_ = std::clamp(in_.TeamCount, 0, kMaxTeams);
+    teamCount_ = TeamsInTables(in_.TeamCount);
     entryCount_ = teamCount_ + (in_.NoData != 0 ? 1 : 0);
     std::copy(std::begin(in_.Pitch), std::end(in_.Pitch), pitch_);
     matches_ = in_.MatchesPerSeries;

@@ -6,7 +6,7 @@ namespace creaseby {
 namespace {
 
 int32_t TeamAt(const ChampionshipCopy& c, int64_t position) {
-    if (position < 0 || position >= kMaxTeams || position >= c.TeamCount) return -1;
+    if (position < 0 || position >= TeamsInTables(c.TeamCount)) return -1;
     int32_t team = c.FixtureOrder[position];
     return team >= 0 && team < c.TeamCount ? team : -1;
 }

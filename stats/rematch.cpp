@@ -23,7 +23,7 @@ bool HandPickedElevenFits(const PlayerData& data, int team, const int32_t (&elev
 bool CCreaseby4Doc::SelectRematchElevens(int home, int away, int32_t (&homeEleven)[kElevenSize],
                                          int32_t (&awayEleven)[kElevenSize], std::string& refusal,
                                          const ElevenRules& rules) {
-    int teams = TeamCount > kMaxTeams ? kMaxTeams : TeamCount;
+    int teams = TeamsInTables(TeamCount);
     if (home < 0 || home >= teams || away < 0 || away >= teams || home == away) {
         refusal = "The teams of the last match are not in the team data.";
         return false;

@@ -20,7 +20,7 @@ bool OrderFitsTeams(const Standings& s, int teamCount) {
 
 void CCreaseby4Doc::ResetResults() {
     Standings& s = Results;
-    int teams = TeamCount < 0 ? 0 : (TeamCount > kMaxTeams ? kMaxTeams : TeamCount);
+    int teams = TeamsInTables(TeamCount);
     bool keepOrder = s.FixtureOrderFixed != 0 && OrderFitsTeams(s, teams);
     for (int t = 0; t < kMaxTeams; ++t) {
         s.Played[t] = s.Won[t] = s.Drawn[t] = s.Tied[t] = s.Points[t] = 0;

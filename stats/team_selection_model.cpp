@@ -47,7 +47,7 @@ TeamSelectionInput TeamSelectionInputFrom(const CCreaseby4Doc& doc, int32_t last
     in.ChampionshipMatches = doc.Results.ChampionshipMatches;
     in.FixtureOffset = doc.Results.FixtureOffset;
     in.FixtureIndex = doc.Results.FixtureIndex;
-    std::copy_n(doc.Results.FixtureOrder, std::clamp(doc.TeamCount, 0, kMaxTeams), in.FixtureOrder);
+    std::copy_n(doc.Results.FixtureOrder, TeamsInTables(doc.TeamCount), in.FixtureOrder);
     in.SeriesInProgress = seriesInProgress;
     in.LastHomeName = NameOf(doc, lastHomeTeam);
     in.LastTouringName = NameOf(doc, lastTouringTeam);
@@ -57,7 +57,7 @@ TeamSelectionInput TeamSelectionInputFrom(const CCreaseby4Doc& doc, int32_t last
 TeamSelectionModel::TeamSelectionModel(const TeamSelectionInput& input, Prompter& prompts,
                                        DialogRunner& dialogs, RandomSource& rng, const ElevenRules& rules)
     : in_(input), prompts_(prompts), dialogs_(dialogs), rng_(rng), rules_(rules) {
-    teamCount_ = std::clamp(in_.Data.TeamCount, 0, kMaxTeams);
+    teamCount_ = TeamsInTables(in_.Data.TeamCount);
     char overs[16];
     std::snprintf(overs, sizeof overs, "%d", in_.Overs);
     oversText_ = overs;

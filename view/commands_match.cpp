@@ -1,5 +1,4 @@
 // Play Match, Rematch and Preferences: the commands that start a match or change the settings.
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -12,14 +11,6 @@
 #include "view/view.h"
 
 namespace creaseby {
-namespace {
-
-int UsedTeams(const CCreaseby4Doc& doc) {
-    return std::clamp(doc.TeamCount, 0, kMaxTeams);
-}
-
-}  // namespace
-
 // A match is about to be simulated: its team sheets come first, and navigation stays locked until its
 // final innings has been drawn.
 void CCreaseby4View::ShowNewMatch() {
@@ -113,7 +104,7 @@ void CCreaseby4View::OnRematch() {
 void CCreaseby4View::OnPreferences() {
     if (!m_bNavigationFree || !Ports().Dialogs) return;
     CCreaseby4Doc& doc = GetDocument();
-    int teams = UsedTeams(doc);
+    int teams = TeamsInTables(doc.TeamCount);
     PreferencesInput input;
     input.TeamCount = teams;
     input.NoData = doc.DataLoaded == 0 ? 1 : 0;

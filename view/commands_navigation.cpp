@@ -6,6 +6,14 @@
 #include "view/view_queries.h"
 
 namespace creaseby {
+namespace {
+
+// Whether a search stepping forward or back has not yet run off the end of the tables.
+bool BeforeEnd(int32_t t, bool forward) {
+    return forward ? t < kMaxTeams : t >= 0;
+}
+
+}  // namespace
 
 void CCreaseby4View::OnNextPage() {
     TurnPage(1);
@@ -22,10 +30,9 @@ void CCreaseby4View::TurnPage(int32_t step) {
     const bool forward = step > 0;
     // A search runs from the team beside the one shown to the end of the tables in the step's direction, and
     // only when there is a team beyond the one shown.
-    auto beforeEnd = [&](int32_t t) { return forward ? t < kMaxTeams : t >= 0; };
     auto hasNext = [&](int32_t shown) { return forward ? shown < kMaxTeams - 1 : shown >= 1; };
     if (m_bAveragesMode && !m_bCurrentAverages && hasNext(m_nAveragesTeam)) {
-        for (int32_t t = m_nAveragesTeam + step; beforeEnd(t); t += step) {
+        for (int32_t t = m_nAveragesTeam + step; BeforeEnd(t, forward); t += step) {
             if (!TeamHasPlayed(doc, t)) continue;
             m_nAveragesTeam = t;
             doc.SortTeamAverages(t, false);
@@ -39,7 +46,7 @@ void CCreaseby4View::TurnPage(int32_t step) {
         if (IsTeamIndex(m_nAveragesTeam)) doc.SortTeamAverages(m_nAveragesTeam, true);
         Repaint();
     } else if (m_bTeamRecords && hasNext(m_nRecordsTeam)) {
-        for (int32_t t = m_nRecordsTeam + step; beforeEnd(t); t += step) {
+        for (int32_t t = m_nRecordsTeam + step; BeforeEnd(t, forward); t += step) {
             if (!TeamHasRecords(doc, t)) continue;
             m_nRecordsTeam = m_nRecordsOpponent = t;
             m_bVersusOpponent = 0;
@@ -54,27 +61,21 @@ void CCreaseby4View::TurnPage(int32_t step) {
 }
 
 void CCreaseby4View::OnNextOpposition() {
-    if (!m_bNavigationFree || !m_bTeamRecords) return;
-    m_bScorecardsAvailable = 0;
-    if (m_nRecordsTeam == 24) return;
-    // From the team's records against all teams the search starts at the first opposition.
-    int32_t from = m_nRecordsOpponent == m_nRecordsTeam ? 0 : m_nRecordsOpponent + 1;
-    for (int32_t o = from; o < kMaxTeams; ++o) {
-        if (o == m_nRecordsTeam || !TeamHasRecordsAgainst(GetDocument(), m_nRecordsTeam, o)) continue;
-        m_nRecordsOpponent = o;
-        m_bVersusOpponent = 1;
-        Repaint();
-        return;
-    }
+    TurnOpposition(1);
 }
 
 void CCreaseby4View::OnPreviousOpposition() {
+    TurnOpposition(-1);
+}
+
+void CCreaseby4View::TurnOpposition(int32_t step) {
     if (!m_bNavigationFree || !m_bTeamRecords) return;
     m_bScorecardsAvailable = 0;
-    if (m_nRecordsOpponent == 0) return;
-    // From the team's records against all teams the search starts at the last opposition.
-    int32_t from = m_nRecordsOpponent == m_nRecordsTeam ? 24 : m_nRecordsOpponent - 1;
-    for (int32_t o = from; o >= 0; --o) {
+    const bool forward = step > 0;
+    if (forward ? m_nRecordsTeam == 24 : m_nRecordsOpponent == 0) return;
+    // From the team's records against all teams the search starts at the first or last opposition.
+    int32_t from = m_nRecordsOpponent == m_nRecordsTeam ? (forward ? 0 : 24) : m_nRecordsOpponent + step;
+    for (int32_t o = from; BeforeEnd(o, forward); o += step) {
         if (o == m_nRecordsTeam || !TeamHasRecordsAgainst(GetDocument(), m_nRecordsTeam, o)) continue;
         m_nRecordsOpponent = o;
         m_bVersusOpponent = 1;

@@ -217,13 +217,17 @@ void CCreaseby4View::DrawRecords(Canvas& canvas, const PageGeometry& g) {
                " " + versus(r.Opponent, date, kRecordDateSize);
     };
 
+    auto scanFigures = [&](const BowlingRecord(&table)[kMaxTeams][kMaxTeams]) {
+        scan(
+            Figures{0, 1000},
+            [&](int32_t t) {
+                return Figures{table[t][t].Wickets, table[t][t].Runs};
+            },
+            BetterBowling);
+    };
+
     out.Gap();
-    scan(
-        Figures{0, 1000},
-        [&](int32_t t) {
-            return Figures{book.BestInningsBowling[t][t].Wickets, book.BestInningsBowling[t][t].Runs};
-        },
-        BetterBowling);
+    scanFigures(book.BestInningsBowling);
     out.Heading("Best bowling in an innings", "\n");
     out.Down();
     out.Line(bowlingLine(book.BestInningsBowling[T][O], book.BestInningsBowlingHolder[T][O],
@@ -231,12 +235,7 @@ void CCreaseby4View::DrawRecords(Canvas& canvas, const PageGeometry& g) {
 
     if (!oneDay) {
         out.Gap();
-        scan(
-            Figures{0, 1000},
-            [&](int32_t t) {
-                return Figures{book.BestMatchBowling[t][t].Wickets, book.BestMatchBowling[t][t].Runs};
-            },
-            BetterBowling);
+        scanFigures(book.BestMatchBowling);
         out.Heading("Best match bowling figures");
         out.Down();
         // A team's page with no match figures yet takes them from its best innings, and keeps them.
@@ -253,6 +252,11 @@ void CCreaseby4View::DrawRecords(Canvas& canvas, const PageGeometry& g) {
 
     if (m_bVersusOpponent) return;
 
+    // "Most runs in a series 512 " and who, against whom and when; or what stands when nobody holds it.
+    auto most = [](int32_t value, const char* none, const char* what, const std::string& rest) {
+        return value < 1 ? std::string(none) : Printf("Most %s %d ", what, value) + rest;
+    };
+
     out.Gap();
     out.Heading("Series Records");
     out.Down();
@@ -260,31 +264,27 @@ void CCreaseby4View::DrawRecords(Canvas& canvas, const PageGeometry& g) {
         0, [&](int32_t t) { return book.SeriesBatting[t].Runs; }, greater);
     {
         const SeriesBattingRecord& r = book.SeriesBatting[T];
-        out.Line(r.Runs < 1 ? std::string("No runs scored")
-                            : Printf("Most runs in a series %d ", r.Runs) +
-                                  FixedText(book.SeriesBattingHolder[T][0]) + " " +
-                                  versus(r.RunsOpponent, book.SeriesBattingDate[T][0], kRecordDateSize));
+        out.Line(most(r.Runs, "No runs scored", "runs in a series",
+                      FixedText(book.SeriesBattingHolder[T][0]) + " " +
+                          versus(r.RunsOpponent, book.SeriesBattingDate[T][0], kRecordDateSize)));
         out.Down();
     }
     scan(
         0, [&](int32_t t) { return book.SeriesBatting[t].Hundreds; }, greater);
     {
         const SeriesBattingRecord& r = book.SeriesBatting[T];
-        out.Line(r.Hundreds < 1
-                     ? std::string("No centuries scored")
-                     : Printf("Most centuries in a series %d ", r.Hundreds) +
-                           FixedText(book.SeriesBattingHolder[T][1]) + " " +
-                           versus(r.HundredsOpponent, book.SeriesBattingDate[T][1], kRecordDateSize));
+        out.Line(most(r.Hundreds, "No centuries scored", "centuries in a series",
+                      FixedText(book.SeriesBattingHolder[T][1]) + " " +
+                          versus(r.HundredsOpponent, book.SeriesBattingDate[T][1], kRecordDateSize)));
         out.Down();
     }
     scan(
         0, [&](int32_t t) { return book.SeriesWickets[t].Wickets; }, greater);
     {
         const SeriesWicketsRecord& r = book.SeriesWickets[T];
-        out.Line(r.Wickets < 1 ? std::string("No wickets taken")
-                               : Printf("Most wickets in a series %d ", r.Wickets) +
-                                     FixedText(book.SeriesWicketsHolder[T]) + " " +
-                                     versus(r.Opponent, book.SeriesWicketsDate[T], kRecordDateSize),
+        out.Line(most(r.Wickets, "No wickets taken", "wickets in a series",
+                      FixedText(book.SeriesWicketsHolder[T]) + " " +
+                          versus(r.Opponent, book.SeriesWicketsDate[T], kRecordDateSize)),
                  "\n\n");
         out.Down();
     }
@@ -294,33 +294,21 @@ void CCreaseby4View::DrawRecords(Canvas& canvas, const PageGeometry& g) {
     out.Down();
     scan(
         0, [&](int32_t t) { return book.ChampionshipBatting[t].Runs; }, greater);
-    {
-        int32_t runs = book.ChampionshipBatting[T].Runs;
-        out.Line(runs < 1 ? std::string("No runs scored")
-                          : Printf("Most runs in a championship %d ", runs) +
-                                FixedText(book.ChampionshipBattingHolder[T][0]) + "  " +
-                                FixedText(book.ChampionshipBattingDate[T][0]));
-    }
+    out.Line(most(book.ChampionshipBatting[T].Runs, "No runs scored", "runs in a championship",
+                  FixedText(book.ChampionshipBattingHolder[T][0]) + "  " +
+                      FixedText(book.ChampionshipBattingDate[T][0])));
     out.Down();
     scan(
         0, [&](int32_t t) { return book.ChampionshipBatting[t].Hundreds; }, greater);
-    {
-        int32_t hundreds = book.ChampionshipBatting[T].Hundreds;
-        out.Line(hundreds < 1 ? std::string("No centuries scored")
-                              : Printf("Most centuries in a championship %d ", hundreds) +
-                                    FixedText(book.ChampionshipBattingHolder[T][1]) + "  " +
-                                    FixedText(book.ChampionshipBattingDate[T][1]));
-    }
+    out.Line(most(book.ChampionshipBatting[T].Hundreds, "No centuries scored", "centuries in a championship",
+                  FixedText(book.ChampionshipBattingHolder[T][1]) + "  " +
+                      FixedText(book.ChampionshipBattingDate[T][1])));
     out.Down();
     scan(
         0, [&](int32_t t) { return book.ChampionshipWickets[t]; }, greater);
-    {
-        int32_t wickets = book.ChampionshipWickets[T];
-        out.Line(wickets < 1 ? std::string("No wickets taken")
-                             : Printf("Most wickets in a championship %d ", wickets) +
-                                   FixedText(book.ChampionshipWicketsHolder[T]) + "  " +
-                                   FixedText(book.ChampionshipWicketsDate[T]));
-    }
+    out.Line(most(
+        book.ChampionshipWickets[T], "No wickets taken", "wickets in a championship",
+        FixedText(book.ChampionshipWicketsHolder[T]) + "  " + FixedText(book.ChampionshipWicketsDate[T])));
 }
 
 }  // namespace creaseby

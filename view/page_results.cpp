@@ -31,18 +31,22 @@ void CCreaseby4View::DrawResultsTable(Canvas& canvas, const PageGeometry& g) {
     int32_t y = g.h + g.Lines(1.25);
 
     std::string& text = m_strPageText;
-    auto heading = [&](int32_t x, const char* label) {
-        canvas.TextOut(x, y, label);
+    int32_t x = 2 * u + g.At(23.5);
+    // Played, Won, Lost, Drawn and Tied, in headings or figures: the first at x, which is left at the last.
+    auto outcomes = [&](auto put, auto played, auto won, auto lost, auto drawn, auto tied) {
+        put(x, played);
+        put(x += 9 * u, won);
+        put(x += 7 * u, lost);
+        put(x += 7 * u, drawn);
+        put(x += 8 * u, tied);
+    };
+    auto heading = [&](int32_t at, const char* label) {
+        canvas.TextOut(at, y, label);
         text += std::string(label) + "\t";
     };
     canvas.TextOut(2 * u, y, "Team");
     text += "Team\t\t\t";
-    int32_t x = 2 * u + g.At(23.5);
-    heading(x, "Played");
-    heading(x += 9 * u, "Won");
-    heading(x += 7 * u, "Lost");
-    heading(x += 7 * u, "Drawn");
-    heading(x += 8 * u, "Tied");
+    outcomes(heading, "Played", "Won", "Lost", "Drawn", "Tied");
     x += 7 * u;
     if (firstClass) {
         heading(x, "Bat");
@@ -71,11 +75,9 @@ void CCreaseby4View::DrawResultsTable(Canvas& canvas, const PageGeometry& g) {
         x = 2 * u + g.At(3.5);
         canvas.TextOut(x, y, name);
         text += Printf("%d", row) + "  " + name + NameTabs(name);
-        number(x += 20 * u, s.Played[t]);
-        number(x += 9 * u, s.Won[t]);
-        number(x += 7 * u, s.Played[t] - s.Won[t] - s.Drawn[t] - s.Tied[t]);
-        number(x += 7 * u, s.Drawn[t]);
-        number(x += 8 * u, s.Tied[t]);
+        x += 20 * u;
+        outcomes(number, s.Played[t], s.Won[t], s.Played[t] - s.Won[t] - s.Drawn[t] - s.Tied[t], s.Drawn[t],
+                 s.Tied[t]);
         if (firstClass) {
             number(x += 7 * u, s.BonusPoints[t].Batting);
             number(x += 6 * u, s.BonusPoints[t].Bowling);
@@ -114,11 +116,9 @@ void CCreaseby4View::DrawResultsTable(Canvas& canvas, const PageGeometry& g) {
         canvas.TextOut(2 * u, y, name);
         text += name + NameTabs(name);
         x = 2 * u + g.At(23.5);
-        number(x, s.PlayedSeries[t]);
-        number(x += 9 * u, s.WonSeries[t]);
-        number(x += 7 * u, s.PlayedSeries[t] - s.WonSeries[t] - s.DrawnSeries[t] - s.TiedSeries[t]);
-        number(x += 7 * u, s.DrawnSeries[t]);
-        number(x += 8 * u, s.TiedSeries[t]);
+        outcomes(number, s.PlayedSeries[t], s.WonSeries[t],
+                 s.PlayedSeries[t] - s.WonSeries[t] - s.DrawnSeries[t] - s.TiedSeries[t], s.DrawnSeries[t],
+                 s.TiedSeries[t]);
         number(x += 7 * u, 2 * s.WonSeries[t] + s.DrawnSeries[t] + s.TiedSeries[t]);
         text += "\n";
     }

@@ -13,7 +13,7 @@ std::string MatchHeading(const CCreaseby4Doc& doc) {
     return TeamNameOf(doc, doc.Match.HomeTeam) + " v " + TeamNameOf(doc, doc.Match.AwayTeam);
 }
 
-// " 345 All out", " 210-5 dec": one innings of a summary line.
+// " 345 All out", " 210-5 dec": one innings of a summary line, and the tail of the total line.
 std::string InningsSummary(const InningsCard& card, const char* declared) {
     std::string text = Printf(" %d", card.Runs);
     if (card.Wickets == 10) return text + " All out";
@@ -121,14 +121,8 @@ void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g) {
     canvas.TextOut(43 * u, y, Printf("%d", card.Extras));
 
     y += g.Lines(1.25);
-    std::string total = Printf("TOTAL    (from %d overs)    %d", card.Overs, card.Runs);
-    if (card.Wickets == 10) {
-        total += " All out";
-    } else {
-        total += Printf("-%d", card.Wickets);
-        if (card.Declared) total += " declared";
-    }
-    canvas.TextOut(2 * u, y, total);
+    canvas.TextOut(2 * u, y,
+                   Printf("TOTAL    (from %d overs)   ", card.Overs) + InningsSummary(card, " declared"));
 
     y += g.Lines(1.25);
     canvas.TextOut(2 * u, y, "Fall of wickets:-");

@@ -36,7 +36,7 @@ void CCreaseby4View::DrawImportSummary(Canvas& canvas, const PageGeometry& g) {
     y += 2 * g.h;
     int32_t x = 2 * g.u;
     canvas.SelectFont(g.TableFont);
-    int32_t teams = doc.TeamCount < kMaxTeams ? doc.TeamCount : kMaxTeams;
+    int32_t teams = TeamsInTables(doc.TeamCount);
     std::string previous;
     for (int32_t t = 0; t < teams; ++t) {
         std::string text = TeamNameOf(doc, t);

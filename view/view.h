@@ -95,6 +95,8 @@ private:
     void ShowNewMatch();
     // Next Page (step 1) and Previous Page (step -1).
     void TurnPage(int32_t step);
+    // Next Opposition (step 1) and Previous Opposition (step -1).
+    void TurnOpposition(int32_t step);
 
     // One routine per page kind, each in a file of its own.
     void DrawWelcome(Canvas& canvas, const PageGeometry& g);
