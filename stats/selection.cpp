@@ -33,10 +33,7 @@ double BattingPlace(const double* c) {
 }
 
 bool HasKeeper(const PlayerData& d, int team) {
-    for (int p = 0; p < SquadSize(d, team); ++p) {
-        if (IsKeeper(d.CareerFigures[team][p])) return true;
-    }
-    return false;
+    return FirstKeeper(d, team) >= 0;
 }
 
 // Stable sort of the eleven ascending by usual batting place.
@@ -47,6 +44,13 @@ void SortByBattingPlace(const PlayerData& d, int team, int32_t* first, int32_t* 
 }
 
 }  // namespace
+
+int32_t FirstKeeper(const PlayerData& data, int team) {
+    for (int p = 0; p < SquadSize(data, team); ++p) {
+        if (IsKeeper(data.CareerFigures[team][p])) return p;
+    }
+    return -1;
+}
 
 bool ComputerSelection(const PlayerData& data, int team, int bowlersToPick, RandomSource& rng,
                        int32_t (&eleven)[kElevenSize], int32_t& keeper) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -11,6 +10,7 @@
 #include "platform/dialog_runner.h"
 #include "platform/prompter.h"
 #include "stats/select_players_model.h"
+#include "stats/selection.h"
 
 namespace creaseby {
 namespace {
@@ -130,12 +130,7 @@ void TeamSelectionModel::PressManualSelection(Side side) {
             return;
         }
         for (int r = 0; r < kElevenSize; ++r) eleven[r] = r;
-        for (int p = 0; p < data.PlayerCount[team] && p < kMaxPlayers; ++p) {
-            if (std::trunc(data.CareerFigures[team][p][BowlingOrder]) < 0) {
-                keeper = p;
-                break;
-            }
-        }
+        keeper = FirstKeeper(data, team);
     }
     std::copy(std::begin(eleven), std::end(eleven), eleven_[i]);
     keeper_ = keeper;
