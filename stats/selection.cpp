@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "document/fixed_text.h"
+
 namespace creaseby {
 namespace {
 
@@ -161,8 +163,7 @@ bool FirstElevenSelection(const PlayerData& data, int team, int32_t (&eleven)[kE
 
 std::string CannotFieldElevenMessage(const PlayerData& data, int team, int mode) {
     if (!ValidTeam(data, team)) return "The team chosen is not in the player data.";
-    const char* text = data.TeamName[team];
-    std::string name(text, std::find(text, text + kTeamNameSize, '\0'));
+    std::string name = FixedText(data.TeamName[team]);
     int n = SquadSize(data, team);
     if (n < kElevenSize) {
         return name + " cannot field an eleven: its squad has " + std::to_string(n) +

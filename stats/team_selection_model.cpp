@@ -90,14 +90,12 @@ int TeamSelectionModel::PreselectedTeam(const std::string& lastName) const {
 
 bool TeamSelectionModel::SelectTeam(Side side, int team) {
     if (!IsTeam(team)) return false;
-    int i = Index(side);
-    if (team_[i] != team) done_[i] = false;
-    team_[i] = team;
+    ShowTeam(Index(side), team);
     return true;
 }
 
-// Teams put in the lists by the Championship button; a hand-picked eleven of the team that was there
-// does not carry over to another team.
+// A team put in a side's list, by the user or by the Championship button (none when it names no team); a
+// hand-picked eleven of the team that was there does not carry over to another team.
 void TeamSelectionModel::ShowTeam(int side, int team) {
     int shown = IsTeam(team) ? team : -1;
     if (team_[side] != shown) done_[side] = false;
