@@ -41,14 +41,16 @@ TeamSelectionInput TeamSelectionInputFrom(const CCreaseby4Doc& doc, int32_t last
     int32_t lastOvers = doc.Match.OversPerInnings;
     in.Overs =
         (doc.MatchType == OneDay && matchPlayed != 0 && lastOvers >= 10 && lastOvers <= 60) ? lastOvers : 50;
-    in.FixtureCount = doc.FixtureCount;
-    in.HomeAndAway = doc.HomeAndAway;
-    in.ChampionshipInProgress = doc.Results.ChampionshipInProgress;
-    in.ChampionshipMatches = doc.Results.ChampionshipMatches;
-    in.FixtureOffset = doc.Results.FixtureOffset;
-    in.FixtureIndex = doc.Results.FixtureIndex;
-    std::copy_n(doc.Results.FixtureOrder, std::clamp(doc.TeamCount, 0, kMaxTeams), in.FixtureOrder);
-    in.SeriesInProgress = seriesInProgress;
+    ChampionshipCopy& c = in.Championship;
+    c.FixtureCount = doc.FixtureCount;
+    c.HomeAndAway = doc.HomeAndAway;
+    c.Played = doc.Results.ChampionshipMatches;
+    c.FixtureOffset = doc.Results.FixtureOffset;
+    c.FixtureIndex = doc.Results.FixtureIndex;
+    // The first TeamCount entries; the rest stay 0.
+    std::copy_n(doc.Results.FixtureOrder, std::clamp(doc.TeamCount, 0, kMaxTeams), c.FixtureOrder);
+    c.Championship = doc.Results.ChampionshipInProgress;
+    c.Series = seriesInProgress;
     in.LastHomeName = NameOf(doc, lastHomeTeam);
     in.LastTouringName = NameOf(doc, lastTouringTeam);
     return in;
@@ -62,15 +64,8 @@ TeamSelectionModel::TeamSelectionModel(const TeamSelectionInput& input, Prompter
     std::snprintf(overs, sizeof overs, "%d", in_.Overs);
     oversText_ = overs;
 
+    champ_ = in_.Championship;
     champ_.TeamCount = teamCount_;
-    champ_.FixtureCount = in_.FixtureCount;
-    champ_.HomeAndAway = in_.HomeAndAway;
-    champ_.Played = in_.ChampionshipMatches;
-    champ_.FixtureOffset = in_.FixtureOffset;
-    champ_.FixtureIndex = in_.FixtureIndex;
-    std::copy(std::begin(in_.FixtureOrder), std::end(in_.FixtureOrder), champ_.FixtureOrder);
-    champ_.Championship = in_.ChampionshipInProgress;
-    champ_.Series = in_.SeriesInProgress;
 
     team_[0] = PreselectedTeam(in_.LastHomeName);
     team_[1] = PreselectedTeam(in_.LastTouringName);
