@@ -1,4 +1,6 @@
 // The sort orders of the averages pages: players ranked by batting and by bowling average.
+#include <algorithm>
+
 #include "document/document.h"
 
 namespace creaseby {
@@ -16,22 +18,23 @@ int32_t BowlingKey(const PlayerAverages& a) {
     return 80000;
 }
 
-// Repeated passes over adjacent pairs, swapping only when the later key is strictly smaller: a stable
-// ascending sort in which equal keys keep the lower index first.
-template <typename KeyOf>
-void BubbleSort(int32_t* order, int n, KeyOf key) {
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int i = 0; i + 1 < n; ++i) {
-            if (key(order[i + 1]) < key(order[i])) {
-                int32_t t = order[i];
-                order[i] = order[i + 1];
-                order[i + 1] = t;
-                swapped = true;
-            }
-        }
+// Fills both orders with 0..n-1 ranked ascending by batting and by bowling key; equal keys keep the lower
+// index first.
+template <typename PlayerAt>
+void RankPlayers(int n, int32_t* batting, int32_t* bowling, PlayerAt player) {
+    // Keys computed once: the sort compares each player many times.
+    int32_t battingKey[kMaxTeams * kMaxPlayers];
+    int32_t bowlingKey[kMaxTeams * kMaxPlayers];
+    for (int i = 0; i < n; ++i) {
+        batting[i] = i;
+        bowling[i] = i;
+        battingKey[i] = BattingKey(player(i));
+        bowlingKey[i] = BowlingKey(player(i));
     }
+    std::stable_sort(batting, batting + n,
+                     [&](int32_t a, int32_t b) { return battingKey[a] < battingKey[b]; });
+    std::stable_sort(bowling, bowling + n,
+                     [&](int32_t a, int32_t b) { return bowlingKey[a] < bowlingKey[b]; });
 }
 
 }  // namespace
@@ -39,33 +42,16 @@ void BubbleSort(int32_t* order, int n, KeyOf key) {
 void CCreaseby4Doc::SortTeamAverages(int team, bool current) {
     if (!IsTeamIndex(team)) return;
     const PlayerAverages* players = current ? SeriesAverages[team] : OverallAverages[team];
-    int32_t batting[kMaxPlayers];
-    int32_t bowling[kMaxPlayers];
-    for (int p = 0; p < kMaxPlayers; ++p) {
-        Orders.TeamBatting[p] = p;
-        Orders.TeamBowling[p] = p;
-        batting[p] = BattingKey(players[p]);
-        bowling[p] = BowlingKey(players[p]);
-    }
-    BubbleSort(Orders.TeamBatting, kMaxPlayers, [&](int32_t p) { return batting[p]; });
-    BubbleSort(Orders.TeamBowling, kMaxPlayers, [&](int32_t p) { return bowling[p]; });
+    RankPlayers(kMaxPlayers, Orders.TeamBatting, Orders.TeamBowling,
+                [&](int p) -> const PlayerAverages& { return players[p]; });
 }
 
 void CCreaseby4Doc::SortLeadingAverages() {
     constexpr int kSlots = kMaxTeams * kMaxPlayers;
     static_assert(kSlots == 625);
-    // Keys computed once: the passes compare each pair many times.
-    int32_t batting[kSlots];
-    int32_t bowling[kSlots];
-    for (int i = 0; i < kSlots; ++i) {
-        const PlayerAverages& a = OverallAverages[i / kMaxPlayers][i % kMaxPlayers];
-        Orders.LeadingBatting[i] = i;
-        Orders.LeadingBowling[i] = i;
-        batting[i] = BattingKey(a);
-        bowling[i] = BowlingKey(a);
-    }
-    BubbleSort(Orders.LeadingBatting, kSlots, [&](int32_t i) { return batting[i]; });
-    BubbleSort(Orders.LeadingBowling, kSlots, [&](int32_t i) { return bowling[i]; });
+    RankPlayers(kSlots, Orders.LeadingBatting, Orders.LeadingBowling, [&](int i) -> const PlayerAverages& {
+        return OverallAverages[i / kMaxPlayers][i % kMaxPlayers];
+    });
 }
 
 }  // namespace creaseby

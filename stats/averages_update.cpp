@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "document/document.h"
+#include "stats/record_texts.h"
 
 namespace creaseby {
 namespace {
@@ -11,8 +12,7 @@ void AddBatting(PlayerAverages& a, int32_t runs, bool notOut) {
     a.Runs += runs;
     if (notOut) a.NotOuts += 1;
     // An equal score changes nothing, so a not-out mark is neither added nor removed by it.
-    int64_t best = a.HighScore < 0 ? -int64_t{a.HighScore} : a.HighScore;
-    if (runs > best) a.HighScore = notOut ? -runs : runs;
+    if (runs > Magnitude(a.HighScore)) a.HighScore = notOut ? -runs : runs;
     if (runs >= 200) a.DoubleHundreds += 1;
     if (runs >= 100) {
         a.Hundreds += 1;

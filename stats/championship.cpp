@@ -16,6 +16,12 @@ bool LegRuleSaysSecond(const ChampionshipCopy& c) {
     return c.Played >= c.FixtureCount;
 }
 
+// Back to the first fixture of the rotation.
+void Rewind(ChampionshipCopy& c) {
+    c.FixtureIndex = 0;
+    c.FixtureOffset = c.TeamCount / 2;
+}
+
 }  // namespace
 
 FixturePair NextFixture(const ChampionshipCopy& c, bool secondLeg) {
@@ -30,8 +36,7 @@ bool PresentChampionshipFixture(ChampionshipCopy& c, Prompter& prompts, FixtureP
     if (c.HomeAndAway == 1 && c.Played == c.FixtureCount) {
         c.StartTournament = 1;
         c.SecondLeg = 1;
-        c.FixtureIndex = 0;
-        c.FixtureOffset = c.TeamCount / 2;
+        Rewind(c);
     }
     if (c.Championship == 0 || c.Played != c.FixtureCount * legs) {
         if (c.Series == 1 && c.Championship == 0) {
@@ -39,12 +44,11 @@ bool PresentChampionshipFixture(ChampionshipCopy& c, Prompter& prompts, FixtureP
                                    "Previous Fixtures Played", Buttons::OkCancel, Icon::Warning);
             if (a != Answer::Ok) return false;
             c.Championship = 1;
-            c.FixtureIndex = 0;
-            c.FixtureOffset = c.TeamCount / 2;
+            Rewind(c);
         }
         if (c.Championship == 1 || c.Series == 0) {
             c.Championship = 1;
-            bool second = !(c.Played < c.FixtureCount);
+            bool second = LegRuleSaysSecond(c);
             c.Leg = second ? LegChoice::Second : LegChoice::First;
             pair = NextFixture(c, second);
             return true;
@@ -58,9 +62,8 @@ bool PresentChampionshipFixture(ChampionshipCopy& c, Prompter& prompts, FixtureP
     c.SecondLeg = 0;
     c.Leg = LegChoice::First;
     c.Championship = 1;
-    c.FixtureIndex = 0;
-    c.FixtureOffset = c.TeamCount / 2;
-    pair = {TeamAt(c, 0), TeamAt(c, c.TeamCount / 2)};
+    Rewind(c);
+    pair = NextFixture(c, false);
     return true;
 }
 

@@ -22,10 +22,7 @@ void CCreaseby4Doc::AdvanceCompetition(const CompetitionChoices& choices, int32_
             s.ChampionshipMatches = 1;
             s.ChampionshipInProgress = 1;
         } else {
-            s.FixtureIndex = 0;
-            s.OffsetStep = 0;
-            s.StepSign = -1;
-            s.FixtureOffset = TeamCount / 2;
+            s.RewindFixtures(TeamCount);
         }
     }
     AdvanceFixture();

@@ -65,8 +65,8 @@ void CCreaseby4Doc::RecordMatchResult(MatchOutcome outcome) {
             s.BonusPoints[second].Bowling += Match.BowlingBonus[0];
         }
     } else if (MatchType == OneDay) {
-        if (IsTeamIndex(home)) ComputeNetRunRate(home);
-        if (IsTeamIndex(away)) ComputeNetRunRate(away);
+        ComputeNetRunRate(home);
+        ComputeNetRunRate(away);
     }
 }
 

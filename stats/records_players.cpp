@@ -128,6 +128,20 @@ void MatchBowling(const InningsView& v) {
     }
 }
 
+namespace {
+
+// A series or championship best: raised when the player's total beats it, with his name and the date.
+bool Improve(const InningsView& v, int32_t& best, int32_t value, int team, int p, HolderText& holder,
+             DateText& date) {
+    if (!(best < value)) return false;
+    best = value;
+    CutHolderName(PlayerNameOf(v, team, p), holder);
+    StoreDate(v, date);
+    return true;
+}
+
+}  // namespace
+
 void SeriesAndChampionship(const InningsView& v) {
     CCreaseby4Doc& d = v.Doc;
     RecordsBook& r = v.Book;
@@ -139,41 +153,27 @@ void SeriesAndChampionship(const InningsView& v) {
         const PlayerAverages& bowler = table[v.F][p];
         if (!championship) {
             SeriesBattingRecord& bat = r.SeriesBatting[v.B];
-            if (bat.Runs < batsman.Runs) {
-                bat.Runs = batsman.Runs;
+            if (Improve(v, bat.Runs, batsman.Runs, v.B, p, r.SeriesBattingHolder[v.B][0],
+                        r.SeriesBattingDate[v.B][0])) {
                 bat.RunsOpponent = v.F;
-                CutHolderName(PlayerNameOf(v, v.B, p), r.SeriesBattingHolder[v.B][0]);
-                StoreDate(v, r.SeriesBattingDate[v.B][0]);
             }
-            if (bat.Hundreds < batsman.Hundreds) {
-                bat.Hundreds = batsman.Hundreds;
+            if (Improve(v, bat.Hundreds, batsman.Hundreds, v.B, p, r.SeriesBattingHolder[v.B][1],
+                        r.SeriesBattingDate[v.B][1])) {
                 bat.HundredsOpponent = v.F;
-                CutHolderName(PlayerNameOf(v, v.B, p), r.SeriesBattingHolder[v.B][1]);
-                StoreDate(v, r.SeriesBattingDate[v.B][1]);
             }
             SeriesWicketsRecord& wkts = r.SeriesWickets[v.F];
-            if (wkts.Wickets < bowler.Wickets) {
-                wkts = {bowler.Wickets, v.B};
-                CutHolderName(PlayerNameOf(v, v.F, p), r.SeriesWicketsHolder[v.F]);
-                StoreDate(v, r.SeriesWicketsDate[v.F]);
+            if (Improve(v, wkts.Wickets, bowler.Wickets, v.F, p, r.SeriesWicketsHolder[v.F],
+                        r.SeriesWicketsDate[v.F])) {
+                wkts.Opponent = v.B;
             }
         } else {
             ChampionshipBattingRecord& bat = r.ChampionshipBatting[v.B];
-            if (bat.Runs < batsman.Runs) {
-                bat.Runs = batsman.Runs;
-                CutHolderName(PlayerNameOf(v, v.B, p), r.ChampionshipBattingHolder[v.B][0]);
-                StoreDate(v, r.ChampionshipBattingDate[v.B][0]);
-            }
-            if (bat.Hundreds < batsman.Hundreds) {
-                bat.Hundreds = batsman.Hundreds;
-                CutHolderName(PlayerNameOf(v, v.B, p), r.ChampionshipBattingHolder[v.B][1]);
-                StoreDate(v, r.ChampionshipBattingDate[v.B][1]);
-            }
-            if (r.ChampionshipWickets[v.F] < bowler.Wickets) {
-                r.ChampionshipWickets[v.F] = bowler.Wickets;
-                CutHolderName(PlayerNameOf(v, v.F, p), r.ChampionshipWicketsHolder[v.F]);
-                StoreDate(v, r.ChampionshipWicketsDate[v.F]);
-            }
+            Improve(v, bat.Runs, batsman.Runs, v.B, p, r.ChampionshipBattingHolder[v.B][0],
+                    r.ChampionshipBattingDate[v.B][0]);
+            Improve(v, bat.Hundreds, batsman.Hundreds, v.B, p, r.ChampionshipBattingHolder[v.B][1],
+                    r.ChampionshipBattingDate[v.B][1]);
+            Improve(v, r.ChampionshipWickets[v.F], bowler.Wickets, v.F, p, r.ChampionshipWicketsHolder[v.F],
+                    r.ChampionshipWicketsDate[v.F]);
         }
     }
 }

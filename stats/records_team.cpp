@@ -51,25 +51,14 @@ bool OfferPartnership(const InningsView& v, int o, int w, int32_t runs, bool unb
 void PartnershipRecords(const InningsView& v) {
     const int32_t* fow = v.Card.FallOfWicket;
     const int W = v.Wickets;
-
-    // The opening stand: up to the first wicket, or the whole innings when none fell.
-    {
-        const bool unbroken = W == 0;
-        const int32_t runs = unbroken ? v.Runs : fow[0];
-        if (OfferPartnership(v, v.F, 1, runs, unbroken) && !unbroken) v.Card.FallOfWicketMark[0] = 1;
-        OfferPartnership(v, v.B, 1, runs, unbroken);
-    }
-
-    for (int w = 2; w <= W; ++w) {
-        if (OfferPartnership(v, v.F, w, fow[w - 1] - fow[w - 2], false)) v.Card.FallOfWicketMark[w - 1] = 1;
-    }
-    for (int w = 2; w <= W; ++w) OfferPartnership(v, v.B, w, fow[w - 1] - fow[w - 2], false);
-
-    // The pair still together at the end; no wicket ended it, so nothing is marked.
-    if (W >= 1 && W <= 9) {
-        const int32_t runs = v.Runs - fow[W - 1];
-        OfferPartnership(v, v.F, W + 1, runs, true);
-        OfferPartnership(v, v.B, W + 1, runs, true);
+    // Stands 1..W ended with a wicket; stand W + 1 is the pair still together at the end, which no wicket
+    // ended, so nothing is marked for it. Each stand touches only its own slot, so the own entry can follow
+    // the entry against this opposition stand by stand.
+    for (int w = 1; w <= W + 1 && w <= 10; ++w) {
+        const bool unbroken = w == W + 1;
+        const int32_t runs = (unbroken ? v.Runs : fow[w - 1]) - (w >= 2 ? fow[w - 2] : 0);
+        if (OfferPartnership(v, v.F, w, runs, unbroken) && !unbroken) v.Card.FallOfWicketMark[w - 1] = 1;
+        OfferPartnership(v, v.B, w, runs, unbroken);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "document/fixed_text.h"
+
 namespace creaseby {
 namespace {
 
@@ -33,10 +35,7 @@ double BattingPlace(const double* c) {
 }
 
 bool HasKeeper(const PlayerData& d, int team) {
-    for (int p = 0; p < SquadSize(d, team); ++p) {
-        if (IsKeeper(d.CareerFigures[team][p])) return true;
-    }
-    return false;
+    return FirstKeeper(d, team) >= 0;
 }
 
 // Stable sort of the eleven ascending by usual batting place.
@@ -47,6 +46,13 @@ void SortByBattingPlace(const PlayerData& d, int team, int32_t* first, int32_t* 
 }
 
 }  // namespace
+
+int32_t FirstKeeper(const PlayerData& data, int team) {
+    for (int p = 0; p < SquadSize(data, team); ++p) {
+        if (IsKeeper(data.CareerFigures[team][p])) return p;
+    }
+    return -1;
+}
 
 bool ComputerSelection(const PlayerData& data, int team, int bowlersToPick, RandomSource& rng,
                        int32_t (&eleven)[kElevenSize], int32_t& keeper) {
@@ -157,8 +163,7 @@ bool FirstElevenSelection(const PlayerData& data, int team, int32_t (&eleven)[kE
 
 std::string CannotFieldElevenMessage(const PlayerData& data, int team, int mode) {
     if (!ValidTeam(data, team)) return "The team chosen is not in the player data.";
-    const char* text = data.TeamName[team];
-    std::string name(text, std::find(text, text + kTeamNameSize, '\0'));
+    std::string name = FixedText(data.TeamName[team]);
     int n = SquadSize(data, team);
     if (n < kElevenSize) {
         return name + " cannot field an eleven: its squad has " + std::to_string(n) +

@@ -19,6 +19,9 @@ bool ComputerSelection(const PlayerData& data, int team, int bowlersToPick, Rand
 // squad cannot field one.
 bool FirstElevenSelection(const PlayerData& data, int team, int32_t (&eleven)[kElevenSize]);
 
+// The squad's first wicket-keeper (bowling order -1), or -1 when it has none.
+int32_t FirstKeeper(const PlayerData& data, int team);
+
 // What the user is told when a team cannot field an eleven by the given mode (0 computer, 1 first eleven).
 std::string CannotFieldElevenMessage(const PlayerData& data, int team, int mode);
 

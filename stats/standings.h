@@ -42,6 +42,14 @@ struct Standings {
 
     // Results order, rebuilt each time the results table is shown; never saved.
     int32_t ResultsOrder[kMaxTeams];
+
+    // Back to the first fixture of the rotation, its offsets zig-zagging again from the middle.
+    void RewindFixtures(int32_t teamCount) {
+        FixtureIndex = 0;
+        OffsetStep = 0;
+        StepSign = -1;
+        FixtureOffset = teamCount / 2;
+    }
 };
 
 }  // namespace creaseby

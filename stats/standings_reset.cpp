@@ -31,10 +31,7 @@ void CCreaseby4Doc::ResetResults() {
     ResetOverallAverages();
     s.ChampionshipInProgress = 0;
     s.ChampionshipMatches = 0;
-    s.FixtureOffset = teams / 2;
-    s.FixtureIndex = 0;
-    s.OffsetStep = 0;
-    s.StepSign = -1;
+    s.RewindFixtures(teams);
     if (!keepOrder) {
         for (int t = 0; t < teams; ++t) {
             int r = Random(teams);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -11,6 +10,7 @@
 #include "platform/dialog_runner.h"
 #include "platform/prompter.h"
 #include "stats/select_players_model.h"
+#include "stats/selection.h"
 
 namespace creaseby {
 namespace {
@@ -41,14 +41,16 @@ TeamSelectionInput TeamSelectionInputFrom(const CCreaseby4Doc& doc, int32_t last
     int32_t lastOvers = doc.Match.OversPerInnings;
     in.Overs =
         (doc.MatchType == OneDay && matchPlayed != 0 && lastOvers >= 10 && lastOvers <= 60) ? lastOvers : 50;
-    in.FixtureCount = doc.FixtureCount;
-    in.HomeAndAway = doc.HomeAndAway;
-    in.ChampionshipInProgress = doc.Results.ChampionshipInProgress;
-    in.ChampionshipMatches = doc.Results.ChampionshipMatches;
-    in.FixtureOffset = doc.Results.FixtureOffset;
-    in.FixtureIndex = doc.Results.FixtureIndex;
-    std::copy_n(doc.Results.FixtureOrder, TeamsInTables(doc.TeamCount), in.FixtureOrder);
-    in.SeriesInProgress = seriesInProgress;
+    ChampionshipCopy& c = in.Championship;
+    c.FixtureCount = doc.FixtureCount;
+    c.HomeAndAway = doc.HomeAndAway;
+    c.Played = doc.Results.ChampionshipMatches;
+    c.FixtureOffset = doc.Results.FixtureOffset;
+    c.FixtureIndex = doc.Results.FixtureIndex;
+    // The first TeamCount entries; the rest stay 0.
+    std::copy_n(doc.Results.FixtureOrder, TeamsInTables(doc.TeamCount), c.FixtureOrder);
+    c.Championship = doc.Results.ChampionshipInProgress;
+    c.Series = seriesInProgress;
     in.LastHomeName = NameOf(doc, lastHomeTeam);
     in.LastTouringName = NameOf(doc, lastTouringTeam);
     return in;
@@ -62,15 +64,8 @@ TeamSelectionModel::TeamSelectionModel(const TeamSelectionInput& input, Prompter
     std::snprintf(overs, sizeof overs, "%d", in_.Overs);
     oversText_ = overs;
 
+    champ_ = in_.Championship;
     champ_.TeamCount = teamCount_;
-    champ_.FixtureCount = in_.FixtureCount;
-    champ_.HomeAndAway = in_.HomeAndAway;
-    champ_.Played = in_.ChampionshipMatches;
-    champ_.FixtureOffset = in_.FixtureOffset;
-    champ_.FixtureIndex = in_.FixtureIndex;
-    std::copy(std::begin(in_.FixtureOrder), std::end(in_.FixtureOrder), champ_.FixtureOrder);
-    champ_.Championship = in_.ChampionshipInProgress;
-    champ_.Series = in_.SeriesInProgress;
 
     team_[0] = PreselectedTeam(in_.LastHomeName);
     team_[1] = PreselectedTeam(in_.LastTouringName);
@@ -90,14 +85,12 @@ int TeamSelectionModel::PreselectedTeam(const std::string& lastName) const {
 
 bool TeamSelectionModel::SelectTeam(Side side, int team) {
     if (!IsTeam(team)) return false;
-    int i = Index(side);
-    if (team_[i] != team) done_[i] = false;
-    team_[i] = team;
+    ShowTeam(Index(side), team);
     return true;
 }
 
-// Teams put in the lists by the Championship button; a hand-picked eleven of the team that was there
-// does not carry over to another team.
+// A team put in a side's list, by the user or by the Championship button (none when it names no team); a
+// hand-picked eleven of the team that was there does not carry over to another team.
 void TeamSelectionModel::ShowTeam(int side, int team) {
     int shown = IsTeam(team) ? team : -1;
     if (team_[side] != shown) done_[side] = false;
@@ -130,12 +123,7 @@ void TeamSelectionModel::PressManualSelection(Side side) {
             return;
         }
         for (int r = 0; r < kElevenSize; ++r) eleven[r] = r;
-        for (int p = 0; p < data.PlayerCount[team] && p < kMaxPlayers; ++p) {
-            if (std::trunc(data.CareerFigures[team][p][BowlingOrder]) < 0) {
-                keeper = p;
-                break;
-            }
-        }
+        keeper = FirstKeeper(data, team);
     }
     std::copy(std::begin(eleven), std::end(eleven), eleven_[i]);
     keeper_ = keeper;

@@ -23,15 +23,8 @@ enum class Side { Home = 0, Touring = 1 };
 struct TeamSelectionInput {
     PlayerData Data{};
     int32_t BowlersToPick = 0;
-    int32_t Overs = 50;  // the limited-overs length to offer
-    int32_t FixtureCount = 0;
-    int32_t HomeAndAway = 0;
-    int32_t ChampionshipInProgress = 0;
-    int32_t ChampionshipMatches = 0;
-    int32_t FixtureOffset = 0;
-    int32_t FixtureIndex = 0;
-    int32_t FixtureOrder[kMaxTeams] = {};  // the first TeamCount entries
-    int32_t SeriesInProgress = 0;
+    int32_t Overs = 50;             // the limited-overs length to offer
+    ChampionshipCopy Championship;  // the competition state; the dialog takes its TeamCount from Data
     std::string LastHomeName, LastTouringName;  // pre-select the two lists
 };
 
