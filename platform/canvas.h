@@ -61,6 +61,11 @@ public:
 
     // The size the text would take in the selected font.
     virtual TextSize TextExtent(const std::string& text) const = 0;
+
+    // Charts: a straight line of the given width, and a filled rectangle, each in its own colour and
+    // leaving the text colour as it was.
+    virtual void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour, int32_t width) = 0;
+    virtual void FillRect(const Rect& area, Colour colour) = 0;
 };
 
 }  // namespace creaseby

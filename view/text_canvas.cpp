@@ -52,6 +52,7 @@ void TextCanvas::Clear() {
     align_ = TextAlign::LeftTop;
     rows_.clear();
     placed_.clear();
+    shapes_.clear();
 }
 
 std::string TextCanvas::RenderRow(const std::vector<Cell>& row, bool colour) const {

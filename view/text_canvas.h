@@ -30,6 +30,15 @@ struct PlacedText {
     TextAlign Align = TextAlign::LeftTop;
 };
 
+// A line or a filled rectangle, as drawn; the grid shows neither, so charts are checked through these.
+struct PlacedShape {
+    enum class Kind { Line, FilledRect } ShapeKind = Kind::Line;
+    Rect Area;  // a line runs from (Left, Top) to (Right, Bottom)
+    Colour ShapeColour;
+    int32_t Width = 0;  // lines only
+    friend bool operator==(const PlacedShape&, const PlacedShape&) = default;
+};
+
 class TextCanvas : public Canvas {
 public:
     TextCanvas() = default;
@@ -45,6 +54,12 @@ public:
     void SetTextAlign(TextAlign align) override { align_ = align; }
     void TextOut(int32_t x, int32_t y, const std::string& text) override;
     TextSize TextExtent(const std::string& text) const override;
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour, int32_t width) override {
+        shapes_.push_back({PlacedShape::Kind::Line, {x1, y1, x2, y2}, colour, width});
+    }
+    void FillRect(const Rect& area, Colour colour) override {
+        shapes_.push_back({PlacedShape::Kind::FilledRect, area, colour, 0});
+    }
 
     // Forgets everything drawn and goes back to the default font, black, left-top alignment.
     void Clear();
@@ -55,6 +70,8 @@ public:
 
     // What each TextOut call put down, in drawing order.
     const std::vector<PlacedText>& Placed() const { return placed_; }
+    // What each DrawLine and FillRect call put down, in drawing order.
+    const std::vector<PlacedShape>& Shapes() const { return shapes_; }
     // The first TextOut of exactly this text, or null.
     const PlacedText* Find(const std::string& text) const;
     // One grid row as plain text (trailing blanks cut); "" beyond the last row.
@@ -80,6 +97,7 @@ private:
     TextAlign align_ = TextAlign::LeftTop;
     std::vector<std::vector<Cell>> rows_;
     std::vector<PlacedText> placed_;
+    std::vector<PlacedShape> shapes_;
 };
 
 }  // namespace creaseby
