@@ -157,6 +157,23 @@ bool HasValidRotation(const Standings& r) {
             int64_t{r.FixtureOffset} - r.OffsetStep <= kMaxTeams - 1);
 }
 
+// Every team index once: the order is shuffled among the teams in use and the rest keep their places.
+// All zeros is the order of a document that New has not yet reset.
+bool IsFixtureOrder(const int32_t (&order)[kMaxTeams]) {
+    bool seen[kMaxTeams] = {};
+    bool allZero = true;
+    bool permutation = true;
+    for (int32_t team : order) {
+        if (team != 0) allZero = false;
+        if (!IsTeamIndex(team) || seen[team]) {
+            permutation = false;
+        } else {
+            seen[team] = true;
+        }
+    }
+    return permutation || allZero;
+}
+
 // The fixtures of a championship of some number of teams that the tables hold.
 bool IsFixtureCount(int32_t count) {
     for (int32_t teams = 0; teams <= kMaxTeams; ++teams)
@@ -172,10 +189,9 @@ bool HasValidValues(const StateImage& s) {
         return false;
     if (!InRange(s.BowlersToPick, 0, kElevenSize)) return false;
     if (!IsFixtureCount(s.FixtureCount)) return false;
-    for (int t = 0; t < kMaxTeams; ++t) {
-        if (!IsTeamIndex(r.FixtureOrder[t])) return false;
+    if (!IsFixtureOrder(r.FixtureOrder)) return false;
+    for (int t = 0; t < kMaxTeams; ++t)
         if (!InRange(s.PlayerCount[t], 0, kMaxPlayers)) return false;
-    }
     if (!HasValidAverages(s.OverallAverages) || !HasValidAverages(s.SeriesAverages)) return false;
     if (!HasValidResults(r) || !HasValidRotation(r)) return false;
     if (!IsTerminated(s.DataFilePath, kDataPathSize)) return false;

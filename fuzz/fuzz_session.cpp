@@ -52,47 +52,54 @@ bool Session::Run(const std::string& line) {
 }
 
 void Session::PlayAndDrawEveryPage() {
-    static const char* const kLines[] = {
-        "play 0 1",
-        "reveal",
-        "innings 1",
-        "innings 2",
-        "innings 3",
-        "innings 4",
-        "copy",
+    // Every page a user can turn to, and the clipboard text of each of them.
+    static const char* const kPages[] = {
         "leading",
+        "copy",
         "next",
         "next",
         "previous",
         "team-averages",
         "next",
+        "copy",
         "next",
         "previous",
         "current-averages",
         "next",
         "records",
+        "copy",
         "next",
         "next",
         "team-records",
         "next-opposition",
         "next-opposition",
         "previous-opposition",
+        "copy",
         "next",
         "results",
         "copy",
-        "answer yes yes ok",
-        "rematch",
-        "reveal",
-        "results",
-        "answer ok yes yes",
-        "fixture",
-        "reveal",
-        "leading",
-        "records",
-        "results",
-        "copy",
     };
-    for (const char* line : kLines) Run(line);
+    auto drawEveryPage = [&] {
+        for (const char* line : kPages) Run(line);
+    };
+    // As loaded, the teams of the last match as the file names them; then a rematch of them.
+    drawEveryPage();
+    Run("answer yes yes ok");
+    Run("rematch");
+    Run("reveal");
+    // A match between the first two teams, each innings shown, and every page again.
+    Run("play 0 1");
+    Run("reveal");
+    for (const char* line : {"innings 1", "innings 2", "innings 3", "innings 4", "copy"}) Run(line);
+    drawEveryPage();
+    // The series goes on, then the next championship fixture.
+    Run("answer yes yes ok");
+    Run("rematch");
+    Run("reveal");
+    Run("answer ok yes yes");
+    Run("fixture");
+    Run("reveal");
+    drawEveryPage();
 }
 
 void Session::CheckSavedStateOpens() {

@@ -278,6 +278,7 @@ TEST_F(StateFileTest, RefusedFilesChangeNothingAndSaySo) {
         {"form of the game -1", put(kBlock + 1408, -1)},
         {"fixture order 25", put(kBlock + 1440 + 4 * 24, 25)},
         {"fixture order -1", put(kBlock + 1440, -1)},
+        {"fixture order naming a team twice", put(kBlock + 1440 + 4 * 3, 24)},
         {"last home team 25", put(kBlock + 1400, 25)},
         {"last touring team -1", put(kBlock + 1404, -1)},
         {"championship flag 2", put(kBlock + 1416, 2)},
