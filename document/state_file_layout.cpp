@@ -187,7 +187,8 @@ bool HasValidValues(const StateImage& s) {
     if (!IsTeamIndex(s.LastHomeTeam) || !IsTeamIndex(s.LastAwayTeam)) return false;
     if (!IsFlag(r.ChampionshipInProgress) || !IsFlag(r.FixtureOrderFixed) || !IsFlag(s.HomeAndAway))
         return false;
-    if (!InRange(s.BowlersToPick, 0, kElevenSize)) return false;
+    // 5 for one-day data and 4 otherwise, set by each import; 0 before the first.
+    if (s.BowlersToPick != 0 && s.BowlersToPick != 4 && s.BowlersToPick != 5) return false;
     if (!IsFixtureCount(s.FixtureCount)) return false;
     if (!IsFixtureOrder(r.FixtureOrder)) return false;
     for (int t = 0; t < kMaxTeams; ++t)

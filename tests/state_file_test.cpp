@@ -285,6 +285,7 @@ TEST_F(StateFileTest, RefusedFilesChangeNothingAndSaySo) {
         {"fixed order flag -1", put(kBlock + 1420, -1)},
         {"home and away 2", put(kBlock + 2796, 2)},
         {"bowlers to pick 12", put(kBlock + 2800, 12)},
+        {"bowlers to pick 3", put(kBlock + 2800, 3)},
         {"unterminated path", fill(kBlock + 1540, 250, 'p')},
         {"unterminated team name", fill(82832 + 24 * 25, 25, 't')},
         {"unterminated player name", fill(83486 + 12480, 20, 'n')},
