@@ -68,5 +68,31 @@ TEST_F(DamagedStateOpenTest, AnAveragesCountOfIntMinIsRefusedAndTheAveragesStill
     EXPECT_NE(Run("show"), "");
 }
 
+TEST_F(DamagedStateOpenTest, EveryStateOfPlayAFuzzerFoundIsRefused) {
+    Run("import " + dir.File("one_day.txt"));
+    Run("play 0 1");
+    Run("reveal");
+    const std::string season = dir.File("season.ckt");
+    Run("save " + season);
+    const std::vector<uint8_t> saved = ReadBytes(season);
+    const std::filesystem::path corpus = std::string(CREASEBY_SOURCE_DIR) + "/fuzz/corpus/state";
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("found_", 0) != 0) continue;
+        SCOPED_TRACE(name);
+        ++found;
+        // A copy, so the path in the message is one of ours.
+        const std::string bad = dir.File(name);
+        std::filesystem::copy_file(entry.path(), bad, std::filesystem::copy_options::overwrite_existing);
+        EXPECT_EQ(Run("open " + bad),
+                  "[Error] The file " + bad +
+                      " is not a state of play file or is damaged. Nothing has been changed.\n");
+        Run("save " + dir.File("after.ckt"));
+        EXPECT_TRUE(ReadBytes(dir.File("after.ckt")) == saved);
+    }
+    EXPECT_GE(found, 1);
+}
+
 }  // namespace
 }  // namespace creaseby
