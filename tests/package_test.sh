@@ -7,7 +7,7 @@ set -euo pipefail
 src=$1
 work=$2
 
-for tool in cpack dpkg-buildflags dpkg-deb dpkg-shlibdeps desktop-file-validate xmllint appstreamcli lintian update-mime-database; do
+for tool in cpack dpkg-buildflags dpkg-deb dpkg-shlibdeps desktop-file-validate xmllint appstreamcli lintian update-mime-database man; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed"
         exit 77
