@@ -61,8 +61,9 @@ std::string_view CliHelp() {
         "                               speed\n"
         "\n"
         "Every message the program shows is printed as one line [CAPTION] TEXT.\n"
-        "Exit status: 0 when every line ran; 2 for an option, a file or a line that\n"
-        "cannot be taken, and the message names the line.\n";
+        "Exit status: 0 when every line ran; 2 when an option or a file cannot be\n"
+        "taken, or when a line cannot be understood (the message names the line, and\n"
+        "no later line runs).\n";
 }
 
 std::string_view CliVersion() {
