@@ -79,6 +79,10 @@ if(TARGET creaseby)
             DESTINATION ${hicolor}/scalable/apps RENAME ${CREASEBY_APP_ID}.svg)
     install(FILES ${CREASEBY_RESOURCES}/icons/ckt-file.svg
             DESTINATION ${hicolor}/scalable/mimetypes RENAME ${CREASEBY_MIME_ICON}.svg)
+    # Installed straight onto this machine, the desktop learns the new file type and icons only when its
+    # caches are rebuilt; a package leaves that to the package manager's triggers.
+    install(CODE "set(CREASEBY_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR})")
+    install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/refresh_desktop_caches.cmake)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)

@@ -43,6 +43,11 @@ dpkg-deb -x "$deb" "$root"
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in *libc6*libstdc++6* | *libstdc++6*libc6*) ;; *) fail "Depends lacks libc6 and libstdc++6: $depends" ;; esac
 
+# The caches of the desktop are the package manager's to build, through its triggers.
+if dpkg-deb -c "$deb" | grep -E 'mime/mime\.cache|mimeinfo\.cache|icon-theme\.cache'; then
+    fail "the package carries a desktop cache built at packaging time"
+fi
+
 for path in usr/bin/creaseby-cli usr/share/creaseby/help/index.html usr/share/doc/creaseby/copyright \
     usr/share/man/man1/creaseby-cli.1.gz usr/share/creaseby/data/one_day.txt \
     usr/share/creaseby/data/first_class.txt usr/share/creaseby/data/test.txt \
