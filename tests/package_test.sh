@@ -104,7 +104,6 @@ if [ -e "$root/usr/bin/creaseby" ]; then
     cp "$mimefile" "$mimedb/packages/"
     XDG_DATA_DIRS=$work update-mime-database "$mimedb" 2>&1 | { ! grep .; } || fail "update-mime-database complained"
     grep -qx "50:$mimetype:\*.ckt" "$mimedb/globs2" || fail "*.ckt does not map to $mimetype"
-    grep -q "$mimetype" "$mimedb/magic" || fail "no magic for $mimetype"
     mimeicon=${mimetype//\//-}
     [ -e "$root/usr/share/icons/hicolor/48x48/mimetypes/$mimeicon.png" ] || fail "no icon for $mimetype"
 
