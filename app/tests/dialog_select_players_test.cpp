@@ -27,7 +27,7 @@ QString Row(const char* what, int row) {
 class SelectPlayersFormTest : public ::testing::Test {
 protected:
     // The fixture squad of 14: players 0..10 the marked first eleven (6 the keeper), 11..13 reserves.
-    // Without any bowlers, nobody in the squad bowls an over a match.
+    // With anyBowlers false, nobody in the squad bowls an over a match.
     void Open(int matchType, std::initializer_list<int> eleven = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
               bool anyBowlers = true) {
         doc_ = std::make_unique<CCreaseby4Doc>(nullptr, 3u);
@@ -118,8 +118,8 @@ TEST_F(SelectPlayersFormTest, AKeeperLeftOutOfTheElevenChecksNoRadio) {
 
 TEST_F(SelectPlayersFormTest, ChoosingAPlayerShowsHisFiguresInTheRow) {
     Open(OneDay);
-    Player(2).setCurrentIndex(
-        12);  // the reserve seamer, one-day figures: overs 4 + 18/5, SR 60 x 0.7, ER 50 x 1.6
+    // The reserve seamer in one-day figures: overs 4 + 18/5, SR 60 x 0.7, ER 50 x 1.6.
+    Player(2).setCurrentIndex(12);
     EXPECT_EQ(model_->RowPlayer(2), 12);
     EXPECT_EQ(Figures(2), QStringList({"7.20", "8", "42", "80"}));
     Player(2).setCurrentIndex(0);
