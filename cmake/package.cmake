@@ -11,6 +11,12 @@ set(CPACK_PACKAGE_VENDOR "Creaseby developers")
 set(CPACK_PACKAGE_CONTACT ${CREASEBY_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cricket simulator playing matches from career statistics")
 # Wrapped by hand: the Debian control file keeps the lines as they are written.
+set(CREASEBY_PACKAGE_HOLDS "The package holds the desktop program creaseby, the command-line program
+creaseby-cli for batch work, sample player data and a help page.")
+if(NOT TARGET creaseby)
+    set(CREASEBY_PACKAGE_HOLDS "The package holds the command-line program creaseby-cli, sample player data
+and a help page.")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION
     "Creaseby plays one-day, first-class and test cricket matches ball by ball,
 each delivery decided by chance weighted by the batsman's and the bowler's
@@ -18,8 +24,7 @@ career figures, the pitch and the state of the game. It keeps scorecards,
 batting and bowling averages, a records book and the results of series and
 championships.
 .
-The package holds the desktop program creaseby, the command-line program
-creaseby-cli for batch work, sample player data and a help page.")
+${CREASEBY_PACKAGE_HOLDS}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
