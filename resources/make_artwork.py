@@ -29,10 +29,9 @@ GREY_DARK = "#4a5058"
 PURPLE = "#7048b8"
 
 
-def svg(width, height, body, view=None):
-    view = view or f"0 0 {width} {height}"
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="{view}">\n'
-            f"{body}</svg>\n")
+def svg(width, height, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}"'
+            f' viewBox="0 0 {width} {height}">\n{body}</svg>\n')
 
 
 # Toolbar pieces, on a 24 x 24 grid. Outlines of 1 unit sit on half units so they stay sharp.
@@ -68,7 +67,7 @@ def cricket_ball(cx, cy, r):
             f'<circle cx="{cx + r * 0.35}" cy="{cy - r * 0.4}" r="{r * 0.22}" fill="#ffffff" opacity="0.35"/>\n')
 
 
-def digit(n, x, y, colour=BLUE_DARK):
+def digit(n, x, y, colour=BLUE_DARK, scale=1.0, width=2):
     """The digits 1 to 4 drawn as strokes in an 8 x 11 box, so no font is needed."""
     paths = {
         1: "M2.5 3L5 1V11M2.5 11H7.5",
@@ -76,8 +75,8 @@ def digit(n, x, y, colour=BLUE_DARK):
         3: "M1.5 1.5H7L4 5C6 5 7.5 6 7.5 8C7.5 11 3 11.5 1.5 10",
         4: "M5.5 11V1L1 7.5H7.8",
     }
-    return (f'<path transform="translate({x} {y})" d="{paths[n]}" fill="none" stroke="{colour}" stroke-width="2"'
-            f' stroke-linecap="round" stroke-linejoin="round"/>\n')
+    return (f'<path transform="translate({x} {y}) scale({scale})" d="{paths[n]}" fill="none" stroke="{colour}"'
+            f' stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>\n')
 
 
 def scorecard(n):
@@ -166,8 +165,7 @@ TOOLBAR = {
     "leading_averages": (f'<path d="M8.5 9.5H15.5V21.5H8.5Z" fill="{GOLD}" stroke="{GOLD_DARK}"/>\n'
                          f'<path d="M1.5 13.5H8.5V21.5H1.5Z" fill="#c9cfd6" stroke="{GREY_DARK}"/>\n'
                          f'<path d="M15.5 16.5H22.5V21.5H15.5Z" fill="#d08a4c" stroke="#7b4a1d"/>\n'
-                         + digit(1, 8, 10.5, GOLD_DARK).replace('stroke-width="2"', 'stroke-width="1.5"')
-                         .replace("translate(8 10.5)", "translate(8.4 10.5) scale(0.8)")
+                         + digit(1, 8.4, 10.5, GOLD_DARK, scale=0.8, width=1.5)
                          + f'<path d="M12 1.2L13.3 4.6L16.8 4.8L14.1 7L15 10.3L12 8.4L9 10.3L9.9 7L7.2 4.8'
                            f'L10.7 4.6Z" transform="translate(0 -1) scale(1 0.95)" fill="{GOLD}" stroke="{GOLD_DARK}"'
                            ' stroke-width="0.8" stroke-linejoin="round"/>\n'),
