@@ -55,6 +55,12 @@ for path in usr/bin/creaseby-cli usr/share/creaseby/help/index.html usr/share/do
     [ -e "$root/$path" ] || fail "the package lacks /$path"
 done
 
+for program in "$root"/usr/bin/*; do
+    if ldd "$program" | grep 'not found'; then
+        fail "$(basename "$program") needs a library this machine lacks"
+    fi
+done
+
 # The installed program on the installed data: a seeded test match replays to the byte, whichever copy plays it.
 cli=$root/usr/bin/creaseby-cli
 [ "$("$cli" --version)" = "creaseby-cli $(dpkg-deb -f "$deb" Version)" ] || fail "--version does not give the package's version"
