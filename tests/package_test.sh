@@ -7,7 +7,8 @@ set -euo pipefail
 src=$1
 work=$2
 
-for tool in cpack dpkg-buildflags dpkg-deb dpkg-shlibdeps desktop-file-validate xmllint appstreamcli lintian update-mime-database man; do
+for tool in cpack dpkg-buildflags dpkg-deb dpkg-shlibdeps desktop-file-validate xmllint appstreamcli lintian \
+    update-mime-database man; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed"
         exit 77
@@ -27,10 +28,11 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S "$src" -B "$tree" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCREASEBY_TESTS=OFF \
     -DCREASEBY_SANITIZE=OFF -DCREASEBY_WERROR=OFF \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build "$tree" -j "$jobs" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >"$work/build.log" 2>&1 ||
+    { tail -40 "$work/build.log"; fail "the Release tree would not configure"; }
+cmake --build "$tree" -j "$jobs" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; fail "the Release build failed"; }
 rm -f "$tree"/creaseby_*.deb
-(cd "$tree" && cpack -G DEB >/dev/null 2>&1) || fail "cpack failed"
+(cd "$tree" && cpack -G DEB >"$work/cpack.log" 2>&1) || { tail -40 "$work/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$tree"/creaseby_*.deb)
 echo "built $(basename "$deb")"
 
