@@ -20,6 +20,7 @@ fail() {
     exit 1
 }
 
+mkdir -p "$work"
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 6 ] && jobs=6
 tree=$work/tree
