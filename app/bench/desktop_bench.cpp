@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -26,8 +28,12 @@ namespace {
 
 using namespace creaseby;
 
-std::string SourcePath(const char* relative) {
-    return std::string(CREASEBY_SOURCE_DIR) + "/" + relative;
+// A copy of a bundled data file in a scratch folder: the records file the program writes beside it at
+// the end stays out of the source tree.
+std::string ScratchCopy(const QTemporaryDir& scratch, const char* name) {
+    QString copy = scratch.filePath(name);
+    QFile::copy(QString(CREASEBY_SOURCE_DIR) + "/data/" + name, copy);
+    return copy.toStdString();
 }
 
 void WaitUntilPainted(QWidget& window) {
@@ -56,11 +62,12 @@ int Startup(const QElapsedTimer& sinceMain) {
 // Plays a round of matches on the 25-team data so that every team holds records, then repaints the
 // overall records page.
 int Repaints(int count) {
+    QTemporaryDir scratch;
     ScriptedSession session(7);
     session.Frame().resize(900, 760);
     session.Frame().show();
     WaitUntilPainted(session.Frame());
-    session.Import(SourcePath("data/capacity.txt"));
+    session.Import(ScratchCopy(scratch, "capacity.txt"));
     for (int t = 0; t < 25; t += 2) {
         session.Play("play " + std::to_string(t) + " " + std::to_string((t + 1) % 25));
         session.Reveal();
@@ -83,11 +90,12 @@ int Repaints(int count) {
 }
 
 int Screenshot(const char* file) {
+    QTemporaryDir scratch;
     ScriptedSession session(7);
     session.Frame().resize(860, 740);
     session.Frame().show();
     WaitUntilPainted(session.Frame());
-    session.Import(SourcePath("data/test.txt"));
+    session.Import(ScratchCopy(scratch, "test.txt"));
     session.Play("play 0 1");
     session.Trigger(32792);  // Continue: the first innings
     WaitUntilPainted(session.Frame());
