@@ -189,7 +189,6 @@ void CMainFrame::RefreshRecentMenu() {
 }
 
 void CMainFrame::ImportTeamData() {
-    files_->Forget();
     view_->OnImportTeamData();
     std::optional<std::string> path = files_->Chosen();
     files_->Forget();
@@ -209,13 +208,11 @@ void CMainFrame::NoteStateFile() {
 }
 
 void CMainFrame::OpenState() {
-    files_->Forget();
     view_->OnFileOpen();
     NoteStateFile();
 }
 
 void CMainFrame::SaveState() {
-    files_->Forget();
     view_->OnFileSave();
     NoteStateFile();
 }
@@ -242,13 +239,11 @@ void CMainFrame::OpenPath(const QString& path) {
         RefreshRecentMenu();
         return;
     }
-    files_->Forget();
     files_->GiveOnce(full.toStdString());
     if (QFileInfo(full).suffix().compare("txt", Qt::CaseInsensitive) == 0) {
         ImportTeamData();
     } else {
-        view_->OnFileOpen();
-        NoteStateFile();
+        OpenState();
     }
     files_->Forget();  // declining the replace question leaves the path unasked for
 }

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/qt_canvas.h"
 #include "view/view.h"
@@ -50,11 +51,14 @@ void PageView::DrawPage(QPainter& painter) {
 }
 
 void PageView::RepaintNow(CCreaseby4View&) {
-    if (surface_->isVisible()) {
+    const QWindow* window = surface_->window()->windowHandle();
+    if (surface_->isVisible() && window && window->isExposed()) {
         surface_->repaint();
         return;
     }
-    // A hidden window still draws the page, so drawing's side effects happen when the command asks.
+    // A window that is not on the screen yet still draws the page, so that drawing's side effects happen
+    // before the command returns; it is painted again when it shows.
+    surface_->update();
     QImage image(surface_->size(), QImage::Format_RGB32);
     constexpr double kInchesPerMetre = 1 / 0.0254;
     image.setDotsPerMeterX(static_cast<int>(surface_->logicalDpiX() * kInchesPerMetre));

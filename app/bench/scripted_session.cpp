@@ -39,11 +39,19 @@ void ScriptedSession::Import(const std::string& path) {
 }
 
 void ScriptedSession::Play(const std::string& line) {
+    RunDialogCommand(line, 32783);
+}
+
+void ScriptedSession::Preferences(const std::string& line) {
+    RunDialogCommand(line, 32786);
+}
+
+void ScriptedSession::RunDialogCommand(const std::string& line, int commandId) {
     auto words = SplitWords(line);
     if (!words) throw std::invalid_argument(line);
     std::string bad = dialogs_.Expect(*words);
     if (!bad.empty()) throw std::invalid_argument(bad);
-    Trigger(32783);
+    Trigger(commandId);
     std::string problem = dialogs_.Finish();
     if (!problem.empty()) throw std::runtime_error(problem);
 }

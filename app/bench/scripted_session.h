@@ -33,10 +33,13 @@ public:
     void Import(const std::string& path);
     // Play Match through the Match menu with a creaseby-cli play line ("play 0 1 overs=20").
     void Play(const std::string& line);
+    // Preferences through the Options menu with a creaseby-cli preferences line ("preferences series=3").
+    void Preferences(const std::string& line);
     // Continue until the final innings has been drawn.
     void Reveal();
 
 private:
+    void RunDialogCommand(const std::string& line, int commandId);
     ScriptedPrompter prompts_;
     ScriptedFileChooser files_;
     ScriptedClipboard clip_;

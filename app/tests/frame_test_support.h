@@ -2,15 +2,23 @@
 // message boxes the real window shows.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <string>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace creaseby::testing {
 
@@ -29,6 +37,13 @@ struct SeenBox {
     QMessageBox::Icon BoxIcon = QMessageBox::NoIcon;
     bool Seen = false;
 };
+
+// Makes the window the active one, so that its keys reach it.
+inline void Activate(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
 
 // Runs action once a modal widget of type T is open, with that widget.
 template <typename T>
