@@ -11,6 +11,8 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec ./build/app/creaseby data/test.txt
 fi
 ./build/creaseby-cli run/sample.cs
-echo
-echo "No display found, so the sample match was played by creaseby-cli. With a display, start the desktop"
-echo "program with: ./build/app/creaseby data/test.txt"
+{
+    echo
+    echo "No display found, so the sample match was played by creaseby-cli. With a display, start the"
+    echo "desktop program with: ./build/app/creaseby data/test.txt"
+} >&2
