@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeySequence>
@@ -93,7 +94,10 @@ QAction* CMainFrame::BuildAction(const CommandRow& row) {
     QString status(row.Status);
     action->setStatusTip(status.section('\n', 0, 0));
     action->setToolTip(status.section('\n', 1, 1));
-    if (*row.Icon) action->setIcon(QIcon(QString(":/toolbar/%1.png").arg(row.Icon)));
+    // Until a command has its toolbar image, its button shows the tool tip's words.
+    QString image = QString(":/toolbar/%1.png").arg(row.Icon);
+    if (*row.Icon && QFile::exists(image)) action->setIcon(QIcon(image));
+    action->setIconText(action->toolTip());
     action->setCheckable(row.Checkable);
     action->setChecked(row.Checkable);
     if (row.Run) {
