@@ -7,18 +7,11 @@
 #include <QSet>
 #include <QTextBrowser>
 
-// The resources live in a static library, so they must be pulled in by name.
-static void LoadResources() {
-    Q_INIT_RESOURCE(creaseby);
-}
-
+// The test runner sets the program's identity as the program does, and with it loads the resources.
 namespace creaseby {
 namespace {
 
-class Resources : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { LoadResources(); }
-};
+class Resources : public ::testing::Test {};
 
 TEST_F(Resources, EveryToolbarImageIsThere24By24) {
     for (const char* name : {"import",
