@@ -34,6 +34,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CREASEBY_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The one need no library shows: the pages' columns are measured in the metric-compatible Liberation fonts.
+if(TARGET creaseby)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")

@@ -103,6 +103,8 @@ if [ -e "$root/usr/bin/creaseby" ]; then
     done
     [ -e "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon"
     [ -e "$root/usr/share/man/man1/creaseby.1.gz" ] || fail "no manual page for creaseby"
+    case "$depends" in *libqt6widgets6*fonts-liberation2* | *fonts-liberation2*libqt6widgets6*) ;;
+    *) fail "Depends lacks Qt's widgets or the Liberation fonts the pages are measured in: $depends" ;; esac
 
     mimefile=$(ls "$root"/usr/share/mime/packages/*.xml)
     xmllint --noout "$mimefile" || fail "the MIME file is not well-formed"
