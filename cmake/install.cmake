@@ -7,8 +7,10 @@ include(GNUInstallDirs)
 set(CREASEBY_VERSION 4.2.0)
 target_compile_definitions(creaseby_core PUBLIC CREASEBY_VERSION="${CREASEBY_VERSION}")
 
-# One name ties the desktop entry, the AppStream metainfo and the application icon together.
-set(CREASEBY_APP_ID org.creaseby.Creaseby)
+# The desktop entry and the icon are named after the program, as the program names its windows' entry
+# (QGuiApplication::desktopFileName); the AppStream component has the reverse-domain id AppStream asks for.
+set(CREASEBY_DESKTOP_ID creaseby)
+set(CREASEBY_COMPONENT_ID org.creaseby.Creaseby)
 set(CREASEBY_MIME_TYPE application/x-creaseby-state)
 string(REPLACE "/" "-" CREASEBY_MIME_ICON ${CREASEBY_MIME_TYPE})
 set(CREASEBY_ICON_SIZES 16 24 32 48 64 128 256)
@@ -57,26 +59,26 @@ install(FILES ${CREASEBY_PACKAGING}/copyright ${CREASEBY_CHANGELOG} DESTINATION 
 if(TARGET creaseby)
     install(TARGETS creaseby RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     configure_file(${CREASEBY_PACKAGING}/creaseby.desktop.in
-                   ${CMAKE_CURRENT_BINARY_DIR}/packaging/${CREASEBY_APP_ID}.desktop @ONLY)
+                   ${CMAKE_CURRENT_BINARY_DIR}/packaging/${CREASEBY_DESKTOP_ID}.desktop @ONLY)
     configure_file(${CREASEBY_PACKAGING}/creaseby.metainfo.xml.in
-                   ${CMAKE_CURRENT_BINARY_DIR}/packaging/${CREASEBY_APP_ID}.metainfo.xml @ONLY)
+                   ${CMAKE_CURRENT_BINARY_DIR}/packaging/${CREASEBY_COMPONENT_ID}.metainfo.xml @ONLY)
     configure_file(${CREASEBY_PACKAGING}/creaseby-mime.xml.in
-                   ${CMAKE_CURRENT_BINARY_DIR}/packaging/${CREASEBY_APP_ID}.xml @ONLY)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${CREASEBY_APP_ID}.desktop
+                   ${CMAKE_CURRENT_BINARY_DIR}/packaging/${CREASEBY_DESKTOP_ID}.xml @ONLY)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${CREASEBY_DESKTOP_ID}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${CREASEBY_APP_ID}.metainfo.xml
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${CREASEBY_COMPONENT_ID}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${CREASEBY_APP_ID}.xml
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${CREASEBY_DESKTOP_ID}.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
     set(hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
     foreach(size ${CREASEBY_ICON_SIZES})
         install(FILES ${CREASEBY_RESOURCES}/icons/creaseby-${size}.png
-                DESTINATION ${hicolor}/${size}x${size}/apps RENAME ${CREASEBY_APP_ID}.png)
+                DESTINATION ${hicolor}/${size}x${size}/apps RENAME ${CREASEBY_DESKTOP_ID}.png)
         install(FILES ${CREASEBY_RESOURCES}/icons/ckt-file-${size}.png
                 DESTINATION ${hicolor}/${size}x${size}/mimetypes RENAME ${CREASEBY_MIME_ICON}.png)
     endforeach()
     install(FILES ${CREASEBY_RESOURCES}/icons/creaseby.svg
-            DESTINATION ${hicolor}/scalable/apps RENAME ${CREASEBY_APP_ID}.svg)
+            DESTINATION ${hicolor}/scalable/apps RENAME ${CREASEBY_DESKTOP_ID}.svg)
     install(FILES ${CREASEBY_RESOURCES}/icons/ckt-file.svg
             DESTINATION ${hicolor}/scalable/mimetypes RENAME ${CREASEBY_MIME_ICON}.svg)
     # Installed straight onto this machine, the desktop learns the new file type and icons only when its
