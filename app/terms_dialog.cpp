@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_units.h"
+#include "app/dialogs/dialog_units.h"
 
 namespace creaseby {
 
@@ -48,7 +48,8 @@ CTermsDlg::CTermsDlg(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    resize(DialogUnits(*this, 189, 162).expandedTo(sizeHint()));
+    DialogUnits units(font());
+    resize(QSize(units.X(189), units.Y(162)).expandedTo(sizeHint()));
 }
 
 }  // namespace creaseby
