@@ -157,6 +157,10 @@ void CMainFrame::CreateToolBar() {
         }
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    // The toolbar can also be closed from the window's own context menu: the View item follows it.
+    connect(toolBar_, &QToolBar::visibilityChanged, this, [this] {
+        if (isVisible()) actions_[59392]->setChecked(!toolBar_->isHidden());
+    });
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -279,13 +283,13 @@ void CMainFrame::PrintSetup() {
 }
 
 void CMainFrame::ToggleToolBar() {
-    toolBar_->setVisible(!toolBar_->isVisible());
-    actions_[59392]->setChecked(toolBar_->isVisible());
+    toolBar_->setHidden(!toolBar_->isHidden());
+    actions_[59392]->setChecked(!toolBar_->isHidden());
 }
 
 void CMainFrame::ToggleStatusBar() {
-    statusBar()->setVisible(!statusBar()->isVisible());
-    actions_[59393]->setChecked(statusBar()->isVisible());
+    statusBar()->setHidden(!statusBar()->isHidden());
+    actions_[59393]->setChecked(!statusBar()->isHidden());
 }
 
 void CMainFrame::ShowHelp() {

@@ -10,7 +10,9 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTextBrowser>
+#include <QToolBar>
 
 #include "app/about_dialog.h"
 #include "app/bench/scripted_session.h"
@@ -123,6 +125,26 @@ TEST(MainFrameWindows, AboutHelpAndThePrintDialogsOpenFromTheirCommands) {
     testing::OnNextModal<QPrintDialog>([&](QPrintDialog& d) { ++shown, d.reject(); });
     session.Trigger(57607);  // Print
     EXPECT_EQ(shown, 3);
+}
+
+TEST(MainFrameWindows, TheViewMenuShowsAndHidesTheToolbarAndStatusBar) {
+    ScriptedSession session;
+    session.Frame().show();
+    QAction* toolbar = session.Frame().Action(59392);
+    QAction* status = session.Frame().Action(59393);
+    EXPECT_TRUE(toolbar->isChecked());
+    EXPECT_TRUE(status->isChecked());
+    toolbar->trigger();
+    status->trigger();
+    EXPECT_TRUE(session.Frame().ToolBar()->isHidden());
+    EXPECT_TRUE(session.Frame().statusBar()->isHidden());
+    EXPECT_FALSE(toolbar->isChecked());
+    EXPECT_FALSE(status->isChecked());
+    toolbar->trigger();
+    EXPECT_FALSE(session.Frame().ToolBar()->isHidden());
+    EXPECT_TRUE(toolbar->isChecked());
+    session.Frame().ToolBar()->hide();  // closed from the window's context menu
+    EXPECT_FALSE(toolbar->isChecked());
 }
 
 TEST(MainFrameWindows, TheViewScrollsAPageOf700By900Pixels) {
