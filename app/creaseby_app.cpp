@@ -1,6 +1,7 @@
 #include "app/creaseby_app.h"
 
 #include <QApplication>
+#include <QUrl>
 
 #include "app/main_frame.h"
 #include "app/page_fonts.h"
@@ -39,7 +40,11 @@ bool CCreaseby4App::InitInstance(const QStringList& arguments) {
 
     // A file named on the command line is opened once the terms are accepted: nothing is read or written
     // before that.
-    if (!arguments.isEmpty()) frame_->OpenPath(arguments.first());
+    if (!arguments.isEmpty()) {
+        // A desktop may hand the file over as a file: address.
+        QUrl address(arguments.first());
+        frame_->OpenPath(address.isLocalFile() ? address.toLocalFile() : arguments.first());
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -19,6 +20,7 @@
 #include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/page_view.h"
+#include "app/qt_canvas.h"
 #include "app/qt_clipboard.h"
 #include "app/qt_file_chooser.h"
 #include "app/qt_prompter.h"
@@ -151,7 +153,15 @@ TEST(MainFrameWindows, TheViewScrollsAPageOf700By900Pixels) {
     ScriptedSession session;
     auto* view = qobject_cast<QScrollArea*>(session.Frame().centralWidget());
     ASSERT_NE(view, nullptr);
+    session.Frame().resize(500, 400);
+    session.Frame().show();
     EXPECT_EQ(view->widget()->size(), QSize(700, 900));
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+    // A window larger than the page shows all of it, and the page is laid out on the whole client area.
+    session.Frame().resize(1300, 1100);
+    QApplication::processEvents();
+    EXPECT_EQ(view->widget()->size(), view->viewport()->size());
+    EXPECT_EQ(session.Frame().Page().ScreenFrame().Client.Right, view->viewport()->width());
 }
 
 }  // namespace
