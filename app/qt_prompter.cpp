@@ -56,8 +56,8 @@ Answer CautiousAnswer(Buttons buttons) {
 
 Answer QtPrompter::Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
     QMessageBox box(ToQtIcon(icon), ShownText(caption), ShownText(text), ToQtButtons(buttons), parent_);
-    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(
-        FirstButton(buttons) == Answer::Ok ? QMessageBox::Ok : QMessageBox::Yes));
+    // Enter presses the first button, as an unanswered box would be taken.
+    box.setDefaultButton(FirstButton(buttons) == Answer::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     switch (box.exec()) {
         case QMessageBox::Ok:
             return Answer::Ok;
