@@ -1,6 +1,7 @@
 #include "app/creaseby_app.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QUrl>
 
 #include "app/main_frame.h"
@@ -15,6 +16,8 @@ void SetApplicationIdentity() {
     QCoreApplication::setOrganizationName("Tellbridge");
     QCoreApplication::setApplicationName("creaseby4");
     QCoreApplication::setApplicationVersion("4.2.0.0");
+    // Ties the windows to the desktop entry, for its icon and name in the desktop's window lists.
+    QGuiApplication::setDesktopFileName("creaseby");
 }
 
 CCreaseby4App::CCreaseby4App() = default;
@@ -26,6 +29,7 @@ bool CCreaseby4App::InitInstance(const QStringList& arguments) {
     // is named before the recent-file list is read, so the list is read from where it is written.
     SetApplicationIdentity();
     InstallFontSubstitutes();
+    QApplication::setWindowIcon(QIcon(":/icons/creaseby.png"));
 
     // The document (construction, then New), the main window with its view, shown.
     doc_ = std::make_unique<CCreaseby4Doc>(nullptr, SeedFromEnvironment());

@@ -63,7 +63,6 @@ CMainFrame::CMainFrame(CCreaseby4Doc& doc, const PortOverrides& overrides, QWidg
     RefreshRecentMenu();
     baseline_.Take(doc_);
     setWindowTitle("Untitled - creaseby4");
-    setWindowIcon(QIcon(":/icons/creaseby.png"));
 }
 
 CMainFrame::~CMainFrame() {
