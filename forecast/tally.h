@@ -20,6 +20,7 @@ struct TeamTally {
     std::vector<int64_t> Places;  // shares of each finishing place, place 1 first
     Histogram Points;
     Histogram Wins;
+    friend bool operator==(const TeamTally&, const TeamTally&) = default;
 };
 
 // Next-match results, from the home side's point of view.
