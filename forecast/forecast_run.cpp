@@ -24,24 +24,31 @@ public:
     }
 };
 
-// Everything a match reads or writes, but the records book (copied once per worker) and the generator.
-void CopyForRun(const CCreaseby4Doc& from, CCreaseby4Doc& to) {
+// What a match writes: put back before every run, so each run starts from the state of play.
+void CopyMatchTables(const CCreaseby4Doc& from, CCreaseby4Doc& to) {
+    to.StateSaved = from.StateSaved;
+    to.Match = from.Match;
+    std::memcpy(to.OverallAverages, from.OverallAverages, sizeof to.OverallAverages);
+    std::memcpy(to.SeriesAverages, from.SeriesAverages, sizeof to.SeriesAverages);
+    to.Results = from.Results;
+}
+
+// Everything else a match reads, copied once per worker. The records book is written by every innings but
+// read by no rule that decides a match, so it too is copied only once.
+void CopyDocument(const CCreaseby4Doc& from, CCreaseby4Doc& to) {
     static_cast<PlayerData&>(to) = static_cast<const PlayerData&>(from);
     std::memcpy(to.DataFilePath, from.DataFilePath, sizeof to.DataFilePath);
     to.DataLoaded = from.DataLoaded;
     to.ImportFailed = from.ImportFailed;
     to.BowlersToPick = from.BowlersToPick;
     to.FixtureCount = from.FixtureCount;
-    to.StateSaved = from.StateSaved;
     std::memcpy(to.RecordDate, from.RecordDate, sizeof to.RecordDate);
     std::copy(std::begin(from.Pitch), std::end(from.Pitch), std::begin(to.Pitch));
     to.HomeAndAway = from.HomeAndAway;
     to.DataCorrection = from.DataCorrection;
-    to.Match = from.Match;
-    std::memcpy(to.OverallAverages, from.OverallAverages, sizeof to.OverallAverages);
-    std::memcpy(to.SeriesAverages, from.SeriesAverages, sizeof to.SeriesAverages);
     to.Orders = from.Orders;
-    to.Results = from.Results;
+    to.Records = from.Records;
+    CopyMatchTables(from, to);
 }
 
 // A side picked by the plan's mode, drawing from the run's generator as the dialog or Rematch would.
@@ -149,7 +156,7 @@ int32_t AllCores() {
 
 ForecastWorker::ForecastWorker(const CCreaseby4Doc& base)
     : doc_(std::make_unique<CCreaseby4Doc>(nullptr, 0u)) {
-    doc_->Records = base.Records;
+    CopyDocument(base, *doc_);
 }
 
 ForecastWorker::~ForecastWorker() {
@@ -160,7 +167,7 @@ ForecastWorker::~ForecastWorker() {
 void ForecastWorker::PlayRun(const CCreaseby4Doc& base, const ForecastPlan& plan, const ForecastSetup& setup,
                              uint32_t baseSeed, int64_t run, ForecastTally& tally) {
     CCreaseby4Doc& doc = *doc_;
-    CopyForRun(base, doc);
+    CopyMatchTables(base, doc);
     doc.Rng.SetFixedSeed(RunSeed(baseSeed, run));
     doc.Rng.Seed();
     switch (plan.Kind) {

@@ -38,8 +38,8 @@ uint32_t RunSeed(uint32_t baseSeed, int64_t run);
 // The runs of this shard, how many there are.
 int64_t ShardRuns(const ForecastRunOptions& options);
 
-// One worker's own document, reused run after run; the records book is copied in once, because no rule
-// that decides a match reads it, and the rest of the document before every run.
+// One worker's own copy of the document, reused run after run: the tables a match writes are put back
+// before every run (all but the records book, which no rule that decides a match reads).
 class ForecastWorker {
 public:
     explicit ForecastWorker(const CCreaseby4Doc& base);

@@ -115,7 +115,8 @@ std::string ShardJson(const ForecastShard& shard) {
 std::optional<ForecastShard> ParseShard(const std::string& text) {
     auto root = ParseJson(text);
     if (!root || root->Type != JsonValue::Kind::Object) return std::nullopt;
-    int64_t format = 0, matchType, seed, runs, shard, shards, left, total, played;
+    int64_t format = 0, matchType = 0, seed = 0, runs = 0, shard = 0, shards = 0, left = 0, total = 0,
+            played = 0;
     const JsonValue* kind = root->Find("kind");
     const JsonValue* state = root->Find("state");
     if (!Integer(root->Find("creaseby_forecast_shard"), format) || format != kShardFormat ||
