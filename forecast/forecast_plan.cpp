@@ -35,12 +35,18 @@ bool HandPickedFits(const CCreaseby4Doc& doc, int team, const int32_t (&eleven)[
     return true;
 }
 
-// The mode a team was last picked by: the last match's sides say so; any other team is taken to have
-// played its marked first eleven when its last eleven is exactly that, and the computer's side otherwise.
+// The mode a team was last picked by. The last match's sides say so. Another team that has played is
+// taken to have played its marked first eleven when its last eleven is exactly that, and the computer's
+// side otherwise; one that has not played yet follows the last match, when both its sides were picked the
+// same automatic way, and is left to the computer otherwise.
 int32_t LastMode(const CCreaseby4Doc& doc, int team) {
     const MatchState& m = doc.Match;
     if (team == m.HomeTeam) return m.SelectionMode[0];
     if (team == m.AwayTeam) return m.SelectionMode[1];
+    if (doc.Results.Played[team] == 0)
+        return m.SelectionMode[0] == m.SelectionMode[1] && m.SelectionMode[0] == ModeFirstEleven
+                   ? ModeFirstEleven
+                   : ModeComputer;
     int32_t first[kElevenSize];
     if (FirstElevenCanField(doc, team, first) && std::equal(first, first + kElevenSize, m.Elevens[team]))
         return ModeFirstEleven;

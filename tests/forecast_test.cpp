@@ -159,6 +159,63 @@ TEST(ForecastRuns, AgreeWithTheRestOfATestSeriesPlayedByRematch) {
     EXPECT_EQ(forecast.Tally.Teams[0].Wins, homeWins);
 }
 
+// The same for the rest of a home-and-away championship played fixture by fixture, second leg included.
+TEST(ForecastRuns, AgreeWithTheRestOfAChampionshipPlayedFixtureByFixture) {
+    testing::TempDir dir;
+    constexpr uint32_t kSessionSeed = 12, kBase = 77;
+    constexpr int kRuns = 12;
+    auto start = [&](Session& s) {
+        s.Run("preferences home-and-away=1");
+        for (int m = 0; m < 2; ++m) {
+            s.Run("fixture home=first away=first");
+            s.Run("reveal");
+        }
+    };
+    Session base(dir, "one_day.txt", kSessionSeed);
+    start(base);
+    const ForecastShard forecast = Forecast(base, kRuns, 3, kBase);
+    ASSERT_EQ(forecast.Header.Kind, ForecastKind::Championship);
+    const int teams = base.Doc().TeamCount;
+    const int left = teams * (teams - 1) - 2;
+    ASSERT_EQ(forecast.Header.MatchesLeft, left);
+
+    constexpr int kHands = 4;
+    std::vector<std::vector<Histogram>> wins(kHands, std::vector<Histogram>(teams));
+    std::vector<std::vector<Histogram>> points(kHands, std::vector<Histogram>(teams));
+    {
+        std::vector<std::jthread> hands;
+        for (int h = 0; h < kHands; ++h) {
+            hands.emplace_back([&, h] {
+                for (int i = h; i < kRuns; i += kHands) {
+                    Session s(dir, "one_day.txt", kSessionSeed, "hand" + std::to_string(h) + ".txt");
+                    start(s);
+                    s.Doc().Rng.SetFixedSeed(RunSeed(kBase, i));
+                    s.Doc().Rng.Seed();
+                    for (int m = 0; m < left; ++m) {
+                        s.Run("fixture home=first away=first");
+                        s.Run("reveal");
+                    }
+                    const Standings& r = s.Doc().Results;
+                    EXPECT_EQ(r.ChampionshipMatches, teams * (teams - 1));
+                    for (int t = 0; t < teams; ++t) {
+                        wins[h][t][r.Won[t]] += 1;
+                        points[h][t][2 * r.Won[t] + r.Tied[t]] += 1;
+                    }
+                }
+            });
+        }
+    }
+    for (int t = 0; t < teams; ++t) {
+        Histogram w, p;
+        for (int h = 0; h < kHands; ++h) {
+            for (const auto& [v, n] : wins[h][t]) w[v] += n;
+            for (const auto& [v, n] : points[h][t]) p[v] += n;
+        }
+        EXPECT_EQ(forecast.Tally.Teams[t].Wins, w) << t;
+        EXPECT_EQ(forecast.Tally.Teams[t].Points, p) << t;
+    }
+}
+
 TEST(ForecastRuns, ASeriesAlreadyWonIsCertain) {
     testing::TempDir dir;
     Session s(dir, "test.txt", 3);
