@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "cli/shell.h"
+#include "cli_runner.h"
 #include "document/document.h"
 #include "forecast/forecast_request.h"
 #include "forecast/report.h"
@@ -443,6 +444,44 @@ TEST(ForecastCommand, PrintsTheReportShowsItsPageAndRefusesWithAMessage) {
     auto shard = ParseShard(std::string(bytes.begin(), bytes.end()));
     ASSERT_TRUE(shard);
     EXPECT_EQ(shard->Tally.Runs, 10);
+}
+
+// The batch flow of the README through the program itself: shards written by separate sessions merge into
+// the report of one forecast, which threads=1, 2 and every core print alike.
+TEST(ForecastCommand, ShardsOfSeparateSessionsMergeIntoTheWholeReport) {
+    const fs::path dir = testing::ScratchDir("forecast-shards");
+    fs::copy_file(fs::path(CREASEBY_SOURCE_DIR) / "data" / "test.txt", dir / "test.txt");
+    const std::string season = "import test.txt\nplay 0 1 home=first\nreveal\n";
+    const testing::CliRun whole =
+        testing::RunCli(dir, season + "forecast runs=120 seed=42 threads=1\n", "--seed 7");
+    ASSERT_EQ(whole.Status, 0) << whole.Err;
+    EXPECT_EQ(whole.Out.rfind("Series forecast: ", 0), 0u) << whole.Out;
+    for (const char* threads : {"2", "3"}) {
+        auto run =
+            testing::RunCli(dir, season + "forecast runs=120 seed=42 threads=" + threads + "\n", "--seed 7");
+        EXPECT_EQ(run.Out, whole.Out) << threads;
+    }
+    EXPECT_EQ(testing::RunCli(dir, season + "forecast runs=120 seed=42\n", "--seed 7").Out, whole.Out);
+    for (int k = 0; k < 4; ++k) {
+        const std::string line = "forecast runs=120 seed=42 shard=" + std::to_string(k) + "/4 out=part-" +
+                                 std::to_string(k) + ".json\n";
+        const testing::CliRun shard = testing::RunCli(dir, season + line, "--seed 7");
+        ASSERT_EQ(shard.Status, 0) << shard.Err;
+        EXPECT_EQ(shard.Out, "");
+    }
+    const testing::CliRun merged =
+        testing::RunCli(dir, "forecast-merge part-3.json part-1.json part-0.json part-2.json\n");
+    EXPECT_EQ(merged.Status, 0) << merged.Err;
+    EXPECT_EQ(merged.Out, whole.Out);
+
+    const testing::CliRun refused = testing::RunCli(dir, "forecast-merge part-1.json part-0.json\n");
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_EQ(refused.Err, "creaseby-cli: Shard 2/4 of the forecast is missing.\n");
+    const testing::CliRun badShard =
+        testing::RunCli(dir, season + "forecast shard=2/x out=p.json\n", "--seed 7");
+    EXPECT_EQ(badShard.Status, 2);
+    EXPECT_NE(badShard.Err.find("A shard is written K/N"), std::string::npos);
+    fs::remove_all(dir);
 }
 
 }  // namespace
