@@ -154,15 +154,18 @@ int32_t AllCores() {
     return n == 0 ? 1 : static_cast<int32_t>(n);
 }
 
-ForecastWorker::ForecastWorker(const CCreaseby4Doc& base)
-    : doc_(std::make_unique<CCreaseby4Doc>(nullptr, 0u)) {
-    CopyDocument(base, *doc_);
+void DocumentCopyDeleter::operator()(CCreaseby4Doc* doc) const {
+    doc->DataLoaded = 0;
+    delete doc;
 }
 
-ForecastWorker::~ForecastWorker() {
-    // A worker's copy never writes the records file of the data set.
-    doc_->DataLoaded = 0;
+DocumentCopy CopyOfDocument(const CCreaseby4Doc& doc) {
+    DocumentCopy copy(new CCreaseby4Doc(nullptr, doc.Rng.FixedSeed()));
+    CopyDocument(doc, *copy);
+    return copy;
 }
+
+ForecastWorker::ForecastWorker(const CCreaseby4Doc& base) : doc_(CopyOfDocument(base)) {}
 
 void ForecastWorker::PlayRun(const CCreaseby4Doc& base, const ForecastPlan& plan, const ForecastSetup& setup,
                              uint32_t baseSeed, int64_t run, ForecastTally& tally) {

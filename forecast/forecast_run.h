@@ -38,14 +38,19 @@ uint32_t RunSeed(uint32_t baseSeed, int64_t run);
 // The runs of this shard, how many there are.
 int64_t ShardRuns(const ForecastRunOptions& options);
 
+// A copy of the whole document for a forecast to run from while the original goes on being used, one
+// that never writes the data set's records file.
+struct DocumentCopyDeleter {
+    void operator()(CCreaseby4Doc* doc) const;
+};
+using DocumentCopy = std::unique_ptr<CCreaseby4Doc, DocumentCopyDeleter>;
+DocumentCopy CopyOfDocument(const CCreaseby4Doc& doc);
+
 // One worker's own copy of the document, reused run after run: the tables a match writes are put back
 // before every run (all but the records book, which no rule that decides a match reads).
 class ForecastWorker {
 public:
     explicit ForecastWorker(const CCreaseby4Doc& base);
-    ~ForecastWorker();
-    ForecastWorker(const ForecastWorker&) = delete;
-    ForecastWorker& operator=(const ForecastWorker&) = delete;
 
     // Plays run i from the base document and adds it to the tally.
     void PlayRun(const CCreaseby4Doc& base, const ForecastPlan& plan, const ForecastSetup& setup,
@@ -54,7 +59,7 @@ public:
     const CCreaseby4Doc& Document() const { return *doc_; }
 
 private:
-    std::unique_ptr<CCreaseby4Doc> doc_;
+    DocumentCopy doc_;
     RunOutcome outcome_;
 };
 
