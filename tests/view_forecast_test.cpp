@@ -63,7 +63,12 @@ TEST_F(ForecastPageTest, DrawsTheTableAndABarForEachTeam) {
     EXPECT_EQ(bars[0].Area.Left, 208);
     EXPECT_EQ(bars[0].Area.Right, 208 + 240);
     EXPECT_EQ(bars[1].Area.Right, 208 + 80);
-    EXPECT_LT(bars[0].Area.Bottom, bars[1].Area.Top + 16);
+    // Each bar stands beside its label, as tall as the table's text.
+    int32_t labelY = -1;
+    for (const PlacedText& t : canvas.Placed())
+        if (t.Text == "Northshire") labelY = t.Y;  // the chart's label comes after the table's
+    EXPECT_EQ(bars[0].Area.Top, labelY);
+    EXPECT_EQ(bars[0].Area.Bottom - bars[0].Area.Top, 8);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].Area.Left, 208);
     EXPECT_EQ(lines[0].Area.Right, 208);

@@ -112,7 +112,8 @@ void CCreaseby4View::DrawForecast(Canvas& canvas, const PageGeometry& g) {
         y += g.h;
         canvas.TextOut(2 * g.u, y, label);
         const int32_t width = static_cast<int32_t>(std::clamp(chance, 0.0, 1.0) * kBarUnits * g.u);
-        if (width > 0) canvas.FillRect({left, y + g.h / 8, left + width, y + g.h - g.h / 8}, kBarColour);
+        // As tall as the label beside it.
+        if (width > 0) canvas.FillRect({left, y, left + width, y + g.TableFont.Height}, kBarColour);
         canvas.TextOut(left + width + g.u, y, PercentText(chance));
         text += label + "\t" + PercentText(chance) + "\n";
     }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -66,6 +69,26 @@ TEST_F(ForecastCommand, ShowsTheFinishedForecastOnItsPage) {
     int bars = 0;
     for (const PlacedShape& s : canvas.Shapes()) bars += s.ShapeKind == PlacedShape::Kind::FilledRect;
     EXPECT_GE(bars, 1);
+
+    // It prints like every other page. CREASEBY_PRINT_COPY=FILE.pdf and CREASEBY_SCREENSHOT_COPY=FILE.png
+    // keep the printout and the window to look at.
+    QPrinter printer(QPrinter::HighResolution);
+    const QString pdf = scratch_.filePath("forecast.pdf");
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(session_.Frame().PrintTo(printer));
+    if (!qEnvironmentVariableIsEmpty("CREASEBY_PRINT_COPY"))
+        QFile::copy(pdf, qEnvironmentVariable("CREASEBY_PRINT_COPY"));
+    if (!qEnvironmentVariableIsEmpty("CREASEBY_SCREENSHOT_COPY"))
+        session_.Frame().grab().save(qEnvironmentVariable("CREASEBY_SCREENSHOT_COPY"));
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("Chance of winning")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QString::fromStdString(View().m_pForecast->RunsLine)))
+        << printed.toStdString();
 }
 
 TEST_F(ForecastCommand, ACancelledForecastChangesNothing) {
