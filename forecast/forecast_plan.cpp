@@ -96,8 +96,9 @@ uint64_t StateFingerprint(const CCreaseby4Doc& doc, const ForecastSetup& setup, 
         f.Int(p.Turn);
     }
     const Standings& s = doc.Results;
+    // Not Points: the results page rewrites them from the counts whenever it is shown.
     for (const auto* column : {&s.Played, &s.PlayedSeries, &s.Won, &s.WonSeries, &s.Drawn, &s.DrawnSeries,
-                               &s.Tied, &s.TiedSeries, &s.Points, &s.FixtureOrder})
+                               &s.Tied, &s.TiedSeries, &s.FixtureOrder})
         f.Ints(*column);
     for (const BonusPointsRecord& b : s.BonusPoints) {
         f.Int(b.Batting);

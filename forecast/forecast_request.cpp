@@ -35,7 +35,7 @@ bool ParseForecastRequest(const std::vector<std::string>& words, ForecastRequest
         } else if (key == "threads") {
             auto v = WholeNumber(value, 1, kMostForecastThreads);
             if (!v) {
-                error = "The number of threads must be a whole number from 1 to 1024.";
+                error = "The number of threads must be a whole number from 1 to 256.";
                 return false;
             }
             r.Threads = static_cast<int32_t>(*v);

@@ -23,7 +23,8 @@ struct ForecastRequest {
     bool Json = false;
 };
 
-inline constexpr int32_t kMostForecastThreads = 1024;
+// Each thread holds a copy of the document (over a megabyte): a limit well above any machine's cores.
+inline constexpr int32_t kMostForecastThreads = 256;
 inline constexpr int32_t kMostForecastShards = 1000000;
 
 // The settings in words; false with the message in error for a word that is not one of them or a value

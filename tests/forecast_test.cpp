@@ -329,6 +329,7 @@ TEST(ForecastShards, RoundTripAndRefuseWhatDoesNotBelong) {
         return dir.File(name);
     };
     const std::string first = write("a.json", ShardJson(a));
+    s.Run("results");  // rewrites the points from the counts: still the same state
     const std::string second = write("b.json", ShardJson(Forecast(s, 10, 1, 3, 1, 2)));
     const std::string otherSeed = write("c.json", ShardJson(Forecast(s, 10, 1, 4, 1, 2)));
     const std::string otherRuns = write("d.json", ShardJson(Forecast(s, 12, 1, 3, 1, 2)));
@@ -375,7 +376,8 @@ TEST(ForecastRequests, BadSettingsAreRefusedWithTheirMessage) {
         {{"runs=10000001"}, runs},
         {{"runs=-5"}, runs},
         {{"runs=1e3"}, runs},
-        {{"threads=0"}, "The number of threads must be a whole number from 1 to 1024."},
+        {{"threads=0"}, "The number of threads must be a whole number from 1 to 256."},
+        {{"threads=257"}, "The number of threads must be a whole number from 1 to 256."},
         {{"seed=4294967296"}, "The base seed must be a whole number from 0 to 4294967295."},
         {{"shard=4/4", "out=x.json"}, shard},
         {{"shard=1", "out=x.json"}, shard},
