@@ -92,25 +92,26 @@ void PlayNextFixture(CCreaseby4Doc& doc, const ForecastPlan& plan, int32_t& seri
                    plan.Mode[pair.Touring], plan.Overs);
 }
 
-// The results table's ranking key: points, and in one-day data the net run rate to two decimals.
+// The results table's ranking key: points, and in one-day data the net run rate to two decimals; teams
+// with equal keys are level.
 int64_t RankingKey(const CCreaseby4Doc& doc, int team, int64_t points) {
     if (!PointsRules::For(doc.MatchType).NetRunRate) return points;
     double k = static_cast<double>(points) * 10000 + doc.Results.RunRate[team].NetRunRate * 100;
     return std::isfinite(k) ? static_cast<int64_t>(std::clamp(k, -2.0e9, 2.0e9)) : points * 10000;
 }
 
-void ReadOutcome(const CCreaseby4Doc& doc, const ForecastPlan& plan, RunOutcome& out) {
+void ReadOutcome(CCreaseby4Doc& doc, const ForecastPlan& plan, RunOutcome& out) {
     const Standings& s = doc.Results;
     const size_t n = plan.Teams.size();
     out.Key.resize(n);
     out.Points.resize(n);
     out.Wins.resize(n);
-    const PointsRules& rules = PointsRules::For(doc.MatchType);
+    // The points as the results table works them out, on the run's own copy.
+    if (plan.Kind == ForecastKind::Championship) doc.SortResultsTable();
     for (size_t i = 0; i < n; ++i) {
         const int t = plan.Teams[i];
         if (plan.Kind == ForecastKind::Championship) {
-            int64_t points = rules.Win * s.Won[t] + rules.Draw * s.Drawn[t] + rules.Tie * s.Tied[t];
-            if (rules.BonusPoints) points += s.BonusPoints[t].Batting + s.BonusPoints[t].Bowling;
+            const int64_t points = s.Points[t];
             out.Points[i] = points;
             out.Wins[i] = s.Won[t];
             out.Key[i] = RankingKey(doc, t, points);

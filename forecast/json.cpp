@@ -24,10 +24,12 @@ public:
             v.Type = JsonValue::Kind::Text;
             return String(v.Text);
         }
-        if (Word("true") || Word("false")) {
-            v.Type = JsonValue::Kind::Bool;
-            v.Integer = s_[i_ - 1] == 'e' && s_[i_ - 2] == 'u' ? 1 : 0;
-            return true;
+        for (const char* word : {"false", "true"}) {
+            if (Word(word)) {
+                v.Type = JsonValue::Kind::Bool;
+                v.Integer = word[0] == 't' ? 1 : 0;
+                return true;
+            }
         }
         if (Word("null")) return true;
         return Number(v);

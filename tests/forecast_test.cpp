@@ -13,6 +13,7 @@
 #include "cli_runner.h"
 #include "document/document.h"
 #include "forecast/forecast_request.h"
+#include "forecast/json.h"
 #include "forecast/report.h"
 #include "forecast/shard_file.h"
 #include "temp_files.h"
@@ -360,6 +361,30 @@ TEST(ForecastShards, RoundTripAndRefuseWhatDoesNotBelong) {
     auto merged = MergeShardFiles({second, first}, refusal);
     ASSERT_TRUE(merged) << refusal;
     EXPECT_EQ(merged->Tally.Runs, 10);
+}
+
+TEST(ForecastShards, TheReaderTakesOnlyWellFormedJson) {
+    const char* refused[] = {
+        "",
+        "{",
+        "{\"a\": }",
+        "[1, 2,]",
+        "{\"a\": 1} x",
+        "\"open",
+        "[\"\\q\"]",
+        "99999999999999999999",
+        "-",
+        "[01x]",
+        "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
+    };
+    for (const char* text : refused) EXPECT_FALSE(ParseJson(text)) << text;
+    auto v = ParseJson(" {\"n\": -12, \"t\": \"a\\\"b\\u00e9\", \"l\": [true, null, 1.5]} ");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Find("n")->Integer, -12);
+    EXPECT_EQ(v->Find("t")->Text, "a\"b\xc3\xa9");
+    EXPECT_EQ(v->Find("l")->Items.size(), 3u);
+    EXPECT_EQ(v->Find("l")->Items[2].Type, JsonValue::Kind::Number);
+    EXPECT_EQ(JsonText("Caf\xc3\xa9 \"XI\"\n"), "\"Caf\xc3\xa9 \\\"XI\\\"\\u000a\"");
 }
 
 TEST(ForecastRequests, BadSettingsAreRefusedWithTheirMessage) {
