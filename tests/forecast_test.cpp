@@ -503,7 +503,7 @@ TEST(ForecastCommand, ShardsOfSeparateSessionsMergeIntoTheWholeReport) {
 
     const testing::CliRun refused = testing::RunCli(dir, "forecast-merge part-1.json part-0.json\n");
     EXPECT_EQ(refused.Status, 2);
-    EXPECT_EQ(refused.Err, "creaseby-cli: Shard 2/4 of the forecast is missing.\n");
+    EXPECT_EQ(refused.Err, "creaseby-cli: line 1: Shard 2/4 of the forecast is missing.\n");
     const testing::CliRun badShard =
         testing::RunCli(dir, season + "forecast shard=2/x out=p.json\n", "--seed 7");
     EXPECT_EQ(badShard.Status, 2);
