@@ -6,9 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
 need_packages build-essential cmake libgtest-dev python3
+# The desktop program, its offscreen and Xvfb tests, and the printout read back from PDF.
+need_packages qt6-base-dev fonts-liberation2 xvfb xauth poppler-utils
+# The package test builds the Debian package and checks it with the tools a packager uses.
+need_packages dpkg-dev lintian desktop-file-utils libxml2-utils appstream shared-mime-info man-db
 
 # 1. Debug with the sanitizers: every test, and the committed fuzz corpus replayed.
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCREASEBY_SANITIZE=ON -DCREASEBY_WERROR=ON -DCREASEBY_QT=OFF >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCREASEBY_SANITIZE=ON -DCREASEBY_WERROR=ON >/dev/null
 cmake --build build-test -j "$(jobs_count)"
 ctest --test-dir build-test --output-on-failure -j "$(jobs_count)"
 

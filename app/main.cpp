@@ -1,9 +1,14 @@
-// creaseby: the desktop program. Until the main window lands, it says so.
+// creaseby [FILE]: the desktop program.
 #include <QApplication>
-#include <QMessageBox>
+
+#include "app/command_line.h"
+#include "app/creaseby_app.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMessageBox::information(nullptr, "creaseby4", "The desktop program is being built.");
-    return 0;
+    if (auto status = creaseby::RunInformationOption(argc, argv)) return *status;
+    QApplication qt(argc, argv);
+    QStringList arguments = QApplication::arguments().mid(1);
+    if (auto status = creaseby::TakeFileArgument(arguments)) return *status;
+    creaseby::CCreaseby4App app;
+    return app.Run(arguments);
 }

@@ -1,0 +1,169 @@
+// The main window built from the command table: actions, menus, toolbar, status bar and the view, and
+// the exit confirmation.
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/command_table.h"
+#include "app/page_view.h"
+#include "document/document.h"
+#include "view/view.h"
+
+namespace creaseby {
+namespace {
+
+constexpr char kIdleText[] = "For Help, press F1";
+
+QList<QKeySequence> KeysOf(const CommandRow& row) {
+    QList<QKeySequence> keys;
+    for (const QString& key : QString(row.Keys).split("; ", Qt::SkipEmptyParts)) {
+        keys.append(QKeySequence(key, QKeySequence::PortableText));
+    }
+    return keys;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CCreaseby4Doc& doc, const PortOverrides& overrides, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), qtPrompter_(this), qtFiles_(this), qtDialogs_(this) {
+    CreateView(overrides);
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    recent_.Load();
+    RefreshRecentMenu();
+    baseline_.Take(doc_);
+    setWindowTitle("Untitled - creaseby4");
+}
+
+CMainFrame::~CMainFrame() {
+    // The document outlives the window and may still speak when it writes its records file.
+    doc_.SetPrompter(nullptr);
+}
+
+void CMainFrame::CreateView(const PortOverrides& overrides) {
+    prompts_ = overrides.Prompts ? overrides.Prompts : &qtPrompter_;
+    files_ = std::make_unique<RoutedFileChooser>(overrides.Files ? *overrides.Files : qtFiles_);
+    doc_.SetPrompter(prompts_);
+    page_ = new PageView(doc_.PageExtent[0], doc_.PageExtent[1], this);
+    ViewPorts ports;
+    ports.Prompts = prompts_;
+    ports.Files = files_.get();
+    ports.Clip = overrides.Clip ? overrides.Clip : &qtClipboard_;
+    ports.Dialogs = overrides.Dialogs ? overrides.Dialogs : &qtDialogs_;
+    ports.Repaint = page_;
+    view_ = std::make_unique<CCreaseby4View>(doc_, ports);
+    page_->SetView(view_.get());
+    setCentralWidget(page_);
+}
+
+QAction* CMainFrame::BuildAction(const CommandRow& row) {
+    auto* action = new QAction(row.Text, this);
+    action->setData(row.Id);
+    action->setShortcuts(KeysOf(row));
+    QString status(row.Status);
+    action->setStatusTip(status.section('\n', 0, 0));
+    action->setToolTip(status.section('\n', 1, 1));
+    // Until a command has its toolbar image, its button shows the tool tip's words.
+    QString image = QString(":/toolbar/%1.png").arg(row.Icon);
+    if (*row.Icon && QFile::exists(image)) action->setIcon(QIcon(image));
+    action->setIconText(action->toolTip());
+    action->setCheckable(row.Checkable);
+    action->setChecked(row.Checkable);
+    if (row.Run) {
+        connect(action, &QAction::triggered, this, [this, run = row.Run] { run(*this); });
+    } else {
+        action->setEnabled(false);
+    }
+    return action;
+}
+
+void CMainFrame::CreateActions() {
+    for (const CommandRow& row : Commands()) {
+        if (row.Id == 0) continue;
+        QAction* action = BuildAction(row);
+        actions_[row.Id] = action;
+        // Keys without a menu item work through the window itself.
+        if (row.InMenu == Menu::None) addAction(action);
+    }
+    recentAnchor_ = actions_[kRecentFileListId];
+}
+
+QAction* CMainFrame::Action(int id) const {
+    auto found = actions_.find(id);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void CMainFrame::CreateMenus() {
+    std::map<Menu, QMenu*> menus;
+    for (int m = 0; m < static_cast<int>(std::size(kMenuTitles)); ++m) {
+        Menu which = static_cast<Menu>(m + 1);
+        menus[which] = menuBar()->addMenu(kMenuTitles[m]);
+    }
+    fileMenu_ = menus[Menu::File];
+    for (const CommandRow& row : Commands()) {
+        if (row.InMenu == Menu::None) continue;
+        QMenu* menu = menus[row.InMenu];
+        if (row.Id == 0) {
+            menu->addSeparator();
+        } else {
+            menu->addAction(actions_[row.Id]);
+        }
+    }
+}
+
+void CMainFrame::CreateToolBar() {
+    toolBar_ = new QToolBar("Toolbar", this);
+    toolBar_->setObjectName("toolbar");
+    toolBar_->setIconSize(QSize(24, 24));
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    toolBar_->setMovable(true);
+    toolBar_->setFloatable(true);
+    for (int id : ToolbarLayout()) {
+        if (id == 0) {
+            toolBar_->addSeparator();
+        } else {
+            toolBar_->addAction(actions_[id]);
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    // The toolbar can also be closed from the window's own context menu: the View item follows it.
+    connect(toolBar_, &QToolBar::visibilityChanged, this, [this] {
+        if (isVisible()) actions_[59392]->setChecked(!toolBar_->isHidden());
+    });
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    // A fly-by text covers the idle text while the pointer is on a command.
+    bar->addWidget(new QLabel(kIdleText, bar), 1);
+    // Qt cannot tell the state of the lock keys: their panes show the indicator greyed.
+    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
+        auto* pane = new QLabel(indicator, bar);
+        pane->setObjectName(indicator);
+        pane->setEnabled(false);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance("SCRL") + 12);
+        bar->addPermanentWidget(pane);
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (prompts_->Ask("Exit Creaseby?", "Quitting application", Buttons::YesNo, Icon::None) == Answer::Yes) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace creaseby
