@@ -82,8 +82,10 @@ void Session::PlayAndDrawEveryPage() {
     auto drawEveryPage = [&] {
         for (const char* line : kPages) Run(line);
     };
-    // As loaded, the teams of the last match as the file names them; then a rematch of them.
+    // As loaded, the teams of the last match as the file names them, and a short forecast of the series or
+    // championship the file holds; then a rematch of them.
     drawEveryPage();
+    Run("forecast runs=2 threads=1");
     Run("answer yes yes ok");
     Run("rematch");
     Run("reveal");
@@ -100,6 +102,7 @@ void Session::PlayAndDrawEveryPage() {
     Run("fixture");
     Run("reveal");
     drawEveryPage();
+    Run("forecast runs=2 threads=1");
 }
 
 void Session::CheckSavedStateOpens() {

@@ -35,9 +35,10 @@ public:
     bool Run(const std::string& line);
     CCreaseby4Doc& Document() { return shell_->Document(); }
 
-    // Draws every page a user can reach as loaded and asks for a rematch; plays a match between the first
-    // two teams, shows each innings and draws every page again; then a rematch and the next championship
-    // fixture, and every page once more. Every command repaints the page it leaves.
+    // Draws every page a user can reach as loaded, forecasts the rest of the series or championship and
+    // asks for a rematch; plays a match between the first two teams, shows each innings and draws every
+    // page again; then a rematch, the next championship fixture, every page and a forecast once more.
+    // Every command repaints the page it leaves.
     void PlayAndDrawEveryPage();
 
     // The program must be able to open every state of play it saves: aborts when a save of the present
