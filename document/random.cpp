@@ -12,6 +12,7 @@ void RandomSource::Seed() {
     } else {
         own_.Seed(seed);
     }
+    taken_ += next_ - Mt19937State::kWords;  // the rest of the block is never drawn
     next_ = Mt19937State::kWords;
 }
 
@@ -26,6 +27,7 @@ void RandomSource::NextBlock() {
     } else {
         own_.NextBlock(block_);
     }
+    taken_ += next_;
     next_ = 0;
 }
 

@@ -26,13 +26,12 @@ public:
 
     // An integer 0..n-1; n > 0.
     int32_t Random(int32_t n) {
-        ++draws_;
         if (next_ == Mt19937State::kWords) NextBlock();
         return static_cast<int32_t>(block_.Values[next_++] % static_cast<uint32_t>(n));
     }
 
     // Counts the draws made, so the benchmark can time the bare generator for as many.
-    uint64_t Draws() const { return draws_; }
+    uint64_t Draws() const { return taken_ + next_; }
 
     void SetFixedSeed(std::optional<uint32_t> seed) { fixedSeed_ = seed; }
     std::optional<uint32_t> FixedSeed() const { return fixedSeed_; }
@@ -47,7 +46,9 @@ private:
     void NextBlock();
 
     size_t next_ = Mt19937State::kWords;
-    uint64_t draws_ = 0;
+    // The draws made are `taken_ + next_`: counted by whole blocks when a block starts and when seeding
+    // leaves one, not one by one on every draw. (Unsigned, so that it can start at minus one block.)
+    uint64_t taken_ = 0 - uint64_t{Mt19937State::kWords};
     Generator generator_ = Generator::Own;
     std::optional<uint32_t> fixedSeed_;
     Mt19937State::Block block_;

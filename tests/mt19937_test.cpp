@@ -96,6 +96,7 @@ TEST(RandomSource, BothGeneratorsDrawTheStandardSequenceModuloN) {
         RandomSource source(123456789u);
         source.UseGenerator(generator);
         EXPECT_EQ(source.UsedGenerator(), generator);
+        EXPECT_EQ(source.Draws(), 0u);
         for (int pass = 0; pass < 2; ++pass) {
             std::mt19937 standard(123456789u);
             for (int i = 0; i < 3000; ++i) {
@@ -104,9 +105,10 @@ TEST(RandomSource, BothGeneratorsDrawTheStandardSequenceModuloN) {
                 ASSERT_EQ(source.Random(n), expected)
                     << "generator " << static_cast<int>(generator) << ", pass " << pass << ", draw " << i;
             }
-            source.Seed();
+            EXPECT_EQ(source.Draws(), 3000u * (pass + 1));
+            source.Seed();  // part-way through a block: its unread values are not counted as drawn
+            EXPECT_EQ(source.Draws(), 3000u * (pass + 1));
         }
-        EXPECT_EQ(source.Draws(), 6000u);
     }
 }
 
