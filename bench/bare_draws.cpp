@@ -14,13 +14,13 @@ namespace {
 volatile uint64_t generatorSink;
 
 template <typename Engine>
-BareDraws TimeDraws(uint32_t seed, uint64_t draws) {
+BareDraws TimeDraws(uint64_t draws) {
     // Moduli like the engine's, read through a volatile so the compiler cannot turn them into constants.
     static const volatile uint32_t kModuli[16] = {25, 1000, 150, 100, 80, 10000, 200, 90,
                                                   10, 5,    6,   3,   50, 10,    100, 1000};
     uint32_t moduli[16];
     for (int i = 0; i < 16; ++i) moduli[i] = kModuli[i];
-    Engine engine(seed);
+    Engine engine(kBenchSeed);
     uint64_t sum = 0;
     const auto start = std::chrono::steady_clock::now();
     for (uint64_t d = 0; d < draws; ++d) sum += static_cast<uint32_t>(engine()) % moduli[d & 15];
@@ -31,9 +31,9 @@ BareDraws TimeDraws(uint32_t seed, uint64_t draws) {
 
 }  // namespace
 
-BareDraws TimeBareDraws(RandomSource::Generator generator, uint32_t seed, uint64_t draws) {
-    return generator == RandomSource::Generator::Standard ? TimeDraws<std::mt19937>(seed, draws)
-                                                          : TimeDraws<Mt19937>(seed, draws);
+BareDraws TimeBareDraws(RandomSource::Generator generator, uint64_t draws) {
+    return generator == RandomSource::Generator::Standard ? TimeDraws<std::mt19937>(draws)
+                                                          : TimeDraws<Mt19937>(draws);
 }
 
 const char* GeneratorLabel(RandomSource::Generator generator) {
@@ -41,11 +41,10 @@ const char* GeneratorLabel(RandomSource::Generator generator) {
 }
 
 BenchOutcome RunDrawBench(std::ostream& out, uint64_t draws) {
-    constexpr uint32_t kSeed = 19770317;
     const RandomSource::Generator order[] = {RandomSource::Generator::Standard, RandomSource::Generator::Own};
     BareDraws loops[2];
     for (int k = 0; k < 2; ++k) {
-        loops[k] = TimeBareDraws(order[k], kSeed, draws);
+        loops[k] = TimeBareDraws(order[k], draws);
         char line[200];
         std::snprintf(line, sizeof line,
                       "bare loop  %llu draws  %-13s  %8.3f s  %11.0f draws/s  sum of values %llu",

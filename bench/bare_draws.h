@@ -12,8 +12,8 @@ struct BareDraws {
     uint64_t Sum = 0;  // of every value drawn, so that two generators' loops can be compared
 };
 
-// Times `draws` draws of the generator seeded with `seed`.
-BareDraws TimeBareDraws(RandomSource::Generator generator, uint32_t seed, uint64_t draws);
+// Times `draws` draws of the generator seeded with the benchmark's seed.
+BareDraws TimeBareDraws(RandomSource::Generator generator, uint64_t draws);
 
 // How each generator is named in the benchmark's lines.
 const char* GeneratorLabel(RandomSource::Generator generator);

@@ -23,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr uint32_t kBenchSeed = 19770317;
 constexpr int kRepetitions = 5;
 constexpr int kOneDayOvers = 50;
 
@@ -142,9 +141,8 @@ FormRun PlayForm(const FormSpec& form, int matches, RandomSource::Generator gene
         }
         run.Draws = doc->Rng.Draws() - drawsBefore;
         run.MatchSeconds = std::chrono::duration<double>(played).count();
-        run.StandardLoopSeconds =
-            TimeBareDraws(RandomSource::Generator::Standard, kBenchSeed, run.Draws).Seconds;
-        run.OwnLoopSeconds = TimeBareDraws(RandomSource::Generator::Own, kBenchSeed, run.Draws).Seconds;
+        run.StandardLoopSeconds = TimeBareDraws(RandomSource::Generator::Standard, run.Draws).Seconds;
+        run.OwnLoopSeconds = TimeBareDraws(RandomSource::Generator::Own, run.Draws).Seconds;
     }
     // The benchmark's records are not kept.
     doc->DataLoaded = 0;

@@ -12,6 +12,9 @@ namespace creaseby {
 
 class CCreaseby4Doc;
 
+// The seed of every benchmark run, matches and bare loops alike.
+inline constexpr uint32_t kBenchSeed = 19770317;
+
 enum class BenchOutcome {
     Steady,
     Unsteady,  // a repetition played different matches from the first: the engine is not deterministic

@@ -53,7 +53,7 @@ public:
 
 private:
     Mt19937State state_;
-    Mt19937State::Block block_;
+    Mt19937State::Block block_{};
     size_t next_ = Mt19937State::kWords;
 };
 

@@ -51,7 +51,7 @@ private:
     uint64_t taken_ = 0 - uint64_t{Mt19937State::kWords};
     Generator generator_ = Generator::Own;
     std::optional<uint32_t> fixedSeed_;
-    Mt19937State::Block block_;
+    Mt19937State::Block block_{};
     Mt19937State own_;
     std::mt19937 standard_;
 };
