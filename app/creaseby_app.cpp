@@ -10,9 +10,16 @@
 #include "document/document.h"
 #include "document/random.h"
 
+// The artwork and the help page are compiled into the static library; naming them here keeps the linker
+// from leaving them out of the programs that link it.
+static void LoadResources() {
+    Q_INIT_RESOURCE(creaseby);
+}
+
 namespace creaseby {
 
 void SetApplicationIdentity() {
+    LoadResources();
     QCoreApplication::setOrganizationName("Tellbridge");
     QCoreApplication::setApplicationName("creaseby4");
     QCoreApplication::setApplicationVersion("4.2.0.0");

@@ -55,7 +55,9 @@ Shell::~Shell() {
 }
 
 bool Shell::Fail(const std::string& message) {
-    err_ << "creaseby-cli: " << message << '\n';
+    err_ << "creaseby-cli: ";
+    if (lineNumber_ > 0) err_ << "line " << lineNumber_ << ": ";
+    err_ << message << '\n';
     return false;
 }
 
@@ -72,9 +74,11 @@ int Shell::Run(std::istream& in, bool interactive) {
             out_ << "creaseby> " << std::flush;
         }
         if (!std::getline(in, line)) break;
+        ++lineNumber_;
         if (!RunLine(line)) return 2;
         out_.flush();
     }
+    lineNumber_ = 0;
     return 0;
 }
 
@@ -85,6 +89,10 @@ bool Shell::RunLine(const std::string& line) {
     if (!words) return Fail("unterminated quote in: " + line);
     if (words->empty()) return true;
     return Dispatch(*words);
+}
+
+bool Shell::RunWords(const std::vector<std::string>& words) {
+    return Dispatch(words);
 }
 
 bool Shell::Dispatch(const std::vector<std::string>& w) {

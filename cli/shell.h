@@ -28,6 +28,9 @@ public:
     // Runs one line; false when it could not be understood (the message has gone to err).
     bool RunLine(const std::string& line);
 
+    // Runs one command already split into words, such as a file named on the command line.
+    bool RunWords(const std::vector<std::string>& words);
+
     CCreaseby4Doc& Document() { return *doc_; }
     CCreaseby4View& View() { return *view_; }
 
@@ -43,6 +46,7 @@ private:
 
     std::ostream& out_;
     std::ostream& err_;
+    int lineNumber_ = 0;   // of the line Run is on, named in its messages; 0 outside Run
     bool colour_ = false;  // ANSI colours on a terminal
     ScriptedPrompter prompter_;
     ScriptedFileChooser files_;
