@@ -1,6 +1,8 @@
 #include "app/command_table.h"
 
+#include "app/forecast_command.h"
 #include "app/main_frame.h"
+#include "forecast/forecast_run.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -41,6 +43,7 @@ constexpr CommandRow kCommands[] = {
     {32783, Menu::Match, "Play Match", "", "Start match, championship or series\nMatch", "play_match", ViewCommand<&V::OnPlayMatch>},
     {32792, Menu::Match, "Continue", "", "Next innings\nContinue", "continue", ViewCommand<&V::OnContinue>},
     {32806, Menu::Match, "Rematch", "", "Play next match in series\nRematch", "rematch", ViewCommand<&V::OnRematch>},
+    {kForecastCommandId, Menu::Match, "Forecast", "", "Forecast the series or championship from many simulated runs\nForecast", "forecast", [](F& f) { RunForecastCommand(f, kDefaultForecastRuns); }},
     {32777, Menu::Innings, "First Innings", "", "Display first innings\nFirst Innings", "first_innings", ShowInnings<1>},
     {32778, Menu::Innings, "Second Innings", "", "Display second innings\nSecond Innings", "second_innings", ShowInnings<2>},
     {32779, Menu::Innings, "Third Innings", "", "Display third innings\nThird Innings", "third_innings", ShowInnings<3>},
@@ -84,7 +87,7 @@ constexpr CommandRow kCommands[] = {
 
 constexpr int kToolbar[] = {
     32787, 57601, 57603, 57634, 0,
-    32783, 32792, 32806, 0,
+    32783, 32792, 32806, kForecastCommandId, 0,
     32777, 32778, 32779, 32780, 0,
     32781, 0,
     32772, 32773, 32774, 0,

@@ -37,6 +37,11 @@ BenchOutcome RunDrawBench(std::ostream& out, uint64_t draws);
 // empty text.
 std::string RunBenchCommand(std::ostream& out, const std::vector<std::string>& arguments);
 
+// `bench forecast`: runs per second of a forecast with one thread and with every core, the speed-up, and
+// the cost of a run against playing the same matches on one document directly. Returns 0, or 1 when the
+// three played different matches.
+int RunForecastBench(std::ostream& out);
+
 // The first `matches` matches of a form's benchmark run, played untimed: what a change to the engine
 // must leave alone unless it means to change behaviour.
 struct BenchReplay {

@@ -16,6 +16,7 @@ namespace creaseby {
 
 class CCreaseby4Doc;
 class CCreaseby4View;
+struct ForecastShard;
 
 class Shell {
 public:
@@ -43,6 +44,9 @@ private:
     bool Fail(const std::string& message);
     std::string FullPath(const std::string& path) const;
     bool Dispatch(const std::vector<std::string>& words);
+    bool Forecast(const std::vector<std::string>& words);
+    bool MergeForecast(const std::vector<std::string>& words);
+    void ShowForecastReport(const ForecastShard& shard, bool json);
 
     std::ostream& out_;
     std::ostream& err_;

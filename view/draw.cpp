@@ -50,6 +50,9 @@ void CCreaseby4View::OnDraw(Canvas& canvas) {
         case ImportSummary:
             DrawImportSummary(canvas, g);
             break;
+        case ForecastPage:
+            DrawForecast(canvas, g);
+            break;
         default:
             break;
     }

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "forecast/forecast_plan.h"
 
 namespace creaseby {
 
@@ -14,6 +17,7 @@ class Clipboard;
 class DialogRunner;
 class Repainter;
 struct PageGeometry;
+struct ForecastReport;
 
 enum PageKind : int32_t {
     Welcome = 0,
@@ -24,6 +28,7 @@ enum PageKind : int32_t {
     TeamAverages = 5,
     LeadingAverages = 6,
     ImportSummary = 9,
+    ForecastPage = 20,
 };
 
 struct ViewPorts {
@@ -62,6 +67,11 @@ public:
     void OnPreferences();
     void OnEditCopy();
 
+    // The view's part of the state a forecast starts from.
+    ForecastSetup ForecastSetupNow() const;
+    // Shows a finished forecast on its page, when the pages may be changed (not while a match is revealed).
+    void ShowForecast(std::shared_ptr<const ForecastReport> report);
+
     // Draws the current page; drawing has side effects: the final scorecard frees navigation, the records,
     // results and averages pages rebuild m_strPageText, and the records pages may write to the records book.
     void OnDraw(Canvas& canvas);
@@ -90,6 +100,7 @@ public:
     int32_t m_nMatchesPerSeries = 5;
     int32_t m_bMatchPlayed = 0;
     std::string m_strPageText;
+    std::shared_ptr<const ForecastReport> m_pForecast;  // the last forecast shown
 
 private:
     void ShowNewMatch();
@@ -107,6 +118,7 @@ private:
     void DrawTeamAverages(Canvas& canvas, const PageGeometry& g);
     void DrawLeadingAverages(Canvas& canvas, const PageGeometry& g);
     void DrawResultsTable(Canvas& canvas, const PageGeometry& g);
+    void DrawForecast(Canvas& canvas, const PageGeometry& g);
 
     CCreaseby4Doc& doc_;
     ViewPorts ports_;
