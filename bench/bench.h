@@ -33,14 +33,15 @@ BenchOutcome RunBench(std::ostream& out, const std::vector<RandomSource::Generat
 // values.
 BenchOutcome RunDrawBench(std::ostream& out, uint64_t draws);
 
-// `bench [generator=own|std|both]` or `bench draws [count=N]`: runs it and returns what went wrong, or an
-// empty text.
-std::string RunBenchCommand(std::ostream& out, const std::vector<std::string>& arguments);
-
 // `bench forecast`: runs per second of a forecast with one thread and with every core, the speed-up, and
-// the cost of a run against playing the same matches on one document directly. Returns 0, or 1 when the
-// three played different matches.
-int RunForecastBench(std::ostream& out);
+// the cost of a run against playing the same matches on one document directly, for each generator. With
+// more than one generator the repetitions take turns, and a line compares their runs per second.
+// Unsteady when the three ways of playing gave different results, GeneratorsDiffer when the generators did.
+BenchOutcome RunForecastBench(std::ostream& out, const std::vector<RandomSource::Generator>& generators);
+
+// `bench [forecast] [generator=own|std|both]` or `bench draws [count=N]`: runs it and returns what went
+// wrong, or an empty text.
+std::string RunBenchCommand(std::ostream& out, const std::vector<std::string>& arguments);
 
 // The first `matches` matches of a form's benchmark run, played untimed: what a change to the engine
 // must leave alone unless it means to change behaviour.

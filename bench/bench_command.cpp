@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint64_t kDefaultDraws = 1'000'000'000;
 constexpr uint64_t kMostDraws = 1'000'000'000'000;
-constexpr const char* kUsage = "usage: bench [generator=own|std|both] or bench draws [count=N]";
+constexpr const char* kUsage = "usage: bench [forecast] [generator=own|std|both] or bench draws [count=N]";
 
 bool ParseDrawCount(const std::string& text, uint64_t& count) {
     const char* end = text.data() + text.size();
@@ -44,11 +44,13 @@ std::string RunBenchCommand(std::ostream& out, const std::vector<std::string>& a
         }
         return Problem(RunDrawBench(out, count));
     }
+    const bool forecast = !arguments.empty() && arguments[0] == "forecast";
+    const size_t first = forecast ? 1 : 0;
     using Generator = RandomSource::Generator;
     std::vector<Generator> generators = {Generator::Own};
-    if (arguments.size() > 1) return kUsage;
-    if (arguments.size() == 1) {
-        const std::string& word = arguments[0];
+    if (arguments.size() > first + 1) return kUsage;
+    if (arguments.size() == first + 1) {
+        const std::string& word = arguments[first];
         if (word == "generator=own") {
             generators = {Generator::Own};
         } else if (word == "generator=std") {
@@ -58,6 +60,11 @@ std::string RunBenchCommand(std::ostream& out, const std::vector<std::string>& a
         } else {
             return kUsage;
         }
+    }
+    if (forecast) {
+        const BenchOutcome outcome = RunForecastBench(out, generators);
+        return outcome == BenchOutcome::Unsteady ? "the forecast benchmark played different matches"
+                                                 : Problem(outcome);
     }
     return Problem(RunBench(out, generators));
 }

@@ -149,10 +149,6 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         }
         return true;
     }
-    if (cmd == "bench" && w.size() == 2 && w[1] == "forecast") {
-        if (RunForecastBench(out_) != 0) return Fail("the forecast benchmark played different matches");
-        return true;
-    }
     if (cmd == "bench") {
         const std::string problem = RunBenchCommand(out_, {w.begin() + 1, w.end()});
         if (!problem.empty()) return Fail(problem);

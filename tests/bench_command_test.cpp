@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/bench.h"
 #include "document/document.h"
+#include "forecast/forecast_run.h"
 
 namespace creaseby {
 namespace {
@@ -18,10 +20,11 @@ TEST(BenchCommand, WordsItCannotUseAreRefusedBeforeAnythingRuns) {
         std::vector<std::string> Words;
         const char* Problem;
     } cases[] = {
-        {{"generator=fast"}, "usage: bench [generator=own|std|both] or bench draws [count=N]"},
+        {{"generator=fast"}, "usage: bench [forecast] [generator=own|std|both] or bench draws [count=N]"},
         {{"generator=own", "generator=std"},
-         "usage: bench [generator=own|std|both] or bench draws [count=N]"},
-        {{"draws", "count=5", "more"}, "usage: bench [generator=own|std|both] or bench draws [count=N]"},
+         "usage: bench [forecast] [generator=own|std|both] or bench draws [count=N]"},
+        {{"draws", "count=5", "more"},
+         "usage: bench [forecast] [generator=own|std|both] or bench draws [count=N]"},
         {{"draws", "count=0"}, "bench draws: count must be a whole number from 1 to 1000000000000"},
         {{"draws", "count=-3"}, "bench draws: count must be a whole number from 1 to 1000000000000"},
         {{"draws", "count=12x"}, "bench draws: count must be a whole number from 1 to 1000000000000"},
@@ -62,6 +65,16 @@ TEST(BenchReplay, TheStandardGeneratorPlaysTheSameMatchesAsOurs) {
         EXPECT_EQ(standard.Signature, own.Signature) << "match type " << matchType;
         EXPECT_EQ(standard.Deliveries, own.Deliveries) << "match type " << matchType;
         EXPECT_EQ(standard.Draws, own.Draws) << "match type " << matchType;
+    }
+}
+
+TEST(BenchReplay, AForecastWorkersCopyDrawsFromTheSameGeneratorAsItsDocument) {
+    for (RandomSource::Generator generator :
+         {RandomSource::Generator::Own, RandomSource::Generator::Standard}) {
+        auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 7u);
+        doc->Rng.UseGenerator(generator);
+        const DocumentCopy copy = CopyOfDocument(*doc);
+        EXPECT_EQ(copy->Rng.UsedGenerator(), generator);
     }
 }
 
