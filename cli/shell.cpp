@@ -149,13 +149,9 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         }
         return true;
     }
-    if (cmd == "bench" && w.size() == 2 && w[1] == "forecast") {
-        if (RunForecastBench(out_) != 0) return Fail("the forecast benchmark played different matches");
-        return true;
-    }
     if (cmd == "bench") {
-        if (!noArgs()) return false;
-        if (RunBench(out_) != 0) return Fail("the benchmark played different matches on a repeat run");
+        const std::string problem = RunBenchCommand(out_, {w.begin() + 1, w.end()});
+        if (!problem.empty()) return Fail(problem);
         return true;
     }
     if (cmd == "forecast") return Forecast(w);
