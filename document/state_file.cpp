@@ -46,6 +46,8 @@ bool CCreaseby4Doc::LoadState(const char* path) {
     }
 
     RestoreState(*image, *this);
+    // The file holds no story: the match still in the state is shown without one.
+    Match.Story.Forget(StoryStatus::NotKept);
     ResetRecordsBook();
     ReadRecordsFile(DataFilePath);
     DataLoaded = 1;

@@ -18,6 +18,19 @@ struct AtTheCrease {
     int32_t MultiInningsOdds;
 };
 
+inline void NoteBall(DeliveryRecord& d, const DeliveryRecord& over, int ball, int striker, int batRuns,
+                     ExtraKind extra, int extraRuns, int wicket, int runsAfter, int wicketsAfter) {
+    d = over;
+    d.Ball = static_cast<int8_t>(ball);
+    d.Striker = static_cast<int8_t>(striker);
+    d.BatRuns = static_cast<int8_t>(batRuns);
+    d.Extra = extra;
+    d.ExtraRuns = static_cast<int8_t>(extraRuns);
+    d.Wicket = static_cast<int8_t>(wicket);
+    d.RunsAfter = static_cast<int16_t>(runsAfter);
+    d.WicketsAfter = static_cast<int8_t>(wicketsAfter);
+}
+
 }  // namespace
 
 void CCreaseby4Doc::BowlOver() {
@@ -68,7 +81,15 @@ void CCreaseby4Doc::BowlOver() {
     int overRuns = 0;
     int overWickets = 0;
     int endedAt = 0;  // the delivery that ended the innings, 0 when all six were bowled
+    // What every ball of the over shares; each delivery fills in the rest of its record.
+    DeliveryRecord ballOfOver{};
+    ballOfOver.Over = static_cast<int16_t>(card.Overs);
+    ballOfOver.Innings = static_cast<int8_t>(innings);
+    ballOfOver.Bowler = static_cast<int8_t>(m.Bowler);
+    DeliveryRecord* const firstBall = m.Story.BeginOver();
+    DeliveryRecord* ball = firstBall;
     for (int k = 1; k <= 6; ++k) {
+        const int facing = striker;
         AtTheCrease other;
         AtTheCrease& at = striker == endA.Player   ? endA
                           : striker == endB.Player ? endB
@@ -86,6 +107,8 @@ void CCreaseby4Doc::BowlOver() {
             wickets += 1;
             if (m.SpellLeft[m.Bowler] < 3) m.SpellLeft[m.Bowler] += 2;
             if (w == 1) overWickets += 1;
+            NoteBall(*ball++, ballOfOver, k, facing, 0, ExtraKind::None, 0, m.Story.WicketCount, runs,
+                     wickets);
             if (wickets < 10) {
                 // The new batsman takes strike at the dismissed batsman's end.
                 const int next = eleven[wickets + 1];
@@ -109,6 +132,8 @@ void CCreaseby4Doc::BowlOver() {
 
         const int r = oneDay ? delivery::OneDayRuns(*this, at.StrokeBase, economy, balls, over)
                              : delivery::MultiInningsRunsAgainst(*this, at.Threshold, economy);
+        ExtraKind extra = ExtraKind::None;
+        int extraRuns = 0;
         if (r > 0) {
             maiden = 0;
             const int total = card.BatsmanRuns[striker] += r;
@@ -122,24 +147,30 @@ void CCreaseby4Doc::BowlOver() {
             int v;
             if (y < 2) {
                 v = Random(5);
+                extra = ExtraKind::Wide;
                 card.Wides += v;
                 maiden = 0;
                 overRuns += v;
             } else if (y < 4) {
                 v = Random(2);
+                extra = ExtraKind::NoBall;
                 card.NoBalls += v;
                 maiden = 0;
                 overRuns += v;
             } else if (y < 6) {
                 v = Random(5);
+                extra = ExtraKind::Bye;
                 card.Byes += v;
             } else {
                 v = Random(5);
+                extra = ExtraKind::LegBye;
                 card.LegByes += v;
             }
             card.Extras += v;
             runs += v;
+            extraRuns = v;
         }
+        NoteBall(*ball++, ballOfOver, k, facing, r, extra, extraRuns, 0, runs, wickets);
 
         if (runs >= target) {
             m.MatchOver = 1;
@@ -147,6 +178,7 @@ void CCreaseby4Doc::BowlOver() {
             break;
         }
     }
+    m.Story.EndOver(ball, firstBall);
     m.Striker = striker;
     m.BatsmanA = batsmanA;
     m.BatsmanB = batsmanB;
