@@ -24,6 +24,9 @@ enum PageKind : int32_t {
     TeamAverages = 5,
     LeadingAverages = 6,
     ImportSummary = 9,
+    Commentary = 10,
+    WormChart = 11,
+    ManhattanChart = 12,
 };
 
 struct ViewPorts {
@@ -61,6 +64,17 @@ public:
     void OnShowResultsTable();
     void OnPreferences();
     void OnEditCopy();
+    // The story of the last match: its commentary (innings 0: the innings shown, or the first), and its
+    // worm and Manhattan charts. Refused with a message when no match has been played.
+    void OnCommentary(int innings = 0);
+    void OnWormChart();
+    void OnManhattanChart();
+    // File > Export...: the page shown, as CSV or HTML by the type of file chosen; File > Export Match...:
+    // the whole last match as one HTML file.
+    void OnFileExport();
+    void OnFileExportMatch();
+    // Whether the last match can be told; tells the user when no match has been played.
+    bool StoryAvailable();
 
     // Draws the current page; drawing has side effects: the final scorecard frees navigation, the records,
     // results and averages pages rebuild m_strPageText, and the records pages may write to the records book.
@@ -90,6 +104,7 @@ public:
     int32_t m_nMatchesPerSeries = 5;
     int32_t m_bMatchPlayed = 0;
     std::string m_strPageText;
+    int32_t m_nCommentaryInnings = 1;  // innings on the Commentary page
 
 private:
     void ShowNewMatch();
@@ -107,6 +122,9 @@ private:
     void DrawTeamAverages(Canvas& canvas, const PageGeometry& g);
     void DrawLeadingAverages(Canvas& canvas, const PageGeometry& g);
     void DrawResultsTable(Canvas& canvas, const PageGeometry& g);
+    void DrawCommentary(Canvas& canvas, const PageGeometry& g);
+    void DrawWormChart(Canvas& canvas, const PageGeometry& g);
+    void DrawManhattanChart(Canvas& canvas, const PageGeometry& g);
 
     CCreaseby4Doc& doc_;
     ViewPorts ports_;
