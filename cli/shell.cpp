@@ -230,6 +230,8 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         {"next-opposition", &CCreaseby4View::OnNextOpposition},
         {"previous-opposition", &CCreaseby4View::OnPreviousOpposition},
         {"results", &CCreaseby4View::OnShowResultsTable},
+        {"worm", &CCreaseby4View::OnWormChart},
+        {"manhattan", &CCreaseby4View::OnManhattanChart},
     };
     for (const ViewCommand& page : kPageCommands) {
         if (cmd == page.Name) {

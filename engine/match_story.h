@@ -63,7 +63,7 @@ struct MatchStory {
     }
 
     // Called by the dismissal, before the delivery it belongs to is noted; gives the wicket's number.
-    int NoteWicket(int manner, int fielder, bool bowlersWicket, const char* text) {
+    int NoteWicket(int manner, int fielder, bool bowlersWicket, const char (&text)[kHowOutSize]) {
         if (WicketCount >= kMaxStoryWickets) return 0;
         StoryWicket& w = Wickets[WicketCount];
         w.Manner = static_cast<int8_t>(manner);

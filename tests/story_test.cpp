@@ -4,12 +4,15 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/bench.h"
 #include "document/document.h"
 #include "stats/selection.h"
 #include "tests/engine_support.h"
 #include "tests/fixtures.h"
+#include "view/commentary.h"
+#include "view/page_text.h"
 #include "view/story_card.h"
 
 namespace creaseby::testing {
@@ -82,6 +85,17 @@ TEST_P(StoryAddsUp, EveryInningsOfSeededMatchesCountsUpToItsScorecard) {
         int balls = 0;
         for (int i = 1; i <= m.InningsCount; ++i) {
             ASSERT_EQ(Disagreement(*doc, i), "") << "match " << n;
+            // The commentary closes on the innings' score, with a line for every ball and one for every over.
+            const std::vector<CommentaryLine> lines = BuildCommentary(*doc, i);
+            const InningsCard& card = m.Innings[i];
+            ASSERT_FALSE(lines.empty());
+            const std::string& closing = lines.back().Text;
+            EXPECT_TRUE(lines.back().OverSummary);
+            EXPECT_EQ(closing.rfind(Printf("End of over %d: ", card.Overs), 0), 0u) << closing;
+            EXPECT_NE(closing.find(", " + ScoreText(card.Runs, card.Wickets) + ", "), std::string::npos)
+                << closing;
+            const StorySpan span = InningsSpan(m.Story, i);
+            EXPECT_EQ(static_cast<int>(lines.size()), span.End - span.First + card.Overs);
             for (int p = 0; p < kMaxPlayers; ++p) balls += m.Innings[i].BallsFaced[p];
         }
         // Nothing is recorded beyond the innings played, and every ball faced is a delivery of the story.
