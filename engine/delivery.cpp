@@ -18,17 +18,20 @@ struct AtTheCrease {
     int32_t MultiInningsOdds;
 };
 
+// The whole record in one go, so it is built in registers and stored at once.
 inline void NoteBall(DeliveryRecord& d, const DeliveryRecord& over, int ball, int striker, int batRuns,
                      ExtraKind extra, int extraRuns, int wicket, int runsAfter, int wicketsAfter) {
-    d = over;
-    d.Ball = static_cast<int8_t>(ball);
-    d.Striker = static_cast<int8_t>(striker);
-    d.BatRuns = static_cast<int8_t>(batRuns);
-    d.Extra = extra;
-    d.ExtraRuns = static_cast<int8_t>(extraRuns);
-    d.Wicket = static_cast<int8_t>(wicket);
-    d.RunsAfter = static_cast<int16_t>(runsAfter);
-    d.WicketsAfter = static_cast<int8_t>(wicketsAfter);
+    d = DeliveryRecord{over.Over,
+                       static_cast<int16_t>(runsAfter),
+                       over.Innings,
+                       static_cast<int8_t>(ball),
+                       over.Bowler,
+                       static_cast<int8_t>(striker),
+                       static_cast<int8_t>(batRuns),
+                       extra,
+                       static_cast<int8_t>(extraRuns),
+                       static_cast<int8_t>(wicketsAfter),
+                       static_cast<int8_t>(wicket)};
 }
 
 }  // namespace
