@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the main job on the bundled sample data.
+# Installs what is missing, builds, and runs the main job on the bundled sample data: the desktop program
+# when a display is present, otherwise a sample match played and printed by creaseby-cli.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
-need_packages build-essential cmake libgtest-dev
+need_packages build-essential cmake libgtest-dev qt6-base-dev fonts-liberation2
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCREASEBY_TESTS=OFF >/dev/null
 cmake --build build -j "$(jobs_count)"
-exec ./build/creaseby-cli run/sample.cs
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec ./build/app/creaseby data/test.txt
+fi
+./build/creaseby-cli run/sample.cs
+{
+    echo
+    echo "No display found, so the sample match was played by creaseby-cli. With a display, start the"
+    echo "desktop program with: ./build/app/creaseby data/test.txt"
+} >&2

@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
 need_packages build-essential cmake libgtest-dev
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCREASEBY_SANITIZE=ON -DCREASEBY_WERROR=ON -DCREASEBY_QT=OFF >/dev/null
+# The desktop program, its offscreen and Xvfb tests, and the printout read back from PDF.
+need_packages qt6-base-dev fonts-liberation2 xvfb xauth poppler-utils
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCREASEBY_SANITIZE=ON -DCREASEBY_WERROR=ON >/dev/null
 cmake --build build-test -j "$(jobs_count)"
 ctest --test-dir build-test --output-on-failure -j "$(jobs_count)"

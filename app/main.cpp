@@ -1,9 +1,10 @@
-// creaseby: the desktop program. Until the main window lands, it says so.
+// creaseby [FILE]: the desktop program.
 #include <QApplication>
-#include <QMessageBox>
+
+#include "app/creaseby_app.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMessageBox::information(nullptr, "creaseby4", "The desktop program is being built.");
-    return 0;
+    QApplication qt(argc, argv);
+    creaseby::CCreaseby4App app;
+    return app.Run(QApplication::arguments().mid(1));
 }

@@ -1,0 +1,107 @@
+#include "app/command_table.h"
+
+#include "app/main_frame.h"
+#include "view/view.h"
+
+namespace creaseby {
+namespace {
+
+template <void (CCreaseby4View::*Command)()>
+void ViewCommand(CMainFrame& frame) {
+    (frame.View().*Command)();
+}
+
+template <int Innings>
+void ShowInnings(CMainFrame& frame) {
+    frame.View().OnInnings(Innings);
+}
+
+// A key the framework binds to a command this program does not have: it is taken, and does nothing.
+void Nothing(CMainFrame&) {}
+
+using V = CCreaseby4View;
+using F = CMainFrame;
+
+// clang-format off
+constexpr CommandRow kCommands[] = {
+    {32787, Menu::File, "&Import Team Data\tCtrl+L", "Ctrl+L", "Import player data from text file\nImport Player Data Text", "import", [](F& f) { f.ImportTeamData(); }},
+    {57601, Menu::File, "&Open...\tCtrl+O", "Ctrl+O", "Open an existing document\nOpen", "open", [](F& f) { f.OpenState(); }},
+    {57603, Menu::File, "&Save\tCtrl+S", "Ctrl+S", "Save the active document\nSave", "save", [](F& f) { f.SaveState(); }},
+    {0, Menu::File},
+    {32782, Menu::File, "View Player Data"},
+    {0, Menu::File},
+    {57607, Menu::File, "&Print...\tCtrl+P", "Ctrl+P", "Print the active document\nPrint", "print", [](F& f) { f.Print(); }},
+    {57609, Menu::File, "Print Pre&view", "", "Display full pages\nPrint Preview", "", [](F& f) { f.PrintPreview(); }},
+    {57606, Menu::File, "P&rint Setup...", "", "Change the printer and printing options\nPrint Setup", "", [](F& f) { f.PrintSetup(); }},
+    {0, Menu::File},
+    {kRecentFileListId, Menu::File, "Recent File", "", "Open this document"},
+    {0, Menu::File},
+    {57665, Menu::File, "E&xit", "", "Quit the application; prompts to save documents\nExit", "", [](F& f) { f.close(); }},
+    {57634, Menu::Edit, "&Copy\tCtrl+C", "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard\nCopy", "copy", ViewCommand<&V::OnEditCopy>},
+    {32783, Menu::Match, "Play Match", "", "Start match, championship or series\nMatch", "play_match", ViewCommand<&V::OnPlayMatch>},
+    {32792, Menu::Match, "Continue", "", "Next innings\nContinue", "continue", ViewCommand<&V::OnContinue>},
+    {32806, Menu::Match, "Rematch", "", "Play next match in series\nRematch", "rematch", ViewCommand<&V::OnRematch>},
+    {32777, Menu::Innings, "First Innings", "", "Display first innings\nFirst Innings", "first_innings", ShowInnings<1>},
+    {32778, Menu::Innings, "Second Innings", "", "Display second innings\nSecond Innings", "second_innings", ShowInnings<2>},
+    {32779, Menu::Innings, "Third Innings", "", "Display third innings\nThird Innings", "third_innings", ShowInnings<3>},
+    {32780, Menu::Innings, "Fourth Innings", "", "Display fourth innings\nFourth Innings", "fourth_innings", ShowInnings<4>},
+    {32772, Menu::Averages, "Leading Averages", "", "Display leading averages\nLeading Averages", "leading_averages", ViewCommand<&V::OnLeadingAverages>},
+    {32773, Menu::Averages, "Averages For Each Team", "", "Display averages for each team\nTeam Averages", "team_averages", ViewCommand<&V::OnTeamAverages>},
+    {32774, Menu::Averages, "Current Averages", "", "Display current averages\nCurrent Averages", "current_averages", ViewCommand<&V::OnCurrentAverages>},
+    {32790, Menu::Averages, "Reset Averages"},
+    {32791, Menu::Averages, "Reset Averages and Results"},
+    {0, Menu::Averages},
+    {32807, Menu::Averages, "Next Page", "", "Display next page\nNext", "next_page", ViewCommand<&V::OnNextPage>},
+    {32808, Menu::Averages, "Previous Page", "", "Display previous page\nPrevious", "previous_page", ViewCommand<&V::OnPreviousPage>},
+    {32775, Menu::Records, "Overall Records", "", "Display overall records\nRecords", "overall_records", ViewCommand<&V::OnOverallRecords>},
+    {32776, Menu::Records, "Records For Each Team", "", "Display records for each team\nTeam Records", "team_records", ViewCommand<&V::OnTeamRecords>},
+    {0, Menu::Records},
+    {32809, Menu::Records, "Next Team"},
+    {32810, Menu::Records, "Previous Team"},
+    {0, Menu::Records},
+    {32812, Menu::Records, "Next Opposition", "", "Display records against next team\nNext Opponents", "next_opposition", ViewCommand<&V::OnNextOpposition>},
+    {32813, Menu::Records, "Previous Opposition", "", "Display records against previous team\nPrevious Opponents", "previous_opposition", ViewCommand<&V::OnPreviousOpposition>},
+    {32781, Menu::Results, "Show Results Table", "", "Display results table\nResults", "results", ViewCommand<&V::OnShowResultsTable>},
+    {32788, Menu::Results, "Reset Results Table"},
+    {32789, Menu::Results, "Reset Results and Averages"},
+    {32786, Menu::Options, "Preferences", "", "", "", ViewCommand<&V::OnPreferences>},
+    {59392, Menu::View, "&Toolbar", "", "Show or hide the toolbar\nToggle ToolBar", "", [](F& f) { f.ToggleToolBar(); }, true},
+    {59393, Menu::View, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar", "", [](F& f) { f.ToggleStatusBar(); }, true},
+    {57667, Menu::Help, "&Help Topics", "", "List Help topics\nHelp Topics", "", [](F& f) { f.ShowHelp(); }},
+    {57664, Menu::Help, "&About creaseby4...", "", "Display program information, version number and copyright\nAbout", "", [](F& f) { f.ShowAbout(); }},
+    // Keys without a menu item.
+    {57600, Menu::None, "New", "Ctrl+N", "", "", [](F& f) { f.NewDocument(); }},
+    {57666, Menu::None, "Help", "F1", "", "", [](F& f) { f.ShowHelp(); }},
+    {57668, Menu::None, "Context Help", "Shift+F1", "", "", [](F& f) { f.EnterContextHelp(); }},
+    {57643, Menu::None, "Undo", "Ctrl+Z; Alt+Backspace", "", "", Nothing},
+    {57635, Menu::None, "Cut", "Ctrl+X; Shift+Del", "", "", Nothing},
+    {57637, Menu::None, "Paste", "Ctrl+V; Shift+Ins", "", "", Nothing},
+    {57650, Menu::None, "Next Pane", "F6", "", "", Nothing},
+    {57651, Menu::None, "Previous Pane", "Shift+F6", "", "", Nothing},
+    // Alt+F4 reaches the exit confirmation also where no window manager closes the window for it.
+    {61536, Menu::None, "Close", "Alt+F4", "", "", [](F& f) { f.close(); }},
+};
+
+constexpr int kToolbar[] = {
+    32787, 57601, 57603, 57634, 0,
+    32783, 32792, 32806, 0,
+    32777, 32778, 32779, 32780, 0,
+    32781, 0,
+    32772, 32773, 32774, 0,
+    32775, 32776, 0,
+    32808, 32807, 32813, 32812, 0,
+    57607,
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const CommandRow> Commands() {
+    return kCommands;
+}
+
+std::span<const int> ToolbarLayout() {
+    return kToolbar;
+}
+
+}  // namespace creaseby

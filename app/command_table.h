@@ -1,0 +1,34 @@
+// Every command of the main window as one row of data: its menu, text, keys, status text, toolbar image and
+// what it runs. The main window builds one QAction per row in one loop; menus and toolbar share them.
+#pragma once
+
+#include <span>
+
+namespace creaseby {
+
+class CMainFrame;
+
+enum class Menu { None, File, Edit, Match, Innings, Averages, Records, Results, Options, View, Help };
+
+// The top-level menu titles, in menu-bar order (Menu::File first).
+inline constexpr const char* kMenuTitles[] = {"&File",   "&Edit",   "&Match",  "Innings", "Averages",
+                                              "Records", "Results", "Options", "&View",   "&Help"};
+
+struct CommandRow {
+    int Id = 0;  // 0: a separator in Menu
+    Menu InMenu = Menu::None;
+    const char* Text = "";
+    const char* Keys = "";               // QKeySequence's portable text; several keys separated by "; "
+    const char* Status = "";             // status-bar prompt, a line break, the tool tip
+    const char* Icon = "";               // the toolbar image :/toolbar/<Icon>.png
+    void (*Run)(CMainFrame&) = nullptr;  // nothing to run: always unavailable (grey)
+    bool Checkable = false;
+};
+
+inline constexpr int kRecentFileListId = 57616;  // stands for the recent-file entries in the File menu
+
+std::span<const CommandRow> Commands();
+// The toolbar buttons by command id, 0 for a separator.
+std::span<const int> ToolbarLayout();
+
+}  // namespace creaseby

@@ -1,0 +1,51 @@
+#include "app/creaseby_app.h"
+
+#include <QApplication>
+
+#include "app/main_frame.h"
+#include "app/page_fonts.h"
+#include "app/terms_dialog.h"
+#include "document/document.h"
+#include "document/random.h"
+
+namespace creaseby {
+
+void SetApplicationIdentity() {
+    QCoreApplication::setOrganizationName("Tellbridge");
+    QCoreApplication::setApplicationName("creaseby4");
+    QCoreApplication::setApplicationVersion("4.2.0.0");
+}
+
+CCreaseby4App::CCreaseby4App() = default;
+
+CCreaseby4App::~CCreaseby4App() = default;
+
+bool CCreaseby4App::InitInstance(const QStringList& arguments) {
+    // Dialog controls take the platform's own style, which is already three-dimensional. The settings key
+    // is named before the recent-file list is read, so the list is read from where it is written.
+    SetApplicationIdentity();
+    InstallFontSubstitutes();
+
+    // The document (construction, then New), the main window with its view, shown.
+    doc_ = std::make_unique<CCreaseby4Doc>(nullptr, SeedFromEnvironment());
+    doc_->OnNewDocument();
+    frame_ = std::make_unique<CMainFrame>(*doc_);
+    frame_->resize(900, 760);
+    frame_->show();
+    frame_->setAcceptDrops(true);
+
+    CTermsDlg terms(frame_.get());
+    if (terms.exec() != QDialog::Accepted) return false;
+
+    // A file named on the command line is opened once the terms are accepted: nothing is read or written
+    // before that.
+    if (!arguments.isEmpty()) frame_->OpenPath(arguments.first());
+    return true;
+}
+
+int CCreaseby4App::Run(const QStringList& arguments) {
+    if (!InitInstance(arguments)) return 0;
+    return QApplication::exec();
+}
+
+}  // namespace creaseby

@@ -1,0 +1,162 @@
+#include "app/dialogs/team_selection_dlg.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "app/dialogs/dialog_units.h"
+#include "app/dialogs/shown_text.h"
+#include "stats/team_selection_model.h"
+
+namespace creaseby {
+namespace {
+
+constexpr Side kSides[2] = {Side::Home, Side::Touring};
+
+// Object names by side, for the keyboard-free tests and for anyone driving the form.
+struct SideNames {
+    const char* Group;
+    const char* Prefix;
+};
+constexpr SideNames kNames[2] = {{"Home Team", "home"}, {"Touring Team", "touring"}};
+
+// The radios in the order of the selection modes they choose.
+constexpr const char* kMethodTexts[3] = {"Use computer team selection", "Use first XI",
+                                         "Use manual team selection"};
+constexpr const char* kMethodNames[3] = {"Computer", "FirstEleven", "Manual"};
+
+QString Named(int side, const char* what) {
+    return QString(kNames[side].Prefix) + what;
+}
+
+}  // namespace
+
+CTeamSelectionDlg::CTeamSelectionDlg(TeamSelectionModel& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
+    setObjectName("teamSelectionDialog");
+    setWindowTitle(TeamSelectionModel::kCaption);
+    DialogUnits du(font());
+    setFixedSize(du.X(279), du.Y(221));
+    Build(du);
+    Connect();
+    Refresh();
+}
+
+void CTeamSelectionDlg::BuildSide(const DialogUnits& du, int side, int left) {
+    du.Place(new QGroupBox(kNames[side].Group, this), left, 7, 129, 110);
+    SideControls& c = sides_[side];
+    c.Team = new QComboBox(this);
+    c.Team->setObjectName(Named(side, "Team"));
+    for (int t = 0; t < model_.TeamCount(); ++t) c.Team->addItem(ShownText(model_.TeamName(t)));
+    du.Place(c.Team, left + 7, 20, 115, 12);
+
+    // Each side's radios are a group of their own.
+    c.Method = new QButtonGroup(this);
+    for (int m = 0; m < 3; ++m) {
+        auto* radio = new QRadioButton(kMethodTexts[m], this);
+        radio->setObjectName(Named(side, kMethodNames[m]));
+        c.Method->addButton(radio, m);
+        du.Place(radio, left + 7, 40 + 14 * m, 118, 10);
+    }
+    c.Manual = new QPushButton("Manual Team Selection", this);
+    c.Manual->setObjectName(Named(side, "ManualSelection"));
+    du.Place(c.Manual, left + 7, 92, 96, 14);
+}
+
+void CTeamSelectionDlg::Build(const DialogUnits& du) {
+    BuildSide(du, 0, 7);
+    BuildSide(du, 1, 143);
+
+    oversGroup_ = new QGroupBox("Limited overs matches", this);
+    oversGroup_->setObjectName("oversGroup");
+    du.Place(oversGroup_, 7, 122, 265, 32);
+    oversLabel_ = new QLabel("Overs per innings (min 10, max 60)", this);
+    oversLabel_->setObjectName("oversLabel");
+    du.Place(oversLabel_, 14, 138, 140, 8);
+    overs_ = new QLineEdit(this);
+    overs_->setObjectName("overs");
+    du.Place(overs_, 160, 135, 30, 14);
+
+    du.Place(new QGroupBox("Championships", this), 7, 159, 265, 32);
+    du.Place(new QLabel("Press button for championship fixtures", this), 14, 175, 140, 8);
+    championship_ = new QPushButton("Championship", this);
+    championship_->setObjectName("championship");
+    du.Place(championship_, 160, 172, 60, 14);
+
+    cancel_ = new QPushButton("Cancel", this);
+    cancel_->setObjectName("cancelButton");
+    du.Place(cancel_, 166, 199, 50, 14);
+    ok_ = new QPushButton("OK", this);
+    ok_->setObjectName("okButton");
+    ok_->setDefault(true);
+    du.Place(ok_, 222, 199, 50, 14);
+    setTabOrder(ok_, cancel_);
+}
+
+// Every change the user makes goes to the model, and the whole form is then shown again from it.
+void CTeamSelectionDlg::Connect() {
+    for (int s = 0; s < 2; ++s) {
+        Side side = kSides[s];
+        SideControls& c = sides_[s];
+        connect(c.Team, &QComboBox::currentIndexChanged, this, [this, side](int team) {
+            model_.SelectTeam(side, team);
+            Refresh();
+        });
+        connect(c.Method, &QButtonGroup::idClicked, this, [this, side](int method) {
+            model_.ChooseMethod(side, method);
+            Refresh();
+        });
+        connect(c.Manual, &QPushButton::clicked, this, [this, side] {
+            model_.PressManualSelection(side);
+            Refresh();
+        });
+    }
+    connect(overs_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        model_.SetOversText(text.toStdString());
+        Refresh();
+    });
+    connect(championship_, &QPushButton::clicked, this, [this] {
+        model_.PressChampionship();
+        Refresh();
+    });
+    connect(ok_, &QPushButton::clicked, this, &CTeamSelectionDlg::PressOk);
+    connect(cancel_, &QPushButton::clicked, this, &CTeamSelectionDlg::reject);
+}
+
+void CTeamSelectionDlg::Refresh() {
+    for (int s = 0; s < 2; ++s) {
+        Side side = kSides[s];
+        SideControls& c = sides_[s];
+        {
+            QSignalBlocker block(c.Team);
+            c.Team->setCurrentIndex(model_.Team(side));
+        }
+        c.Method->button(model_.Method(side))->setChecked(true);
+        c.Manual->setEnabled(model_.ManualButtonEnabled(side));
+    }
+    bool oneDay = model_.OversEnabled();
+    oversGroup_->setEnabled(oneDay);
+    oversLabel_->setEnabled(oneDay);
+    overs_->setEnabled(oneDay);
+    QSignalBlocker block(overs_);
+    QString overs = QString::fromStdString(model_.OversText());
+    if (overs_->text() != overs) overs_->setText(overs);
+}
+
+void CTeamSelectionDlg::PressOk() {
+    bool closes = model_.PressOk();
+    Refresh();
+    if (closes) accept();
+}
+
+void CTeamSelectionDlg::reject() {
+    model_.PressCancel();
+    QDialog::reject();
+}
+
+}  // namespace creaseby

@@ -1,0 +1,109 @@
+// The main window: menus, toolbar and status bar built from the command table around the scrolling view,
+// the exit confirmation, files dropped on the window and the recent-file list.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <map>
+#include <memory>
+
+#include "app/dialogs/qt_dialog_runner.h"
+#include "app/qt_clipboard.h"
+#include "app/qt_file_chooser.h"
+#include "app/qt_prompter.h"
+#include "app/recent_files.h"
+#include "app/state_baseline.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QToolBar;
+
+namespace creaseby {
+
+class CCreaseby4Doc;
+class CCreaseby4View;
+class HelpWindow;
+class PageView;
+struct CommandRow;
+
+// Ports that stand in for the Qt ones (tests and the benchmark answer boxes and dialogs from a script).
+struct PortOverrides {
+    Prompter* Prompts = nullptr;
+    FileChooser* Files = nullptr;
+    Clipboard* Clip = nullptr;
+    DialogRunner* Dialogs = nullptr;
+};
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CCreaseby4Doc& doc, const PortOverrides& overrides = {}, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CCreaseby4View& View() { return *view_; }
+    PageView& Page() { return *page_; }
+    QAction* Action(int id) const;
+    QToolBar* ToolBar() const { return toolBar_; }
+    const RecentFiles& Recent() const { return recent_; }
+
+    // Commands the frame carries out itself or finishes after the view.
+    void ImportTeamData();
+    void OpenState();
+    void SaveState();
+    void NewDocument();
+    void Print();
+    void PrintPreview();
+    void PrintSetup();
+    void ToggleToolBar();
+    void ToggleStatusBar();
+    void ShowHelp();
+    void ShowAbout();
+    void EnterContextHelp();
+
+    // A file named on the command line, dropped on the window or picked from the recent-file list: a .txt
+    // file is imported, any other is opened as a state of play.
+    void OpenPath(const QString& path);
+
+    // The current page on the given printer, as Print does after its dialog.
+    bool PrintTo(QPrinter& printer);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateView(const PortOverrides& overrides);
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    QAction* BuildAction(const CommandRow& row);
+    void RefreshRecentMenu();
+    // After Open or Save: a file that now holds the state of play is the new baseline and a recent file.
+    void NoteStateFile();
+    QPrinter& Printer();
+
+    CCreaseby4Doc& doc_;
+    QtPrompter qtPrompter_;
+    QtFileChooser qtFiles_;
+    QtClipboard qtClipboard_;
+    QtDialogRunner qtDialogs_;
+    std::unique_ptr<RoutedFileChooser> files_;
+    Prompter* prompts_ = nullptr;
+    PageView* page_ = nullptr;
+    std::unique_ptr<CCreaseby4View> view_;
+    std::map<int, QAction*> actions_;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentAnchor_ = nullptr;  // "Recent File", shown grey while the list is empty
+    QList<QAction*> recentEntries_;
+    QToolBar* toolBar_ = nullptr;
+    RecentFiles recent_;
+    StateBaseline baseline_;
+    std::unique_ptr<QPrinter> printer_;  // made at the first print: finding printers takes time
+    HelpWindow* help_ = nullptr;
+};
+
+}  // namespace creaseby

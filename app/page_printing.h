@@ -1,0 +1,17 @@
+// Printing and print preview: exactly the current page as OnDraw draws it on the printer's device, one
+// page, no header or footer; text below the printable area is lost.
+#pragma once
+
+#include "platform/canvas.h"
+
+class QPrinter;
+
+namespace creaseby {
+
+class CCreaseby4View;
+
+// Draws the page on the printer; client is the view's client rectangle on screen. False when the printer
+// could not be started.
+bool PrintCurrentPage(CCreaseby4View& view, QPrinter& printer, const Rect& client);
+
+}  // namespace creaseby

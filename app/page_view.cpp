@@ -1,0 +1,70 @@
+#include "app/page_view.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/qt_canvas.h"
+#include "view/view.h"
+
+namespace creaseby {
+
+class PageView::Surface : public QWidget {
+public:
+    Surface(PageView& owner, int width, int height) : QWidget(&owner), owner_(owner) {
+        setFixedSize(width, height);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        owner_.DrawPage(painter);
+    }
+
+private:
+    PageView& owner_;
+};
+
+PageView::PageView(int pageWidth, int pageHeight, QWidget* parent) : QScrollArea(parent) {
+    surface_ = new Surface(*this, pageWidth, pageHeight);
+    setWidget(surface_);
+    setBackgroundRole(QPalette::Base);
+}
+
+DeviceFrame PageView::ScreenFrame() const {
+    // A screen is as wide and high as it has pixels; without one, a common desktop size.
+    QSize screen(1024, 768);
+    if (const QScreen* s = this->screen()) screen = s->geometry().size();
+    QRect client = viewport()->rect();
+    return {screen.width(), screen.height(), {0, 0, client.width(), client.height()}};
+}
+
+void PageView::DrawPage(QPainter& painter) {
+    // The whole page is erased and drawn again at every repaint.
+    painter.fillRect(QRect(QPoint(0, 0), surface_->size()), Qt::white);
+    if (!view_) return;
+    QtCanvas canvas(painter, ScreenFrame());
+    view_->OnDraw(canvas);
+}
+
+void PageView::RepaintNow(CCreaseby4View&) {
+    const QWindow* window = surface_->window()->windowHandle();
+    if (surface_->isVisible() && window && window->isExposed()) {
+        surface_->repaint();
+        return;
+    }
+    // A window that is not on the screen yet still draws the page, so that drawing's side effects happen
+    // before the command returns; it is painted again when it shows.
+    surface_->update();
+    QImage image(surface_->size(), QImage::Format_RGB32);
+    constexpr double kInchesPerMetre = 1 / 0.0254;
+    image.setDotsPerMeterX(static_cast<int>(surface_->logicalDpiX() * kInchesPerMetre));
+    image.setDotsPerMeterY(static_cast<int>(surface_->logicalDpiY() * kInchesPerMetre));
+    QPainter painter(&image);
+    DrawPage(painter);
+}
+
+}  // namespace creaseby

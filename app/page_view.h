@@ -1,0 +1,35 @@
+// The scrolling view: a page surface of the document's page size (700 x 900 pixels) in a scroll area,
+// painted by the view's OnDraw through a QtCanvas, and repainted at once when a command asks.
+#pragma once
+
+#include <QScrollArea>
+
+#include "platform/repainter.h"
+
+class QPainter;
+
+namespace creaseby {
+
+class CCreaseby4View;
+struct DeviceFrame;
+
+class PageView : public QScrollArea, public Repainter {
+    Q_OBJECT
+public:
+    PageView(int pageWidth, int pageHeight, QWidget* parent);
+
+    void SetView(CCreaseby4View* view) { view_ = view; }
+    void RepaintNow(CCreaseby4View& view) override;
+
+    // The screen as a device: its size in pixels and the view's client rectangle (the visible part).
+    DeviceFrame ScreenFrame() const;
+    // Draws the current page on the surface's painter.
+    void DrawPage(QPainter& painter);
+
+private:
+    class Surface;
+    Surface* surface_;
+    CCreaseby4View* view_ = nullptr;
+};
+
+}  // namespace creaseby

@@ -1,0 +1,49 @@
+#include "app/qt_file_chooser.h"
+
+#include <QFileDialog>
+#include <utility>
+
+namespace creaseby {
+namespace {
+
+std::optional<std::string> RunDialog(QWidget* parent, bool save, const std::string& title,
+                                     const FileFilter& filter, const std::string& defaultExt) {
+    QFileDialog dialog(parent, QString::fromStdString(title));
+    dialog.setNameFilter(QString::fromStdString(filter.Name));
+    dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> QtFileChooser::Open(const std::string& title, const FileFilter& filter,
+                                               const std::string& defaultExt) {
+    return RunDialog(parent_, false, title, filter, defaultExt);
+}
+
+std::optional<std::string> QtFileChooser::Save(const std::string& title, const FileFilter& filter,
+                                               const std::string& defaultExt) {
+    return RunDialog(parent_, true, title, filter, defaultExt);
+}
+
+std::optional<std::string> RoutedFileChooser::Route(std::optional<std::string> asked) {
+    chosen_ = std::move(asked);
+    return chosen_;
+}
+
+std::optional<std::string> RoutedFileChooser::Open(const std::string& title, const FileFilter& filter,
+                                                   const std::string& defaultExt) {
+    if (given_) return Route(std::exchange(given_, std::nullopt));
+    return Route(dialogs_.Open(title, filter, defaultExt));
+}
+
+std::optional<std::string> RoutedFileChooser::Save(const std::string& title, const FileFilter& filter,
+                                                   const std::string& defaultExt) {
+    if (given_) return Route(std::exchange(given_, std::nullopt));
+    return Route(dialogs_.Save(title, filter, defaultExt));
+}
+
+}  // namespace creaseby

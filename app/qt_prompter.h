@@ -1,0 +1,19 @@
+// Message boxes of the desktop program: QMessageBox with the caption, buttons and icon the core asks for.
+#pragma once
+
+#include "platform/prompter.h"
+
+class QWidget;
+
+namespace creaseby {
+
+class QtPrompter : public Prompter {
+public:
+    explicit QtPrompter(QWidget* parent) : parent_(parent) {}
+    Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace creaseby

@@ -1,0 +1,54 @@
+#include "app/terms_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dialog_units.h"
+
+namespace creaseby {
+
+const char kTermsText[] =
+    "Creaseby 4.2 is freeware. You may use it, copy it and give it away without charge, with or without "
+    "the sample player data, as long as it is passed on whole and unchanged.\r\n\r\n"
+    "Creaseby is provided as it is, without warranty of any kind, express or implied, including but not "
+    "limited to the warranties of merchantability and fitness for a particular purpose. The whole risk as "
+    "to the quality and performance of the program is with you. In no event shall the authors be liable "
+    "for any claim, damages or other liability arising from the use of the program or from anything done "
+    "with it.\r\n\r\n"
+    "The teams and players of the sample data are fictional. Matches are played by chance from the "
+    "figures given to the program: their results are not predictions of any real match.";
+
+CTermsDlg::CTermsDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Welcome to Creaseby 4.2");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Creaseby 4.2 Terms and Conditions", this));
+
+    auto* terms = new QPlainTextEdit(this);
+    terms->setObjectName("terms");
+    terms->setReadOnly(true);
+    terms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    terms->setPlainText(QString::fromLatin1(kTermsText).replace("\r\n", "\n"));
+    layout->addWidget(terms, 1);
+
+    auto* prompt = new QLabel(
+        "Click on the accept button to agree to the terms and conditions and launch Creaseby 4.", this);
+    prompt->setWordWrap(true);
+    layout->addWidget(prompt);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* accept = buttons->addButton("Accept", QDialogButtonBox::AcceptRole);
+    accept->setObjectName("accept");
+    accept->setDefault(true);
+    QPushButton* cancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+    cancel->setObjectName("cancel");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    resize(DialogUnits(*this, 189, 162).expandedTo(sizeHint()));
+}
+
+}  // namespace creaseby

@@ -1,0 +1,51 @@
+// The desktop program and creaseby-cli run the same core: the same commands with the same seed give the
+// same page text and the same Copy text.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "app/bench/scripted_session.h"
+#include "app/main_frame.h"
+#include "app/tests/frame_test_support.h"
+#include "view/view.h"
+
+namespace creaseby {
+namespace {
+
+// Runs a creaseby-cli script with the seed; its standard output.
+std::string RunCli(const QString& script, int seed) {
+    QProcess cli;
+    cli.start(CREASEBY_CLI, {"--seed", QString::number(seed), "-"});
+    cli.write(script.toUtf8());
+    cli.closeWriteChannel();
+    EXPECT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    return cli.readAllStandardOutput().toStdString();
+}
+
+TEST(CliParity, AMatchPlayedBothWaysGivesTheSameMatchTextAndPageText) {
+    QTemporaryDir desktopScratch, cliScratch;
+    const int seed = 11;
+    QString cliData = QString::fromStdString(testing::ScratchCopy(cliScratch, "one_day.txt"));
+
+    ScriptedSession session(seed);
+    session.Frame().show();
+    session.Import(testing::ScratchCopy(desktopScratch, "one_day.txt"));
+    session.Play("play 2 0 overs=20");
+    session.Trigger(57634);  // Copy: the whole match
+    std::string matchText = session.Clip().Text();
+    EXPECT_EQ(session.Frame().View().m_strPageText, matchText);
+    EXPECT_EQ(RunCli("import " + cliData + "\nplay 2 0 overs=20\ncopy\n", seed), matchText + "\n");
+
+    session.Reveal();
+    session.Trigger(32781);  // Show Results Table
+    session.Trigger(57634);
+    std::string resultsText = session.Clip().Text();
+    ASSERT_FALSE(resultsText.empty());
+    EXPECT_EQ(session.Frame().View().m_strPageText, resultsText);
+    EXPECT_EQ(RunCli("import " + cliData + "\nplay 2 0 overs=20\nreveal\nresults\ncopy\n", seed),
+              resultsText + "\n");
+}
+
+}  // namespace
+}  // namespace creaseby

@@ -1,0 +1,77 @@
+// Helpers of the desktop program's tests: scratch copies of the bundled data, and a hand for the
+// message boxes the real window shows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <ostream>
+#include <string>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace creaseby::testing {
+
+// A copy of a file of data/ in the scratch folder, so the records file written beside it stays there.
+inline std::string ScratchCopy(const QTemporaryDir& scratch, const QString& name) {
+    QString copy = scratch.filePath(name);
+    QFile::remove(copy);
+    QFile::copy(QString(CREASEBY_SOURCE_DIR) + "/data/" + name, copy);
+    return copy.toStdString();
+}
+
+// What a box looked like when it was answered.
+struct SeenBox {
+    QString Caption, Text;
+    QMessageBox::StandardButtons Buttons;
+    QMessageBox::Icon BoxIcon = QMessageBox::NoIcon;
+    bool Seen = false;
+};
+
+// Makes the window the active one, so that its keys reach it.
+inline void Activate(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// Runs action once a modal widget of type T is open, with that widget.
+template <typename T>
+void OnNextModal(std::function<void(T&)> action) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        auto* widget = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!widget) return;
+        timer->stop();
+        timer->deleteLater();
+        action(*widget);
+    });
+    timer->start();
+}
+
+// Presses the button on the next message box that opens, and notes the box; a key instead of a button
+// when key is set (Escape).
+inline void AnswerNextBox(SeenBox& seen, QMessageBox::StandardButton button, int key = 0) {
+    OnNextModal<QMessageBox>([&seen, button, key](QMessageBox& box) {
+        seen = {box.windowTitle(), box.text(), box.standardButtons(), box.icon(), true};
+        if (key != 0) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(&box, &press);
+        } else {
+            box.button(button)->click();
+        }
+    });
+}
+
+}  // namespace creaseby::testing
