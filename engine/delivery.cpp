@@ -18,22 +18,6 @@ struct AtTheCrease {
     int32_t MultiInningsOdds;
 };
 
-// The whole record in one go, so it is built in registers and stored at once.
-inline void NoteBall(DeliveryRecord& d, const DeliveryRecord& over, int ball, int striker, int batRuns,
-                     ExtraKind extra, int extraRuns, int wicket, int runsAfter, int wicketsAfter) {
-    d = DeliveryRecord{over.Over,
-                       static_cast<int16_t>(runsAfter),
-                       over.Innings,
-                       static_cast<int8_t>(ball),
-                       over.Bowler,
-                       static_cast<int8_t>(striker),
-                       static_cast<int8_t>(batRuns),
-                       extra,
-                       static_cast<int8_t>(extraRuns),
-                       static_cast<int8_t>(wicketsAfter),
-                       static_cast<int8_t>(wicket)};
-}
-
 }  // namespace
 
 void CCreaseby4Doc::BowlOver() {
@@ -85,10 +69,7 @@ void CCreaseby4Doc::BowlOver() {
     int overWickets = 0;
     int endedAt = 0;  // the delivery that ended the innings, 0 when all six were bowled
     // What every ball of the over shares; each delivery fills in the rest of its record.
-    DeliveryRecord ballOfOver{};
-    ballOfOver.Over = static_cast<int16_t>(card.Overs);
-    ballOfOver.Innings = static_cast<int8_t>(innings);
-    ballOfOver.Bowler = static_cast<int8_t>(m.Bowler);
+    const uint64_t ballOfOver = DeliveryRecord::Pack(card.Overs, innings, m.Bowler);
     DeliveryRecord* const firstBall = m.Story.BeginOver();
     DeliveryRecord* ball = firstBall;
     for (int k = 1; k <= 6; ++k) {
@@ -110,8 +91,8 @@ void CCreaseby4Doc::BowlOver() {
             wickets += 1;
             if (m.SpellLeft[m.Bowler] < 3) m.SpellLeft[m.Bowler] += 2;
             if (w == 1) overWickets += 1;
-            NoteBall(*ball++, ballOfOver, k, facing, 0, ExtraKind::None, 0, m.Story.WicketCount, runs,
-                     wickets);
+            *ball++ = DeliveryRecord::Ball(ballOfOver, k, facing, 0, ExtraKind::None, 0, m.Story.WicketCount,
+                                           runs, wickets);
             if (wickets < 10) {
                 // The new batsman takes strike at the dismissed batsman's end.
                 const int next = eleven[wickets + 1];
@@ -173,7 +154,7 @@ void CCreaseby4Doc::BowlOver() {
             runs += v;
             extraRuns = v;
         }
-        NoteBall(*ball++, ballOfOver, k, facing, r, extra, extraRuns, 0, runs, wickets);
+        *ball++ = DeliveryRecord::Ball(ballOfOver, k, facing, r, extra, extraRuns, 0, runs, wickets);
 
         if (runs >= target) {
             m.MatchOver = 1;

@@ -22,18 +22,46 @@ enum class ExtraKind : int8_t { None = 0, Wide, NoBall, Bye, LegBye };
 // it was recorded as it was played, or the state was opened from a file, which holds no story.
 enum class StoryStatus : int32_t { NoMatch = 0, Kept, NotKept };
 
-struct DeliveryRecord {
-    int16_t Over;       // completed overs of the innings before this ball: 23 for the ball 23.4
-    int16_t RunsAfter;  // the innings total after the ball
-    int8_t Innings;     // 1..4
-    int8_t Ball;        // 1..6 within the over
-    int8_t Bowler;      // player index of the fielding side
-    int8_t Striker;     // player index of the batting side: the batsman who faced, out or not
-    int8_t BatRuns;     // runs off the bat: 0, 1, 2, 3, 4 or 6
-    ExtraKind Extra;
-    int8_t ExtraRuns;  // 0..4: a wide or a no-ball may be worth nothing and still be called
-    int8_t WicketsAfter;
-    int8_t Wicket;  // 0, or the wicket's number in the match's wicket list counted from 1
+// One delivery in eight bytes, so that a whole test match's story stays small enough to leave the engine's
+// own tables in the cache: the over, its ball and the innings, the bowler and the striker (the batsman who
+// faced, out or not), the runs off the bat, the extra called and its runs (a wide or a no-ball may be worth
+// nothing), the wicket's number in the match's wicket list (0 for none), and the score after the ball.
+class DeliveryRecord {
+public:
+    static constexpr uint64_t Pack(int over, int innings, int bowler) {
+        return Field(over, 0, 9) | Field(innings, 12, 3) | Field(bowler, 15, 5);
+    }
+    // The rest of a ball, added to what its over packed.
+    static constexpr DeliveryRecord Ball(uint64_t over, int ball, int striker, int batRuns, ExtraKind extra,
+                                         int extraRuns, int wicket, int runsAfter, int wicketsAfter) {
+        return DeliveryRecord(over | Field(ball, 9, 3) | Field(striker, 20, 5) | Field(batRuns, 25, 3) |
+                              Field(static_cast<int>(extra), 28, 3) | Field(extraRuns, 31, 3) |
+                              Field(wicketsAfter, 34, 4) | Field(wicket, 38, 6) | Field(runsAfter, 44, 16));
+    }
+    DeliveryRecord() = default;
+
+    int32_t Over() const { return Get(0, 9); }  // completed overs of the innings before the ball: 23 for 23.4
+    int32_t Ball() const { return Get(9, 3); }  // 1..6 within the over
+    int32_t Innings() const { return Get(12, 3); }
+    int32_t Bowler() const { return Get(15, 5); }   // player index of the fielding side
+    int32_t Striker() const { return Get(20, 5); }  // player index of the batting side
+    int32_t BatRuns() const { return Get(25, 3); }
+    ExtraKind Extra() const { return static_cast<ExtraKind>(Get(28, 3)); }
+    int32_t ExtraRuns() const { return Get(31, 3); }
+    int32_t WicketsAfter() const { return Get(34, 4); }
+    int32_t Wicket() const { return Get(38, 6); }
+    int32_t RunsAfter() const { return Get(44, 16); }
+
+private:
+    explicit constexpr DeliveryRecord(uint64_t bits) : bits_(bits) {}
+    static constexpr uint64_t Field(int value, int at, int width) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(value)) & ((uint64_t{1} << width) - 1)) << at;
+    }
+    int32_t Get(int at, int width) const {
+        return static_cast<int32_t>((bits_ >> at) & ((uint64_t{1} << width) - 1));
+    }
+
+    uint64_t bits_;
 };
 
 struct StoryWicket {

@@ -130,8 +130,8 @@ TEST(MatchStory, TheLongestMatchFits) {
     EXPECT_EQ(m.Story.Count, kMaxDeliveries);
     for (int i = 1; i <= m.InningsCount; ++i) EXPECT_EQ(Disagreement(*doc, i), "");
     const DeliveryRecord& last = m.Story.Deliveries[kMaxDeliveries - 1];
-    EXPECT_EQ(last.Ball, 6);
-    EXPECT_EQ(last.RunsAfter, m.Innings[last.Innings].Runs);
+    EXPECT_EQ(last.Ball(), 6);
+    EXPECT_EQ(last.RunsAfter(), m.Innings[last.Innings()].Runs);
 }
 
 TEST(MatchStory, AnOverBeyondTheBufferIsNotKeptAndOverwritesNothing) {

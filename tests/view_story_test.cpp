@@ -51,19 +51,8 @@ struct HandMadeStory : ::testing::Test {
     void Ball(int over, int ball, int bowler, int striker, int bat, ExtraKind extra, int extraRuns, int runs,
               int wickets, int wicket = 0) {
         MatchStory& s = h.Doc().Match.Story;
-        DeliveryRecord& d = s.Deliveries[s.Count++];
-        d = DeliveryRecord{};
-        d.Innings = 1;
-        d.Over = static_cast<int16_t>(over);
-        d.Ball = static_cast<int8_t>(ball);
-        d.Bowler = static_cast<int8_t>(bowler);
-        d.Striker = static_cast<int8_t>(striker);
-        d.BatRuns = static_cast<int8_t>(bat);
-        d.Extra = extra;
-        d.ExtraRuns = static_cast<int8_t>(extraRuns);
-        d.RunsAfter = static_cast<int16_t>(runs);
-        d.WicketsAfter = static_cast<int8_t>(wickets);
-        d.Wicket = static_cast<int8_t>(wicket);
+        s.Deliveries[s.Count++] = DeliveryRecord::Ball(DeliveryRecord::Pack(over, 1, bowler), ball, striker,
+                                                       bat, extra, extraRuns, wicket, runs, wickets);
     }
     void Wicket(int over, int ball, int bowler, int striker, Manner manner, int fielder, int runs,
                 int wickets) {

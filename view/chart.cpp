@@ -100,15 +100,15 @@ std::vector<InningsFigures> ChartFigures(const CCreaseby4Doc& doc) {
         int32_t before = 0;
         for (int32_t d = span.First; d < span.End; ++d) {
             const DeliveryRecord& r = story.Deliveries[d];
-            const int32_t ball = r.Over * 6 + r.Ball;
-            if (static_cast<int32_t>(f.OverRuns.size()) <= r.Over) {
-                f.OverRuns.resize(r.Over + 1, 0);
-                f.OverEndBall.resize(r.Over + 1, r.Over * 6);
+            const int32_t ball = r.Over() * 6 + r.Ball();
+            if (static_cast<int32_t>(f.OverRuns.size()) <= r.Over()) {
+                f.OverRuns.resize(r.Over() + 1, 0);
+                f.OverEndBall.resize(r.Over() + 1, r.Over() * 6);
             }
-            f.OverRuns[r.Over] += r.RunsAfter - before;
-            f.OverEndBall[r.Over] = ball;
-            before = r.RunsAfter;
-            if (r.Wicket > 0) f.Wickets.push_back({ball, r.Over, r.RunsAfter});
+            f.OverRuns[r.Over()] += r.RunsAfter() - before;
+            f.OverEndBall[r.Over()] = ball;
+            before = r.RunsAfter();
+            if (r.Wicket() > 0) f.Wickets.push_back({ball, r.Over(), r.RunsAfter()});
             f.Balls = ball;
         }
         f.Total = before;

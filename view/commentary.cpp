@@ -98,26 +98,26 @@ std::vector<CommentaryLine> BuildCommentary(const CCreaseby4Doc& doc, int32_t in
         const DeliveryRecord& d = story.Deliveries[i];
         const bool last = i + 1 == span.End;
         tally->Add(story, i, last);
-        const std::string bowler = Trimmed(PlayerNameOf(doc, fielding, d.Bowler));
+        const std::string bowler = Trimmed(PlayerNameOf(doc, fielding, d.Bowler()));
         std::string what;
-        if (d.Wicket > 0 && d.Wicket <= story.WicketCount) {
-            const StoryWicket& w = story.Wickets[d.Wicket - 1];
+        if (d.Wicket() > 0 && d.Wicket() <= story.WicketCount) {
+            const StoryWicket& w = story.Wickets[d.Wicket() - 1];
             what = "OUT, " + DismissalWords(w, bowler, Trimmed(PlayerNameOf(doc, fielding, w.Fielder)));
-        } else if (d.Extra != ExtraKind::None) {
-            what = ExtraWords(d.Extra, d.ExtraRuns);
+        } else if (d.Extra() != ExtraKind::None) {
+            what = ExtraWords(d.Extra(), d.ExtraRuns());
         } else {
-            what = StrokeWords(d.BatRuns);
+            what = StrokeWords(d.BatRuns());
         }
-        lines.push_back({Printf("%d.%d ", d.Over, d.Ball) + bowler + " to " +
-                             Trimmed(PlayerNameOf(doc, batting, d.Striker)) + ", " + what + ", " +
-                             ScoreText(d.RunsAfter, d.WicketsAfter),
+        lines.push_back({Printf("%d.%d ", d.Over(), d.Ball()) + bowler + " to " +
+                             Trimmed(PlayerNameOf(doc, batting, d.Striker())) + ", " + what + ", " +
+                             ScoreText(d.RunsAfter(), d.WicketsAfter()),
                          false});
-        overRuns += d.RunsAfter - runsBefore;
-        runsBefore = d.RunsAfter;
-        if (d.Ball == 6 || last) {
-            const BowlingFigures& f = tally->Card().Figures[d.Bowler];
-            lines.push_back({Printf("End of over %d: ", d.Over + 1) + Plural(overRuns, "run", "runs") + ", " +
-                                 ScoreText(d.RunsAfter, d.WicketsAfter) + ", " + bowler + " " +
+        overRuns += d.RunsAfter() - runsBefore;
+        runsBefore = d.RunsAfter();
+        if (d.Ball() == 6 || last) {
+            const BowlingFigures& f = tally->Card().Figures[d.Bowler()];
+            lines.push_back({Printf("End of over %d: ", d.Over() + 1) + Plural(overRuns, "run", "runs") +
+                                 ", " + ScoreText(d.RunsAfter(), d.WicketsAfter()) + ", " + bowler + " " +
                                  FiguresText(f),
                              true});
             overRuns = 0;

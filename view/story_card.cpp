@@ -12,9 +12,9 @@ StorySpan InningsSpan(const MatchStory& story, int32_t innings) {
     StorySpan span;
     const int32_t count = story.Count < 0 ? 0 : (story.Count > kMaxDeliveries ? kMaxDeliveries : story.Count);
     int32_t d = 0;
-    while (d < count && story.Deliveries[d].Innings != innings) ++d;
+    while (d < count && story.Deliveries[d].Innings() != innings) ++d;
     span.First = d;
-    while (d < count && story.Deliveries[d].Innings == innings) ++d;
+    while (d < count && story.Deliveries[d].Innings() == innings) ++d;
     span.End = d;
     return span;
 }
@@ -27,50 +27,50 @@ InningsTally::InningsTally() {
 void InningsTally::Add(const MatchStory& story, int32_t i, bool lastOfInnings) {
     InningsCard& card = card_;
     const DeliveryRecord& d = story.Deliveries[i];
-    if (!IsPlayerIndex(d.Bowler) || !IsPlayerIndex(d.Striker)) return;
-    BowlingFigures& f = card.Figures[d.Bowler];
-    if (d.Ball == 1) {
+    if (!IsPlayerIndex(d.Bowler()) || !IsPlayerIndex(d.Striker())) return;
+    BowlingFigures& f = card.Figures[d.Bowler()];
+    if (d.Ball() == 1) {
         overBalls_ = 0;
         overSpoilt_ = false;
         bool used = false;
-        for (int32_t b = 0; b < card.BowlersUsedCount; ++b) used = used || card.BowlersUsed[b] == d.Bowler;
+        for (int32_t b = 0; b < card.BowlersUsedCount; ++b) used = used || card.BowlersUsed[b] == d.Bowler();
         if (!used && card.BowlersUsedCount < kElevenSize)
-            card.BowlersUsed[card.BowlersUsedCount++] = d.Bowler;
+            card.BowlersUsed[card.BowlersUsedCount++] = d.Bowler();
     }
     overBalls_ += 1;
-    card.BallsFaced[d.Striker] += 1;
-    card.BatsmanRuns[d.Striker] += d.BatRuns;
-    f.Runs += d.BatRuns;
-    if (d.BatRuns > 0) overSpoilt_ = true;
-    switch (d.Extra) {
+    card.BallsFaced[d.Striker()] += 1;
+    card.BatsmanRuns[d.Striker()] += d.BatRuns();
+    f.Runs += d.BatRuns();
+    if (d.BatRuns() > 0) overSpoilt_ = true;
+    switch (d.Extra()) {
         case ExtraKind::Wide:
-            card.Wides += d.ExtraRuns;
-            f.Runs += d.ExtraRuns;
+            card.Wides += d.ExtraRuns();
+            f.Runs += d.ExtraRuns();
             overSpoilt_ = true;
             break;
         case ExtraKind::NoBall:
-            card.NoBalls += d.ExtraRuns;
-            f.Runs += d.ExtraRuns;
+            card.NoBalls += d.ExtraRuns();
+            f.Runs += d.ExtraRuns();
             overSpoilt_ = true;
             break;
         case ExtraKind::Bye:
-            card.Byes += d.ExtraRuns;
+            card.Byes += d.ExtraRuns();
             break;
         case ExtraKind::LegBye:
-            card.LegByes += d.ExtraRuns;
+            card.LegByes += d.ExtraRuns();
             break;
         case ExtraKind::None:
             break;
     }
     card.Extras = card.Wides + card.NoBalls + card.Byes + card.LegByes;
-    if (d.Wicket > 0 && d.Wicket <= story.WicketCount) {
-        const StoryWicket& w = story.Wickets[d.Wicket - 1];
-        if (card.Wickets < kElevenSize) card.FallOfWicket[card.Wickets] = d.RunsAfter;
+    if (d.Wicket() > 0 && d.Wicket() <= story.WicketCount) {
+        const StoryWicket& w = story.Wickets[d.Wicket() - 1];
+        if (card.Wickets < kElevenSize) card.FallOfWicket[card.Wickets] = d.RunsAfter();
         card.Wickets += 1;
         if (w.BowlersWicket) f.Wickets += 1;
-        std::memcpy(card.HowOut[d.Striker], w.Text, kHowOutSize);
+        std::memcpy(card.HowOut[d.Striker()], w.Text, kHowOutSize);
     }
-    card.Runs = d.RunsAfter;
+    card.Runs = d.RunsAfter();
     if (overBalls_ == 6) {
         f.Overs += 1;
         if (!overSpoilt_) f.Maidens += 1;
