@@ -83,7 +83,7 @@ std::string ScoreText(int32_t runs, int32_t wickets) {
     return wickets >= 10 ? Printf("%d all out", runs) : Printf("%d/%d", runs, wickets);
 }
 
-std::vector<CommentaryLine> BuildCommentary(const CCreaseby4Doc& doc, int32_t innings) {
+std::vector<CommentaryLine> BuildCommentary(const CCreaseby4Doc& doc, int32_t innings, int32_t upTo) {
     std::vector<CommentaryLine> lines;
     if (innings < 1 || innings > 4) return lines;
     const MatchState& m = doc.Match;
@@ -94,7 +94,8 @@ std::vector<CommentaryLine> BuildCommentary(const CCreaseby4Doc& doc, int32_t in
     auto tally = std::make_unique<InningsTally>();
     int32_t overRuns = 0;
     int32_t runsBefore = 0;
-    for (int32_t i = span.First; i < span.End; ++i) {
+    const int32_t end = upTo < span.End ? upTo : span.End;
+    for (int32_t i = span.First; i < end; ++i) {
         const DeliveryRecord& d = story.Deliveries[i];
         const bool last = i + 1 == span.End;
         tally->Add(story, i, last);

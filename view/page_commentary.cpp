@@ -24,7 +24,8 @@ void CCreaseby4View::DrawCommentary(Canvas& canvas, const PageGeometry& g) {
     m_strPageText += title + "\n";
     y += g.Lines(1.25);
 
-    for (const CommentaryLine& line : BuildCommentary(doc, i)) {
+    const int32_t upTo = m_nWatchBalls >= 0 ? m_nWatchBalls : kMaxDeliveries;
+    for (const CommentaryLine& line : BuildCommentary(doc, i, upTo)) {
         if (line.OverSummary) canvas.SetTextColour(kBlue);
         canvas.TextOut(2 * g.u, y, line.Text);
         canvas.SetTextColour(kBlack);

@@ -105,6 +105,9 @@ public:
     int32_t m_bMatchPlayed = 0;
     std::string m_strPageText;
     int32_t m_nCommentaryInnings = 1;  // innings on the Commentary page
+    // Watching the match unfold: the deliveries of its story shown so far on the scorecard and commentary
+    // pages, or -1 when the whole match is shown.
+    int32_t m_nWatchBalls = -1;
 
 private:
     void ShowNewMatch();
