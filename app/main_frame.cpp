@@ -26,6 +26,7 @@
 #include "app/page_printing.h"
 #include "app/page_view.h"
 #include "app/qt_canvas.h"
+#include "app/watch_panel.h"
 #include "document/document.h"
 #include "view/view.h"
 
@@ -85,6 +86,9 @@ void CMainFrame::CreateView(const PortOverrides& overrides) {
     view_ = std::make_unique<CCreaseby4View>(doc_, ports);
     page_->SetView(view_.get());
     setCentralWidget(page_);
+    watch_ = new WatchPanel(*view_, this);
+    addDockWidget(Qt::RightDockWidgetArea, watch_);
+    watch_->hide();
 }
 
 QAction* CMainFrame::BuildAction(const CommandRow& row) {
@@ -117,6 +121,8 @@ void CMainFrame::CreateActions() {
         if (row.InMenu == Menu::None) addAction(action);
     }
     recentAnchor_ = actions_[kRecentFileListId];
+    // Matches are shown whole at first, as they always were; watching them is the user's choice.
+    actions_[32835]->setChecked(false);
 }
 
 QAction* CMainFrame::Action(int id) const {
@@ -276,6 +282,29 @@ void CMainFrame::PrintPreview() {
 void CMainFrame::PrintSetup() {
     QPageSetupDialog dialog(&Printer(), this);
     dialog.exec();
+}
+
+void CMainFrame::PlayMatch() {
+    const bool free = view_->m_bNavigationFree != 0;
+    view_->OnPlayMatch();
+    WatchIfPlayed(free);
+}
+
+void CMainFrame::Rematch() {
+    const bool free = view_->m_bNavigationFree != 0;
+    view_->OnRematch();
+    WatchIfPlayed(free);
+}
+
+void CMainFrame::WatchIfPlayed(bool navigationWasFree) {
+    // A match was simulated when the command found navigation free and left it locked on the team sheets.
+    const bool played = navigationWasFree && view_->m_bNavigationFree == 0 && view_->m_nPage == TeamSheets;
+    if (played && actions_[32835]->isChecked()) watch_->Start();
+}
+
+void CMainFrame::ToggleWatch() {
+    // Turning it off shows the rest of a match being watched.
+    if (!actions_[32835]->isChecked() && watch_->Watch().Watching()) watch_->Finish();
 }
 
 void CMainFrame::ToggleToolBar() {

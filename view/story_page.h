@@ -18,4 +18,10 @@ inline constexpr char kStoryNotKept[] =
 // the table font. Gives the y of the next line, or -1 when the match has no story (the page then says so).
 int32_t DrawStoryHeading(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, std::string& text);
 
+class CCreaseby4View;
+
+// Lines of the default font a page of the story needs, so that a screen can make room for all of it; 0 for
+// any other page, which keeps the document's page size.
+int32_t StoryPageLines(CCreaseby4View& view);
+
 }  // namespace creaseby
