@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -153,6 +155,28 @@ TEST_F(StoryInTheDesktop, WithWatchMatchesOnPlayMatchShowsTheMatchUnfoldingAndCh
     Panel().close();
     EXPECT_EQ(View().m_nWatchBalls, -1);
     EXPECT_EQ(View().m_bNavigationFree, 1);
+}
+
+// A commentary is as long as its innings: printed, it goes on over as many sheets as it needs, each cut
+// between two lines, and every ball is on one of them.
+TEST_F(StoryInTheDesktop, APrintedCommentaryGoesOnOverAsManySheetsAsItNeeds) {
+    session_.Play("play 0 1 overs=20");
+    session_.Trigger(kCommentary);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Scratch("commentary.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    ASSERT_TRUE(session_.Frame().PrintTo(printer));
+    QProcess text;
+    text.start("pdftotext", {"-layout", Scratch("commentary.pdf"), "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_GE(printed.count('\f'), 2);  // a form feed ends each sheet
+    const QStringList sheets = printed.split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(sheets.size(), 2);
+    for (const char* ball : {"0.1 ", "19.6 "}) EXPECT_TRUE(printed.contains(ball)) << ball;
+    EXPECT_TRUE(sheets.last().contains("End of over 20:"));
 }
 
 }  // namespace
