@@ -18,6 +18,9 @@ namespace creaseby {
 namespace {
 
 constexpr int32_t kForecastPage = 20;  // the forecast's page kind
+constexpr char kNotATable[] =
+    "Only the averages, records and results pages are tables to write as CSV. Choose a file ending in .html "
+    "to write this page.";
 
 void Tell(CCreaseby4View& view, const std::string& text, const char* caption, Icon icon) {
     if (view.Ports().Prompts) view.Ports().Prompts->Ask(text, caption, Buttons::Ok, icon);
@@ -30,14 +33,30 @@ bool WriteText(CCreaseby4View& view, const std::string& path, const std::string&
     return false;
 }
 
-// A page as an HTML fragment: a chart as its SVG, any other page as its lines and tables.
-std::string PageFragment(CCreaseby4View& view, int32_t page, int32_t innings) {
+// A drawn page as an HTML fragment, and its first line for a title: a chart as its SVG, any other page as
+// its lines and tables. draw puts the page on the canvas it is given.
+struct Fragment {
+    std::string Html;
+    std::string Title;
+};
+template <typename Draw>
+Fragment FragmentOf(Draw draw) {
     TextCanvas text;
-    DrawPageAside(view, page, innings, text);
-    if (text.Shapes().empty()) return HtmlOf(ReadPageTables(text));
-    SvgCanvas svg;
-    DrawPageAside(view, page, innings, svg);
-    return svg.Element();
+    draw(text);
+    const std::vector<PageBlock> blocks = ReadPageTables(text);
+    Fragment f{"", blocks.empty() ? "Creaseby" : blocks[0].Rows[0].Cells[0].Text};
+    if (text.Shapes().empty()) {
+        f.Html = HtmlOf(blocks);
+    } else {
+        SvgCanvas svg;
+        draw(svg);
+        f.Html = svg.Element();
+    }
+    return f;
+}
+
+std::string PageFragment(CCreaseby4View& view, int32_t page, int32_t innings) {
+    return FragmentOf([&](Canvas& c) { DrawPageAside(view, page, innings, c); }).Html;
 }
 
 std::string MatchTitle(const CCreaseby4Doc& doc) {
@@ -90,11 +109,7 @@ bool ExportShownPage(CCreaseby4View& view, const std::string& path) {
     }
     if (format == ExportFormat::Csv) {
         if (!IsTablePage(view.m_nPage)) {
-            Tell(view,
-                 "Only the averages, records and results pages are tables to write as CSV. Choose a file "
-                 "ending "
-                 "in .html to write this page.",
-                 kAppTitle, Icon::Information);
+            Tell(view, kNotATable, kAppTitle, Icon::Information);
             return false;
         }
         // Drawn as a repaint would draw it, with the same side effects.
@@ -107,19 +122,9 @@ bool ExportShownPage(CCreaseby4View& view, const std::string& path) {
              Icon::Information);
         return false;
     }
-    TextCanvas drawn;
-    view.OnDraw(drawn);
-    std::string fragment;
-    if (drawn.Shapes().empty()) {
-        fragment = HtmlOf(ReadPageTables(drawn));
-    } else {
-        SvgCanvas svg;
-        view.OnDraw(svg);
-        fragment = svg.Element();
-    }
-    const std::vector<PageBlock> blocks = ReadPageTables(drawn);
-    const std::string title = blocks.empty() ? "Creaseby" : blocks[0].Rows[0].Cells[0].Text;
-    return WriteText(view, path, HtmlDocument(title, {fragment}));
+    // Drawn as a repaint would draw it, with the same side effects.
+    const Fragment page = FragmentOf([&](Canvas& c) { view.OnDraw(c); });
+    return WriteText(view, path, HtmlDocument(page.Title, {page.Html}));
 }
 
 bool ExportMatch(CCreaseby4View& view, const std::string& path) {

@@ -19,9 +19,10 @@ std::string Number(int32_t n) {
 }  // namespace
 
 int32_t SvgCanvas::FontPixels() const {
-    // A font's height is its cell height; the type itself is about four fifths of it.
-    const int32_t cell = font_.Face.empty() ? metrics_.LineHeight : font_.Height;
-    return std::max(1, cell * 4 / 5 + (font_.Face == "Courier" ? cell / 5 : 0));
+    // A font's height is its cell height. The Courier the pages ask for is laid out one column a character,
+    // and a monospace face that size is about that wide; the others' type is four fifths of the cell.
+    if (font_.Face.empty()) return std::max(1, metrics_.LineHeight * 4 / 5);
+    return std::max(1, font_.Face == "Courier" ? font_.Height : font_.Height * 4 / 5);
 }
 
 std::string SvgCanvas::FontFamily() const {
