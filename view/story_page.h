@@ -1,4 +1,5 @@
-// What the pages of the story share: the match heading, and the note shown when the story was not kept.
+// What the pages of the story share: the match heading, the note shown when the story was not kept, and
+// how long they run.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 namespace creaseby {
 
 class CCreaseby4Doc;
+class CCreaseby4View;
 class Canvas;
 struct PageGeometry;
 
@@ -17,8 +19,6 @@ inline constexpr char kStoryNotKept[] =
 // Draws the match heading at (2u, h) in the default font and starts the page text with it, then selects
 // the table font. Gives the y of the next line, or -1 when the match has no story (the page then says so).
 int32_t DrawStoryHeading(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, std::string& text);
-
-class CCreaseby4View;
 
 // Lines of the default font a page of the story needs, so that a screen can make room for all of it; 0 for
 // any other page, which keeps the document's page size.
