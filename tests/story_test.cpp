@@ -1,7 +1,9 @@
 // The story of a match: every delivery is kept, and counted up it gives the scorecard the engine wrote.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "bench/bench.h"
 #include "document/document.h"
 #include "stats/selection.h"
+#include "tests/cli_runner.h"
 #include "tests/engine_support.h"
 #include "tests/fixtures.h"
 #include "view/commentary.h"
@@ -144,7 +147,29 @@ TEST(MatchStory, AnOverBeyondTheBufferIsNotKeptAndOverwritesNothing) {
     EXPECT_EQ(story.Count, kMaxDeliveries - 3);
 }
 
-TEST(MatchStory, NewOpenAndImportLeaveNoStoryToTell) {
+TEST(MatchStory, AfterOpenAMatchPlayedBeforeIsShownWithoutItsStory) {
+    const std::filesystem::path dir = ScratchDir("story-open");
+    const std::string state = (dir / "state.ckt").string();
+    auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 5u);
+    doc->OnNewDocument();
+    LoadBenchSquads(*doc, OneDay, 2);
+    std::snprintf(doc->DataFilePath, kDataPathSize, "%s", (dir / "squads.txt").string().c_str());
+    ASSERT_TRUE(doc->SaveState(state.c_str()));
+    // No match yet: there is still none after Open.
+    ASSERT_TRUE(doc->LoadState(state.c_str()));
+    EXPECT_EQ(doc->Match.Story.Status, StoryStatus::NoMatch);
+    PlayBetween(*doc, 0, 1);
+    ASSERT_TRUE(doc->LoadState(state.c_str()));
+    EXPECT_EQ(doc->Match.Story.Status, StoryStatus::NotKept);
+    EXPECT_EQ(doc->Match.Story.Count, 0);
+    doc->DataLoaded = 0;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(MatchStory, NewAndImportLeaveNoStoryToTell) {
+    const std::filesystem::path dir = ScratchDir("story-new");
+    std::filesystem::copy_file(std::filesystem::path(CREASEBY_SOURCE_DIR) / "data" / "one_day.txt",
+                               dir / "one_day.txt");
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 5u);
     doc->OnNewDocument();
     EXPECT_EQ(doc->Match.Story.Status, StoryStatus::NoMatch);
@@ -155,6 +180,15 @@ TEST(MatchStory, NewOpenAndImportLeaveNoStoryToTell) {
     doc->OnNewDocument();
     EXPECT_EQ(doc->Match.Story.Status, StoryStatus::NoMatch);
     EXPECT_EQ(doc->Match.Story.Count, 0);
+
+    // New players: the last match's story would name them, so there is none.
+    LoadBenchSquads(*doc, OneDay, 2);
+    PlayBetween(*doc, 0, 1);
+    doc->ImportPlayerData((dir / "one_day.txt").string().c_str());
+    ASSERT_EQ(doc->ImportFailed, 0);
+    EXPECT_EQ(doc->Match.Story.Status, StoryStatus::NoMatch);
+    doc->DataLoaded = 0;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
