@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "app/dialog_units.h"
+#include "app/dialogs/dialog_units.h"
 
 namespace creaseby {
 
@@ -33,7 +33,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons, 2, 1, Qt::AlignRight | Qt::AlignBottom);
 
-    resize(DialogUnits(*this, 238, 110).expandedTo(sizeHint()));
+    DialogUnits units(font());
+    resize(QSize(units.X(238), units.Y(110)).expandedTo(sizeHint()));
 }
 
 }  // namespace creaseby

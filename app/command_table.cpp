@@ -1,6 +1,8 @@
 #include "app/command_table.h"
 
+#include "app/forecast_command.h"
 #include "app/main_frame.h"
+#include "forecast/forecast_run.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -27,8 +29,8 @@ constexpr CommandRow kCommands[] = {
     {32787, Menu::File, "&Import Team Data\tCtrl+L", "Ctrl+L", "Import player data from text file\nImport Player Data Text", "import", [](F& f) { f.ImportTeamData(); }},
     {57601, Menu::File, "&Open...\tCtrl+O", "Ctrl+O", "Open an existing document\nOpen", "open", [](F& f) { f.OpenState(); }},
     {57603, Menu::File, "&Save\tCtrl+S", "Ctrl+S", "Save the active document\nSave", "save", [](F& f) { f.SaveState(); }},
-    {32830, Menu::File, "&Export...", "", "Write the page shown as a CSV or HTML file\nExport", "", ViewCommand<&V::OnFileExport>},
-    {32831, Menu::File, "Export &Match...", "", "Write the whole last match as one HTML file\nExport Match", "", ViewCommand<&V::OnFileExportMatch>},
+    {32840, Menu::File, "&Export...", "", "Write the page shown as a CSV or HTML file\nExport", "", ViewCommand<&V::OnFileExport>},
+    {32841, Menu::File, "Export &Match...", "", "Write the whole last match as one HTML file\nExport Match", "", ViewCommand<&V::OnFileExportMatch>},
     {0, Menu::File},
     {32782, Menu::File, "View Player Data"},
     {0, Menu::File},
@@ -43,12 +45,13 @@ constexpr CommandRow kCommands[] = {
     {32783, Menu::Match, "Play Match", "", "Start match, championship or series\nMatch", "play_match", [](F& f) { f.PlayMatch(); }},
     {32792, Menu::Match, "Continue", "", "Next innings\nContinue", "continue", ViewCommand<&V::OnContinue>},
     {32806, Menu::Match, "Rematch", "", "Play next match in series\nRematch", "rematch", [](F& f) { f.Rematch(); }},
+    {kForecastCommandId, Menu::Match, "Forecast", "", "Forecast the series or championship from many simulated runs\nForecast", "forecast", [](F& f) { RunForecastCommand(f, kDefaultForecastRuns); }},
     {0, Menu::Match},
-    {32832, Menu::Match, "Commentary", "", "Display the last match ball by ball\nCommentary", "", [](F& f) { f.View().OnCommentary(); }},
-    {32833, Menu::Match, "Worm Chart", "", "Display the runs of each innings over by over\nWorm", "", ViewCommand<&V::OnWormChart>},
-    {32834, Menu::Match, "Manhattan Chart", "", "Display the runs of each over as bars\nManhattan", "", ViewCommand<&V::OnManhattanChart>},
+    {32842, Menu::Match, "Commentary", "", "Display the last match ball by ball\nCommentary", "", [](F& f) { f.View().OnCommentary(); }},
+    {32843, Menu::Match, "Worm Chart", "", "Display the runs of each innings over by over\nWorm", "", ViewCommand<&V::OnWormChart>},
+    {32844, Menu::Match, "Manhattan Chart", "", "Display the runs of each over as bars\nManhattan", "", ViewCommand<&V::OnManhattanChart>},
     {0, Menu::Match},
-    {32835, Menu::Match, "Watch Matches", "", "Show each match unfold ball by ball as it is played\nWatch", "", [](F& f) { f.ToggleWatch(); }, true},
+    {kWatchCommandId, Menu::Match, "Watch Matches", "", "Show each match unfold ball by ball as it is played\nWatch", "", [](F& f) { f.ToggleWatch(); }, true},
     {32777, Menu::Innings, "First Innings", "", "Display first innings\nFirst Innings", "first_innings", ShowInnings<1>},
     {32778, Menu::Innings, "Second Innings", "", "Display second innings\nSecond Innings", "second_innings", ShowInnings<2>},
     {32779, Menu::Innings, "Third Innings", "", "Display third innings\nThird Innings", "third_innings", ShowInnings<3>},
@@ -92,7 +95,7 @@ constexpr CommandRow kCommands[] = {
 
 constexpr int kToolbar[] = {
     32787, 57601, 57603, 57634, 0,
-    32783, 32792, 32806, 0,
+    32783, 32792, 32806, kForecastCommandId, 0,
     32777, 32778, 32779, 32780, 0,
     32781, 0,
     32772, 32773, 32774, 0,

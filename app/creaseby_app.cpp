@@ -1,6 +1,8 @@
 #include "app/creaseby_app.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QUrl>
 
 #include "app/main_frame.h"
 #include "app/page_fonts.h"
@@ -8,12 +10,21 @@
 #include "document/document.h"
 #include "document/random.h"
 
+// The artwork and the help page are compiled into the static library; naming them here keeps the linker
+// from leaving them out of the programs that link it.
+static void LoadResources() {
+    Q_INIT_RESOURCE(creaseby);
+}
+
 namespace creaseby {
 
 void SetApplicationIdentity() {
+    LoadResources();
     QCoreApplication::setOrganizationName("Tellbridge");
     QCoreApplication::setApplicationName("creaseby4");
     QCoreApplication::setApplicationVersion("4.2.0.0");
+    // Ties the windows to the desktop entry, for its icon and name in the desktop's window lists.
+    QGuiApplication::setDesktopFileName("creaseby");
 }
 
 CCreaseby4App::CCreaseby4App() = default;
@@ -25,6 +36,7 @@ bool CCreaseby4App::InitInstance(const QStringList& arguments) {
     // is named before the recent-file list is read, so the list is read from where it is written.
     SetApplicationIdentity();
     InstallFontSubstitutes();
+    QApplication::setWindowIcon(QIcon(":/icons/creaseby.png"));
 
     // The document (construction, then New), the main window with its view, shown.
     doc_ = std::make_unique<CCreaseby4Doc>(nullptr, SeedFromEnvironment());
@@ -39,7 +51,11 @@ bool CCreaseby4App::InitInstance(const QStringList& arguments) {
 
     // A file named on the command line is opened once the terms are accepted: nothing is read or written
     // before that.
-    if (!arguments.isEmpty()) frame_->OpenPath(arguments.first());
+    if (!arguments.isEmpty()) {
+        // A desktop may hand the file over as a file: address.
+        QUrl address(arguments.first());
+        frame_->OpenPath(address.isLocalFile() ? address.toLocalFile() : arguments.first());
+    }
     return true;
 }
 

@@ -1,10 +1,14 @@
 // creaseby [FILE]: the desktop program.
 #include <QApplication>
 
+#include "app/command_line.h"
 #include "app/creaseby_app.h"
 
 int main(int argc, char** argv) {
+    if (auto status = creaseby::RunInformationOption(argc, argv)) return *status;
     QApplication qt(argc, argv);
+    QStringList arguments = QApplication::arguments().mid(1);
+    if (auto status = creaseby::TakeFileArgument(arguments)) return *status;
     creaseby::CCreaseby4App app;
-    return app.Run(QApplication::arguments().mid(1));
+    return app.Run(arguments);
 }

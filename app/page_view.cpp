@@ -18,7 +18,9 @@ namespace creaseby {
 class PageView::Surface : public QWidget {
 public:
     Surface(PageView& owner, int width, int height) : QWidget(&owner), owner_(owner) {
-        setFixedSize(width, height);
+        // The page scrolls within 700 x 900 pixels; a larger window shows (and repaints) all of its client
+        // area, as the page is laid out on the client rectangle.
+        setMinimumSize(width, height);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -36,6 +38,7 @@ PageView::PageView(int pageWidth, int pageHeight, QWidget* parent)
     : QScrollArea(parent), pageHeight_(pageHeight) {
     surface_ = new Surface(*this, pageWidth, pageHeight);
     setWidget(surface_);
+    setWidgetResizable(true);
     setBackgroundRole(QPalette::Base);
 }
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include "app/dialogs/shown_text.h"
 #include "app/page_fonts.h"
-#include "view/characters.h"
 
 namespace creaseby {
 namespace {
@@ -16,13 +16,6 @@ QColor ToQColor(Colour c) {
 }
 
 }  // namespace
-
-QString DisplayText(const std::string& text) {
-    std::string utf8;
-    utf8.reserve(text.size());
-    for (const std::string& character : SplitCharacters(text)) utf8 += character;
-    return QString::fromStdString(utf8);
-}
 
 QtCanvas::QtCanvas(QPainter& painter, const DeviceFrame& frame)
     : painter_(painter), frame_(frame), defaultFont_(DefaultDeviceFont(painter.device())) {
@@ -47,7 +40,7 @@ void QtCanvas::SetTextColour(Colour colour) {
 }
 
 void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
-    QString shown = DisplayText(text);
+    QString shown = ShownText(text);
     QFontMetrics metrics(painter_.font(), painter_.device());
     int left = align_ == TextAlign::CentreTop ? x - metrics.horizontalAdvance(shown) / 2 : x;
     // The point is the text's top edge; QPainter places text on its baseline.
@@ -56,7 +49,7 @@ void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
 
 TextSize QtCanvas::TextExtent(const std::string& text) const {
     QFontMetrics metrics(painter_.font(), painter_.device());
-    return {metrics.horizontalAdvance(DisplayText(text)), metrics.height()};
+    return {metrics.horizontalAdvance(ShownText(text)), metrics.height()};
 }
 
 void QtCanvas::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour, int32_t width) {

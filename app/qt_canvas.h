@@ -40,7 +40,4 @@ private:
     TextAlign align_ = TextAlign::LeftTop;
 };
 
-// A page text as the reader sees it: UTF-8 when the whole text is valid UTF-8, otherwise Windows-1252.
-QString DisplayText(const std::string& text);
-
 }  // namespace creaseby

@@ -3,12 +3,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "app/qt_canvas.h"
+#include "app/dialogs/shown_text.h"
 
 namespace creaseby {
 
 void QtClipboard::SetText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(DisplayText(text));
+    QGuiApplication::clipboard()->setText(ShownText(text));
 }
 
 }  // namespace creaseby

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/qt_canvas.h"
+#include "app/dialogs/shown_text.h"
 
 namespace creaseby {
 namespace {
@@ -55,9 +55,9 @@ Answer CautiousAnswer(Buttons buttons) {
 }  // namespace
 
 Answer QtPrompter::Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
-    QMessageBox box(ToQtIcon(icon), DisplayText(caption), DisplayText(text), ToQtButtons(buttons), parent_);
-    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(
-        FirstButton(buttons) == Answer::Ok ? QMessageBox::Ok : QMessageBox::Yes));
+    QMessageBox box(ToQtIcon(icon), ShownText(caption), ShownText(text), ToQtButtons(buttons), parent_);
+    // Enter presses the first button, as an unanswered box would be taken.
+    box.setDefaultButton(FirstButton(buttons) == Answer::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     switch (box.exec()) {
         case QMessageBox::Ok:
             return Answer::Ok;

@@ -6,18 +6,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_units.h"
+#include "app/dialogs/dialog_units.h"
 
 namespace creaseby {
 
 const char kTermsText[] =
     "Creaseby 4.2 is freeware. You may use it, copy it and give it away without charge, with or without "
-    "the sample player data, as long as it is passed on whole and unchanged.\r\n\r\n"
+    "the sample player data, as long as it is passed on whole and unchanged.\n\n"
     "Creaseby is provided as it is, without warranty of any kind, express or implied, including but not "
     "limited to the warranties of merchantability and fitness for a particular purpose. The whole risk as "
     "to the quality and performance of the program is with you. In no event shall the authors be liable "
     "for any claim, damages or other liability arising from the use of the program or from anything done "
-    "with it.\r\n\r\n"
+    "with it.\n\n"
     "The teams and players of the sample data are fictional. Matches are played by chance from the "
     "figures given to the program: their results are not predictions of any real match.";
 
@@ -30,7 +30,7 @@ CTermsDlg::CTermsDlg(QWidget* parent) : QDialog(parent) {
     terms->setObjectName("terms");
     terms->setReadOnly(true);
     terms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    terms->setPlainText(QString::fromLatin1(kTermsText).replace("\r\n", "\n"));
+    terms->setPlainText(kTermsText);
     layout->addWidget(terms, 1);
 
     auto* prompt = new QLabel(
@@ -48,7 +48,8 @@ CTermsDlg::CTermsDlg(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    resize(DialogUnits(*this, 189, 162).expandedTo(sizeHint()));
+    DialogUnits units(font());
+    resize(QSize(units.X(189), units.Y(162)).expandedTo(sizeHint()));
 }
 
 }  // namespace creaseby

@@ -15,6 +15,11 @@ class CCreaseby4Doc;
 // The players are the bundled data files of data/, or squads made in code for a form whose file is missing.
 int RunBench(std::ostream& out);
 
+// `bench forecast`: runs per second of a forecast with one thread and with every core, the speed-up, and
+// the cost of a run against playing the same matches on one document directly. Returns 0, or 1 when the
+// three played different matches.
+int RunForecastBench(std::ostream& out);
+
 // The first `matches` matches of a form's benchmark run, played untimed: what a change to the engine
 // must leave alone unless it means to change behaviour.
 struct BenchReplay {

@@ -8,6 +8,9 @@
 #include "bench/bench.h"
 #include "cli/words.h"
 #include "document/document.h"
+#include "document/file_io.h"
+#include "forecast/forecast_request.h"
+#include "forecast/report.h"
 #include "view/export.h"
 #include "view/render_page.h"
 #include "view/view.h"
@@ -56,7 +59,9 @@ Shell::~Shell() {
 }
 
 bool Shell::Fail(const std::string& message) {
-    err_ << "creaseby-cli: " << message << '\n';
+    err_ << "creaseby-cli: ";
+    if (lineNumber_ > 0) err_ << "line " << lineNumber_ << ": ";
+    err_ << message << '\n';
     return false;
 }
 
@@ -73,9 +78,11 @@ int Shell::Run(std::istream& in, bool interactive) {
             out_ << "creaseby> " << std::flush;
         }
         if (!std::getline(in, line)) break;
+        ++lineNumber_;
         if (!RunLine(line)) return 2;
         out_.flush();
     }
+    lineNumber_ = 0;
     return 0;
 }
 
@@ -86,6 +93,10 @@ bool Shell::RunLine(const std::string& line) {
     if (!words) return Fail("unterminated quote in: " + line);
     if (words->empty()) return true;
     return Dispatch(*words);
+}
+
+bool Shell::RunWords(const std::vector<std::string>& words) {
+    return Dispatch(words);
 }
 
 bool Shell::Dispatch(const std::vector<std::string>& w) {
@@ -139,11 +150,17 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         }
         return true;
     }
+    if (cmd == "bench" && w.size() == 2 && w[1] == "forecast") {
+        if (RunForecastBench(out_) != 0) return Fail("the forecast benchmark played different matches");
+        return true;
+    }
     if (cmd == "bench") {
         if (!noArgs()) return false;
         if (RunBench(out_) != 0) return Fail("the benchmark played different matches on a repeat run");
         return true;
     }
+    if (cmd == "forecast") return Forecast(w);
+    if (cmd == "forecast-merge") return MergeForecast(w);
     if (cmd == "show") {
         if (!noArgs()) return false;
         out_ << RenderPage(*view_, colour_);
@@ -241,6 +258,56 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         }
     }
     return Fail("unknown command '" + cmd + "'");
+}
+
+// Plays the forecast from the state of play; a shard writes its tallies, a whole forecast prints its report
+// and shows it on its page.
+bool Shell::Forecast(const std::vector<std::string>& w) {
+    ForecastRequest request;
+    std::string error;
+    if (!ParseForecastRequest({w.begin() + 1, w.end()}, request, error)) return Fail(error);
+    ForecastRunOptions options;
+    options.Runs = request.Runs;
+    options.Threads = request.Threads.value_or(AllCores());
+    options.Seed = request.Seed.value_or(DefaultForecastSeed(doc_->Rng.FixedSeed()));
+    options.ShardIndex = request.ShardIndex;
+    options.ShardCount = request.ShardCount;
+    auto shard = PlayForecast(*doc_, view_->ForecastSetupNow(), options, error);
+    if (!shard) {
+        prompter_.Ask(error, kForecastCaption, Buttons::Ok, Icon::Warning);
+        return true;
+    }
+    if (!request.Out.empty()) {
+        const std::string json = ShardJson(*shard);
+        if (!ReplaceFile(FullPath(request.Out), {json.begin(), json.end()}))
+            return Fail("cannot write the forecast tallies to " + request.Out);
+    }
+    if (!request.Sharded) ShowForecastReport(*shard, request.Json);
+    return true;
+}
+
+bool Shell::MergeForecast(const std::vector<std::string>& w) {
+    std::vector<std::string> paths;
+    bool json = false;
+    for (size_t i = 1; i < w.size(); ++i) {
+        if (w[i] == "format=json" || w[i] == "format=table") {
+            json = w[i] == "format=json";
+        } else {
+            paths.push_back(FullPath(w[i]));
+        }
+    }
+    if (paths.empty()) return Fail("usage: forecast-merge FILE... [format=json]");
+    std::string refusal;
+    auto merged = MergeShardFiles(paths, refusal);
+    if (!merged) return Fail(refusal);
+    ShowForecastReport(*merged, json);
+    return true;
+}
+
+void Shell::ShowForecastReport(const ForecastShard& shard, bool json) {
+    auto report = std::make_shared<ForecastReport>(BuildReport(shard.Header, shard.Tally));
+    out_ << (json ? ReportJson(*report) : ReportTable(*report));
+    view_->ShowForecast(std::move(report));
 }
 
 }  // namespace creaseby

@@ -16,6 +16,7 @@ namespace creaseby {
 
 class CCreaseby4Doc;
 class CCreaseby4View;
+struct ForecastShard;
 
 class Shell {
 public:
@@ -27,6 +28,9 @@ public:
 
     // Runs one line; false when it could not be understood (the message has gone to err).
     bool RunLine(const std::string& line);
+
+    // Runs one command already split into words, such as a file named on the command line.
+    bool RunWords(const std::vector<std::string>& words);
 
     CCreaseby4Doc& Document() { return *doc_; }
     CCreaseby4View& View() { return *view_; }
@@ -40,9 +44,13 @@ private:
     bool Fail(const std::string& message);
     std::string FullPath(const std::string& path) const;
     bool Dispatch(const std::vector<std::string>& words);
+    bool Forecast(const std::vector<std::string>& words);
+    bool MergeForecast(const std::vector<std::string>& words);
+    void ShowForecastReport(const ForecastShard& shard, bool json);
 
     std::ostream& out_;
     std::ostream& err_;
+    int lineNumber_ = 0;   // of the line Run is on, named in its messages; 0 outside Run
     bool colour_ = false;  // ANSI colours on a terminal
     ScriptedPrompter prompter_;
     ScriptedFileChooser files_;

@@ -145,8 +145,8 @@ TEST(CsvExport, APageThatIsNotATableIsRefusedAndNothingIsWritten) {
     ASSERT_EQ(s.h.prompter.Shown().size(), 1u);
     EXPECT_EQ(
         s.h.prompter.Shown()[0].Text,
-        "Only the averages, records and results pages are tables to write as CSV. Choose a file ending in "
-        ".html to write this page.");
+        "Only the averages, records, results and forecast pages are tables to write as CSV. Choose a file "
+        "ending in .html to write this page.");
     EXPECT_FALSE(fs::exists(file));
     fs::remove_all(s.dir);
 }
@@ -330,7 +330,7 @@ TEST(ChartCommand, TheSvgParsesAndItsBarsStandWhereTheFiguresPutThem) {
         EXPECT_EQ(got, want) << "innings " << k + 1;
     }
     // The team sheets are no table: refused, nothing written.
-    EXPECT_NE(run.Out.find("[creaseby4] Only the averages, records and results pages are tables"),
+    EXPECT_NE(run.Out.find("[creaseby4] Only the averages, records, results and forecast pages are tables"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(dir / "sheets.csv"));
     fs::remove_all(dir);

@@ -59,6 +59,9 @@ void CCreaseby4View::OnDraw(Canvas& canvas) {
         case ManhattanChart:
             DrawManhattanChart(canvas, g);
             break;
+        case ForecastPage:
+            DrawForecast(canvas, g);
+            break;
         default:
             break;
     }

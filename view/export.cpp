@@ -17,9 +17,9 @@
 namespace creaseby {
 namespace {
 
-constexpr int32_t kForecastPage = 20;  // the forecast's page kind
 constexpr char kNotATable[] =
-    "Only the averages, records and results pages are tables to write as CSV. Choose a file ending in .html "
+    "Only the averages, records, results and forecast pages are tables to write as CSV. Choose a file ending "
+    "in .html "
     "to write this page.";
 
 void Tell(CCreaseby4View& view, const std::string& text, const char* caption, Icon icon) {
@@ -82,7 +82,7 @@ std::optional<ExportFormat> ExportFormatOf(const std::string& path) {
 
 bool IsTablePage(int32_t page) {
     return page == Records || page == ResultsTable || page == TeamAverages || page == LeadingAverages ||
-           page == kForecastPage;
+           page == ForecastPage;
 }
 
 void DrawPageAside(CCreaseby4View& view, int32_t page, int32_t innings, Canvas& canvas) {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "forecast/forecast_plan.h"
 
 namespace creaseby {
 
@@ -14,6 +17,7 @@ class Clipboard;
 class DialogRunner;
 class Repainter;
 struct PageGeometry;
+struct ForecastReport;
 
 enum PageKind : int32_t {
     Welcome = 0,
@@ -27,6 +31,7 @@ enum PageKind : int32_t {
     Commentary = 10,
     WormChart = 11,
     ManhattanChart = 12,
+    ForecastPage = 20,
 };
 
 struct ViewPorts {
@@ -76,6 +81,11 @@ public:
     // Whether the last match can be told; tells the user when no match has been played.
     bool StoryAvailable();
 
+    // The view's part of the state a forecast starts from.
+    ForecastSetup ForecastSetupNow() const;
+    // Shows a finished forecast on its page, when the pages may be changed (not while a match is revealed).
+    void ShowForecast(std::shared_ptr<const ForecastReport> report);
+
     // Draws the current page; drawing has side effects: the final scorecard frees navigation, the records,
     // results and averages pages rebuild m_strPageText, and the records pages may write to the records book.
     void OnDraw(Canvas& canvas);
@@ -108,6 +118,7 @@ public:
     // Watching the match unfold: the deliveries of its story shown so far on the scorecard and commentary
     // pages, or -1 when the whole match is shown.
     int32_t m_nWatchBalls = -1;
+    std::shared_ptr<const ForecastReport> m_pForecast;  // the last forecast shown
 
 private:
     void ShowNewMatch();
@@ -128,6 +139,7 @@ private:
     void DrawCommentary(Canvas& canvas, const PageGeometry& g);
     void DrawWormChart(Canvas& canvas, const PageGeometry& g);
     void DrawManhattanChart(Canvas& canvas, const PageGeometry& g);
+    void DrawForecast(Canvas& canvas, const PageGeometry& g);
 
     CCreaseby4Doc& doc_;
     ViewPorts ports_;

@@ -10,14 +10,14 @@
 
 namespace creaseby {
 
-ScriptedSession::ScriptedSession(std::optional<uint32_t> seed) {
+ScriptedSession::ScriptedSession(std::optional<uint32_t> seed, bool qtDialogs) {
     doc_ = std::make_unique<CCreaseby4Doc>(nullptr, seed);
     doc_->OnNewDocument();
     PortOverrides ports;
     ports.Prompts = &prompts_;
     ports.Files = &files_;
     ports.Clip = &clip_;
-    ports.Dialogs = &dialogs_;
+    if (!qtDialogs) ports.Dialogs = &dialogs_;
     frame_ = std::make_unique<CMainFrame>(*doc_, ports);
 }
 

@@ -18,7 +18,8 @@ class CMainFrame;
 
 class ScriptedSession {
 public:
-    explicit ScriptedSession(std::optional<uint32_t> seed = 7);
+    // With qtDialogs the team-selection and preferences forms are the real ones, shown modally.
+    explicit ScriptedSession(std::optional<uint32_t> seed = 7, bool qtDialogs = false);
     ~ScriptedSession();
 
     CCreaseby4Doc& Doc() { return *doc_; }

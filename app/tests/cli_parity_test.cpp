@@ -2,8 +2,6 @@
 // same page text and the same Copy text.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include "app/bench/scripted_session.h"
 #include "app/main_frame.h"
 #include "app/tests/frame_test_support.h"
@@ -12,16 +10,7 @@
 namespace creaseby {
 namespace {
 
-// Runs a creaseby-cli script with the seed; its standard output.
-std::string RunCli(const QString& script, int seed) {
-    QProcess cli;
-    cli.start(CREASEBY_CLI, {"--seed", QString::number(seed), "-"});
-    cli.write(script.toUtf8());
-    cli.closeWriteChannel();
-    EXPECT_TRUE(cli.waitForFinished(60000));
-    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    return cli.readAllStandardOutput().toStdString();
-}
+using testing::RunCli;
 
 TEST(CliParity, AMatchPlayedBothWaysGivesTheSameMatchTextAndPageText) {
     QTemporaryDir desktopScratch, cliScratch;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +29,17 @@ inline std::string ScratchCopy(const QTemporaryDir& scratch, const QString& name
     QFile::remove(copy);
     QFile::copy(QString(CREASEBY_SOURCE_DIR) + "/data/" + name, copy);
     return copy.toStdString();
+}
+
+// Runs a creaseby-cli script with the seed; its standard output.
+inline std::string RunCli(const QString& script, int seed) {
+    QProcess cli;
+    cli.start(CREASEBY_CLI, {"--seed", QString::number(seed), "-"});
+    cli.write(script.toUtf8());
+    cli.closeWriteChannel();
+    EXPECT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    return cli.readAllStandardOutput().toStdString();
 }
 
 // What a box looked like when it was answered.

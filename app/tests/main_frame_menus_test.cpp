@@ -53,6 +53,7 @@ const std::vector<MenuCase> kMenus = {
      {{"Play Match", "", "Start match, championship or series", "Match"},
       {"Continue", "", "Next innings", "Continue"},
       {"Rematch", "", "Play next match in series", "Rematch"},
+      {"Forecast", "", "Forecast the series or championship from many simulated runs", "Forecast"},
       {"-"},
       {"Commentary", "", "Display the last match ball by ball", "Commentary"},
       {"Worm Chart", "", "Display the runs of each innings over by over", "Worm"},
@@ -141,11 +142,11 @@ TEST_F(MainFrameMenus, ToolbarHoldsItsButtonsInOrderWithSeparatorsAndDocksAnywhe
     QToolBar* bar = session.Frame().ToolBar();
     QStringList tips;
     for (QAction* a : bar->actions()) tips << (a->isSeparator() ? "|" : a->toolTip());
-    EXPECT_EQ(
-        tips.join(","),
-        "Import Player Data Text,Open,Save,Copy,|,Match,Continue,Rematch,|,First Innings,Second Innings,"
-        "Third Innings,Fourth Innings,|,Results,|,Leading Averages,Team Averages,Current Averages,|,"
-        "Records,Team Records,|,Previous,Next,Previous Opponents,Next Opponents,|,Print");
+    EXPECT_EQ(tips.join(","),
+              "Import Player Data Text,Open,Save,Copy,|,Match,Continue,Rematch,Forecast,|,First "
+              "Innings,Second Innings,"
+              "Third Innings,Fourth Innings,|,Results,|,Leading Averages,Team Averages,Current Averages,|,"
+              "Records,Team Records,|,Previous,Next,Previous Opponents,Next Opponents,|,Print");
     EXPECT_EQ(bar->iconSize(), QSize(24, 24));
     EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_TRUE(bar->isMovable());

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "app/bench/scripted_session.h"
+#include "app/dialogs/shown_text.h"
 #include "app/main_frame.h"
 #include "app/page_fonts.h"
 #include "app/qt_canvas.h"
@@ -29,7 +30,7 @@ QStringList PageLines(CCreaseby4View& view) {
     TextCanvas canvas;
     view.OnDraw(canvas);
     std::map<int, std::map<int, QString>> rows;
-    for (const PlacedText& placed : canvas.Placed()) rows[placed.Y][placed.X] += DisplayText(placed.Text);
+    for (const PlacedText& placed : canvas.Placed()) rows[placed.Y][placed.X] += ShownText(placed.Text);
     QStringList lines;
     for (const auto& [y, texts] : rows) {
         QString line;

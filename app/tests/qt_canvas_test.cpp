@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "app/dialogs/shown_text.h"
 #include "app/page_fonts.h"
 
 namespace creaseby {
@@ -85,9 +86,9 @@ TEST(QtCanvas, TheDefaultFontIsASixthOfAnInch) {
 }
 
 TEST(QtCanvas, TextsShowAsUtf8OrElseAsWindows1252) {
-    EXPECT_EQ(DisplayText("Ren\xc3\xa9 Dupr\xc3\xa9"), QString::fromUtf8("René Dupré"));
-    EXPECT_EQ(DisplayText("Ren\xe9 \x80"), QString::fromUtf8("René €"));
-    EXPECT_EQ(DisplayText("plain"), "plain");
+    EXPECT_EQ(ShownText("Ren\xc3\xa9 Dupr\xc3\xa9"), QString::fromUtf8("René Dupré"));
+    EXPECT_EQ(ShownText("Ren\xe9 \x80"), QString::fromUtf8("René €"));
+    EXPECT_EQ(ShownText("plain"), "plain");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/main_frame.h"
 #include "app/page_view.h"
 #include "app/tests/frame_test_support.h"
@@ -28,8 +29,8 @@ namespace {
 
 using testing::ScratchCopy;
 
-constexpr int kExport = 32830, kExportMatch = 32831, kCommentary = 32832, kWorm = 32833, kManhattan = 32834,
-              kWatch = 32835;
+constexpr int kExport = 32840, kExportMatch = 32841, kCommentary = 32842, kWorm = 32843, kManhattan = 32844,
+              kWatch = kWatchCommandId;
 
 class StoryInTheDesktop : public ::testing::Test {
 protected:

@@ -1,0 +1,18 @@
+// The Forecast command of the desktop program: the runs go on off the window's thread behind a progress
+// dialog that can cancel them, and the finished forecast is shown on its page.
+#pragma once
+
+#include <cstdint>
+
+namespace creaseby {
+
+class CMainFrame;
+
+// Label of the progress dialog while the runs go on.
+inline constexpr char kForecastProgressText[] = "Playing out the forecast...";
+
+// Does nothing while a match is being revealed, as the other page commands; a state that cannot be
+// forecast gets its message. The document is read only on this thread: the runs work on a copy.
+void RunForecastCommand(CMainFrame& frame, int64_t runs);
+
+}  // namespace creaseby

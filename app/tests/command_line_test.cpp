@@ -1,0 +1,71 @@
+// The desktop program's command line: its own options work without a display, and what Qt leaves is at
+// most one file.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QStringList>
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace creaseby {
+namespace {
+
+struct Outcome {
+    int Status = -1;
+    std::string Output;
+};
+
+// Runs the real program with no display at all, standard error joined to standard output.
+Outcome RunProgram(const std::string& arguments) {
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= " + std::string(CREASEBY_APP) +
+                          " " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) outcome.Output += buffer.data();
+    int status = pclose(pipe);
+    outcome.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+TEST(DesktopCommandLine, HelpAndVersionNeedNoDisplay) {
+    Outcome help = RunProgram("--help");
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_EQ(help.Output.rfind("usage: creaseby [--help] [--version] [FILE.ckt | FILE.txt]\n", 0), 0u);
+    EXPECT_NE(help.Output.find("CREASEBY_SEED"), std::string::npos);
+
+    Outcome version = RunProgram("--version");
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Output, "creaseby " CREASEBY_VERSION "\n");
+}
+
+TEST(DesktopCommandLine, WhatQtLeavesIsAtMostOneFile) {
+    struct Case {
+        QStringList Arguments;
+        std::optional<int> Status;
+        QStringList Left;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, {}},
+        {{"season.ckt"}, std::nullopt, {"season.ckt"}},
+        {{"--", "-odd.ckt"}, std::nullopt, {"-odd.ckt"}},
+        {{"--colour"}, 2, {"--colour"}},
+        {{"-x", "season.ckt"}, 2, {"-x", "season.ckt"}},
+        {{"one.ckt", "two.ckt"}, 2, {"one.ckt", "two.ckt"}},
+    };
+    for (const Case& c : cases) {
+        QStringList arguments = c.Arguments;
+        EXPECT_EQ(TakeFileArgument(arguments), c.Status) << c.Arguments.join(' ').toStdString();
+        if (!c.Status) {
+            EXPECT_EQ(arguments, c.Left) << c.Arguments.join(' ').toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace creaseby

@@ -1,0 +1,168 @@
+// The Qt ports as the core meets them: message boxes, file dialogs and the clipboard; and the window's
+// own boxes and windows: About, help, print setup, preview and print.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include "app/about_dialog.h"
+#include "app/bench/scripted_session.h"
+#include "app/help_window.h"
+#include "app/main_frame.h"
+#include "app/page_view.h"
+#include "app/qt_canvas.h"
+#include "app/qt_clipboard.h"
+#include "app/qt_file_chooser.h"
+#include "app/qt_prompter.h"
+#include "app/tests/frame_test_support.h"
+
+namespace creaseby {
+namespace {
+
+using testing::AnswerNextBox;
+using testing::SeenBox;
+
+TEST(QtPrompter, ShowsTheCaptionButtonsAndIconAskedForAndGivesThePressedButton) {
+    struct Case {
+        Buttons Set;
+        Icon Kind;
+        QMessageBox::StandardButton Press;
+        int Key;
+        QMessageBox::StandardButtons Shown;
+        QMessageBox::Icon ShownIcon;
+        Answer Expected;
+    };
+    const Case cases[] = {
+        {Buttons::Ok, Icon::Error, QMessageBox::Ok, 0, QMessageBox::Ok, QMessageBox::Critical, Answer::Ok},
+        {Buttons::YesNo, Icon::Question, QMessageBox::Yes, 0, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::Question, Answer::Yes},
+        {Buttons::YesNo, Icon::None, QMessageBox::No, Qt::Key_Escape, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::NoIcon, Answer::No},
+        {Buttons::YesNoCancel, Icon::Question, QMessageBox::No, 0,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question, Answer::No},
+        {Buttons::YesNoCancel, Icon::Question, QMessageBox::Cancel, Qt::Key_Escape,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question, Answer::Cancel},
+        {Buttons::OkCancel, Icon::Warning, QMessageBox::Cancel, 0, QMessageBox::Ok | QMessageBox::Cancel,
+         QMessageBox::Warning, Answer::Cancel},
+    };
+    QtPrompter prompter(nullptr);
+    for (const Case& c : cases) {
+        SeenBox seen;
+        AnswerNextBox(seen, c.Press, c.Key);
+        Answer given = prompter.Ask("Replace current data and results?", "creaseby4", c.Set, c.Kind);
+        EXPECT_TRUE(seen.Seen);
+        EXPECT_EQ(seen.Caption, "creaseby4");
+        EXPECT_EQ(seen.Text, "Replace current data and results?");
+        EXPECT_EQ(seen.Buttons, c.Shown);
+        EXPECT_EQ(seen.BoxIcon, c.ShownIcon);
+        EXPECT_EQ(given, c.Expected);
+    }
+}
+
+TEST(QtFileChooser, OffersTheGivenFilterAndExtensionAndHandsBackTheChosenPath) {
+    QTemporaryDir scratch;
+    QtFileChooser chooser(nullptr);
+    QString chosen = scratch.filePath("season");
+    QStringList seen;
+    testing::OnNextModal<QFileDialog>([&](QFileDialog& dialog) {
+        seen << dialog.windowTitle() << dialog.nameFilters() << dialog.defaultSuffix()
+             << (dialog.acceptMode() == QFileDialog::AcceptSave ? "save" : "open")
+             << (dialog.testOption(QFileDialog::DontConfirmOverwrite) ? "no confirm" : "confirm");
+        dialog.selectFile(chosen);
+        static_cast<QDialog&>(dialog).accept();  // the dialog's own OK, reached through QDialog
+    });
+    auto path = chooser.Save("Save state of play", {"Cricket Files (*.ckt)", "*.ckt"}, "ckt");
+    EXPECT_EQ(seen, QStringList({"Save state of play", "Cricket Files (*.ckt)", "ckt", "save", "confirm"}));
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(*path, (chosen + ".ckt").toStdString());
+
+    testing::OnNextModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(chooser.Open("Import Player Data", {"Text Files (*.txt)", "*.txt"}, "txt").has_value());
+}
+
+TEST(QtClipboard, HoldsTheWholeTextAsPlainText) {
+    QtClipboard clipboard;
+    clipboard.SetText("Vellmark versus Carradonia\n\nVellmark\n Extras\t\t\t\t0");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Vellmark versus Carradonia\n\nVellmark\n Extras\t\t\t\t0");
+}
+
+TEST(MainFrameWindows, AboutHelpAndThePrintDialogsOpenFromTheirCommands) {
+    ScriptedSession session;
+    session.Frame().show();
+    QStringList seen;
+    testing::OnNextModal<CAboutDlg>([&](CAboutDlg& about) {
+        seen << about.windowTitle();
+        for (QLabel* label : about.findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) seen << label->text().section('\n', 0, 0);
+        }
+        EXPECT_EQ(about.findChild<QLabel*>("picture")->size(), QSize(128, 125));
+        about.accept();
+    });
+    session.Trigger(57664);
+    EXPECT_EQ(seen, QStringList(
+                        {"About Creaseby 4", "Creaseby version 4.2", "Written by the Creaseby developers."}));
+
+    session.Trigger(57667);  // Help Topics
+    auto* help = session.Frame().findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->Browser()->toPlainText().isEmpty());
+
+    int shown = 0;
+    testing::OnNextModal<QPageSetupDialog>([&](QPageSetupDialog& d) { ++shown, d.reject(); });
+    session.Trigger(57606);  // Print Setup
+    testing::OnNextModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& d) { ++shown, d.reject(); });
+    session.Trigger(57609);  // Print Preview
+    testing::OnNextModal<QPrintDialog>([&](QPrintDialog& d) { ++shown, d.reject(); });
+    session.Trigger(57607);  // Print
+    EXPECT_EQ(shown, 3);
+}
+
+TEST(MainFrameWindows, TheViewMenuShowsAndHidesTheToolbarAndStatusBar) {
+    ScriptedSession session;
+    session.Frame().show();
+    QAction* toolbar = session.Frame().Action(59392);
+    QAction* status = session.Frame().Action(59393);
+    EXPECT_TRUE(toolbar->isChecked());
+    EXPECT_TRUE(status->isChecked());
+    toolbar->trigger();
+    status->trigger();
+    EXPECT_TRUE(session.Frame().ToolBar()->isHidden());
+    EXPECT_TRUE(session.Frame().statusBar()->isHidden());
+    EXPECT_FALSE(toolbar->isChecked());
+    EXPECT_FALSE(status->isChecked());
+    toolbar->trigger();
+    EXPECT_FALSE(session.Frame().ToolBar()->isHidden());
+    EXPECT_TRUE(toolbar->isChecked());
+    session.Frame().ToolBar()->hide();  // closed from the window's context menu
+    EXPECT_FALSE(toolbar->isChecked());
+}
+
+TEST(MainFrameWindows, TheViewScrollsAPageOf700By900Pixels) {
+    ScriptedSession session;
+    auto* view = qobject_cast<QScrollArea*>(session.Frame().centralWidget());
+    ASSERT_NE(view, nullptr);
+    session.Frame().resize(500, 400);
+    session.Frame().show();
+    EXPECT_EQ(view->widget()->size(), QSize(700, 900));
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+    // A window larger than the page shows all of it, and the page is laid out on the whole client area.
+    session.Frame().resize(1300, 1100);
+    QApplication::processEvents();
+    EXPECT_EQ(view->widget()->size(), view->viewport()->size());
+    EXPECT_EQ(session.Frame().Page().ScreenFrame().Client.Right, view->viewport()->width());
+}
+
+}  // namespace
+}  // namespace creaseby

@@ -1,0 +1,123 @@
+// `creaseby-cli bench forecast`: a forecast of the rest of a test series on one thread and on every core,
+// and the same matches played through one document directly, without a copy per run.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "bench/bench.h"
+#include "document/document.h"
+#include "forecast/forecast_run.h"
+#include "stats/selection.h"
+
+namespace creaseby {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr uint32_t kSessionSeed = 19770317;
+constexpr uint32_t kForecastSeed = 2026;
+constexpr int64_t kRunsPerCore = 150;
+constexpr int kRepetitions = 3;
+
+double Seconds(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The rest of each series played on the one document: run i's seed, then Rematch's elevens, the series
+// kept and the match, with the standings put back before the next run so every run starts alike.
+ForecastTally PlayDirectly(CCreaseby4Doc& doc, const ForecastPlan& plan, int64_t runs) {
+    auto start = std::make_unique<Standings>(doc.Results);
+    ForecastTally tally(plan.Teams.size());
+    RunOutcome outcome;
+    for (int64_t i = 0; i < runs; ++i) {
+        doc.Results = *start;
+        doc.Rng.SetFixedSeed(RunSeed(kForecastSeed, i));
+        doc.Rng.Seed();
+        for (int32_t m = 0; m < plan.MatchesLeft; ++m) {
+            int32_t home[kElevenSize], away[kElevenSize];
+            std::string refusal;
+            doc.SelectRematchElevens(plan.FirstTeam, plan.SecondTeam, home, away, refusal);
+            doc.ContinueSeriesForRematch();
+            doc.StartMatch(plan.FirstTeam, plan.SecondTeam, home, away, doc.Match.SelectionMode[0],
+                           doc.Match.SelectionMode[1], doc.Match.OversPerInnings);
+        }
+        tally.Runs += 1;
+        tally.SeriesScores[{doc.Results.WonSeries[plan.FirstTeam], doc.Results.WonSeries[plan.SecondTeam]}] +=
+            1;
+    }
+    doc.Results = *start;
+    return tally;
+}
+
+}  // namespace
+
+int RunForecastBench(std::ostream& out) {
+    auto doc = std::make_unique<CCreaseby4Doc>(nullptr, kSessionSeed);
+    doc->OnNewDocument();
+    LoadBenchSquads(*doc, TestMatch, 6);
+    int32_t home[kElevenSize], away[kElevenSize];
+    FirstElevenSelection(*doc, 0, home);
+    FirstElevenSelection(*doc, 1, away);
+    doc->StartMatch(0, 1, home, away, 1, 1, 50);  // the first match of a five-match series
+
+    ForecastSetup setup;
+    setup.SeriesInProgress = 1;
+    std::string refusal;
+    auto plan = PlanForecast(*doc, setup, refusal);
+    if (!plan) {
+        out << "forecast: " << refusal << '\n';
+        doc->DataLoaded = 0;
+        return 1;
+    }
+    const int32_t cores = AllCores();
+    const int64_t runs = kRunsPerCore * cores;
+    ForecastRunOptions options;
+    options.Runs = runs;
+    options.Seed = kForecastSeed;
+
+    std::vector<double> single, all, direct;
+    bool same = true;
+    for (int r = 0; r < kRepetitions; ++r) {
+        options.Threads = 1;
+        auto start = Clock::now();
+        ForecastTally one = *RunForecast(*doc, *plan, setup, options);
+        single.push_back(Seconds(start));
+        options.Threads = cores;
+        start = Clock::now();
+        ForecastTally many = *RunForecast(*doc, *plan, setup, options);
+        all.push_back(Seconds(start));
+        start = Clock::now();
+        ForecastTally byHand = PlayDirectly(*doc, *plan, runs);
+        direct.push_back(Seconds(start));
+        same = same && one == many && byHand.SeriesScores == one.SeriesScores;
+    }
+    const double perSecond1 = runs / Median(single);
+    const double perSecondAll = runs / Median(all);
+    const double perSecondDirect = runs / Median(direct);
+    const double speedUp = perSecondAll / perSecond1;
+    char line[400];
+    std::snprintf(
+        line, sizeof line,
+        "forecast    %lld runs of the last %d matches of a test series\n"
+        "            1 thread %.0f runs/s, %d threads %.0f runs/s, speed-up %.2f (%.2f x cores)\n"
+        "            played directly on one document %.0f runs/s; a forecast run costs %.3f x that\n",
+        static_cast<long long>(runs), plan->MatchesLeft, perSecond1, cores, perSecondAll, speedUp,
+        speedUp / cores, perSecondDirect, perSecondDirect / perSecond1);
+    out << line;
+    doc->DataLoaded = 0;  // the benchmark's records are not kept
+    if (!same) {
+        out << "forecast: the runs played different matches on different threads or directly\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace creaseby
