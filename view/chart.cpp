@@ -62,7 +62,8 @@ void WriteTable(std::string& text, const CCreaseby4Doc& doc, const std::vector<I
     text += "Over";
     size_t overs = 0;
     for (const InningsFigures& f : all) {
-        text += "\t" + InningsLabel(doc, f);
+        text += '\t';
+        text += InningsLabel(doc, f);
         overs = std::max(overs, f.OverRuns.size());
     }
     text += "\n";

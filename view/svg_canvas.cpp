@@ -28,7 +28,10 @@ int32_t SvgCanvas::FontPixels() const {
 std::string SvgCanvas::FontFamily() const {
     if (font_.Face == "Courier") return "'Courier New', Courier, monospace";
     if (font_.Face.empty()) return "sans-serif";
-    return "'" + EscapeMarkup(font_.Face) + "', serif";
+    std::string family = "'";
+    family += EscapeMarkup(font_.Face);
+    family += "', serif";
+    return family;
 }
 
 void SvgCanvas::Extend(int32_t x, int32_t y) {
