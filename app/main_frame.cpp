@@ -15,6 +15,7 @@
 
 #include "app/command_table.h"
 #include "app/page_view.h"
+#include "app/watch_panel.h"
 #include "document/document.h"
 #include "view/view.h"
 
@@ -65,6 +66,9 @@ void CMainFrame::CreateView(const PortOverrides& overrides) {
     view_ = std::make_unique<CCreaseby4View>(doc_, ports);
     page_->SetView(view_.get());
     setCentralWidget(page_);
+    watch_ = new WatchPanel(*view_, this);
+    addDockWidget(Qt::RightDockWidgetArea, watch_);
+    watch_->hide();
 }
 
 QAction* CMainFrame::BuildAction(const CommandRow& row) {
@@ -97,6 +101,8 @@ void CMainFrame::CreateActions() {
         if (row.InMenu == Menu::None) addAction(action);
     }
     recentAnchor_ = actions_[kRecentFileListId];
+    // Matches are shown whole at first, as they always were; watching them is the user's choice.
+    actions_[kWatchCommandId]->setChecked(false);
 }
 
 QAction* CMainFrame::Action(int id) const {

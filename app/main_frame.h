@@ -26,6 +26,7 @@ class CCreaseby4Doc;
 class CCreaseby4View;
 class HelpWindow;
 class PageView;
+class WatchPanel;
 struct CommandRow;
 
 // Ports that stand in for the Qt ones (tests and the benchmark answer boxes and dialogs from a script).
@@ -53,6 +54,11 @@ public:
     void OpenState();
     void SaveState();
     void NewDocument();
+    // Play Match and Rematch, then the watch of the match just played when Watch Matches is on.
+    void PlayMatch();
+    void Rematch();
+    void ToggleWatch();
+    WatchPanel& Watch() { return *watch_; }
     void Print();
     void PrintPreview();
     void PrintSetup();
@@ -84,6 +90,8 @@ private:
     void RefreshRecentMenu();
     // After Open or Save: a file that now holds the state of play is the new baseline and a recent file.
     void NoteStateFile();
+    // After a command that may have played a match: watch it when asked to.
+    void WatchIfPlayed(bool navigationWasFree);
     QPrinter& Printer();
 
     CCreaseby4Doc& doc_;
@@ -104,6 +112,7 @@ private:
     StateBaseline baseline_;
     std::unique_ptr<QPrinter> printer_;  // made at the first print: finding printers takes time
     HelpWindow* help_ = nullptr;
+    WatchPanel* watch_ = nullptr;
 };
 
 }  // namespace creaseby

@@ -1,12 +1,16 @@
 #include "app/page_view.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
+#include "app/page_fonts.h"
 #include "app/qt_canvas.h"
+#include "view/story_page.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -30,7 +34,8 @@ private:
     PageView& owner_;
 };
 
-PageView::PageView(int pageWidth, int pageHeight, QWidget* parent) : QScrollArea(parent) {
+PageView::PageView(int pageWidth, int pageHeight, QWidget* parent)
+    : QScrollArea(parent), pageHeight_(pageHeight) {
     surface_ = new Surface(*this, pageWidth, pageHeight);
     setWidget(surface_);
     setWidgetResizable(true);
@@ -53,7 +58,12 @@ void PageView::DrawPage(QPainter& painter) {
     view_->OnDraw(canvas);
 }
 
-void PageView::RepaintNow(CCreaseby4View&) {
+void PageView::RepaintNow(CCreaseby4View& view) {
+    // The story's pages are as long as the match: the surface grows to hold them, and is the document's page
+    // size again for every other page.
+    const int lines = StoryPageLines(view);
+    const int lineHeight = QFontMetrics(DefaultDeviceFont(surface_), surface_).lineSpacing();
+    surface_->setFixedHeight(std::max(pageHeight_, lines * lineHeight));
     const QWindow* window = surface_->window()->windowHandle();
     if (surface_->isVisible() && window && window->isExposed()) {
         surface_->repaint();

@@ -30,6 +30,7 @@ private:
     class Surface;
     Surface* surface_;
     CCreaseby4View* view_ = nullptr;
+    int pageHeight_;
 };
 
 }  // namespace creaseby

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "bench/bare_draws.h"
 #include "document/document.h"
 #include "stats/selection.h"
 
@@ -23,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr uint32_t kBenchSeed = 19770317;
 constexpr int kRepetitions = 5;
 constexpr int kOneDayOvers = 50;
 
@@ -42,7 +41,8 @@ constexpr FormSpec kForms[] = {
 
 struct FormRun {
     double MatchSeconds = 0;
-    double GeneratorSeconds = 0;
+    double StandardLoopSeconds = 0;  // the bare loop of std::mt19937 for as many draws
+    double OwnLoopSeconds = 0;       // and of our own generator
     uint64_t Draws = 0;
     int64_t Deliveries = 0;
     uint64_t Signature = 0;
@@ -104,27 +104,11 @@ std::string LoadPlayers(CCreaseby4Doc& doc, const FormSpec& form, const fs::path
     return "squads made in code";
 }
 
-volatile uint32_t generatorSink;
-
-double TimeBareGenerator(uint64_t draws) {
-    // Moduli like the engine's, read through a volatile so the compiler cannot turn them into constants.
-    static const volatile uint32_t kModuli[16] = {25, 1000, 150, 100, 80, 10000, 200, 90,
-                                                  10, 5,    6,   3,   50, 10,    100, 1000};
-    uint32_t moduli[16];
-    for (int i = 0; i < 16; ++i) moduli[i] = kModuli[i];
-    std::mt19937 engine(kBenchSeed);
-    uint32_t sum = 0;
-    const auto start = Clock::now();
-    for (uint64_t d = 0; d < draws; ++d) sum += static_cast<uint32_t>(engine()) % moduli[d & 15];
-    const auto stop = Clock::now();
-    generatorSink = sum;
-    return std::chrono::duration<double>(stop - start).count();
-}
-
-FormRun PlayForm(const FormSpec& form, int matches) {
+FormRun PlayForm(const FormSpec& form, int matches, RandomSource::Generator generator) {
     FormRun run;
     ScratchFolder scratch;
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, kBenchSeed);
+    doc->Rng.UseGenerator(generator);
     doc->OnNewDocument();
     run.Source = LoadPlayers(*doc, form, scratch.Path);
 
@@ -157,7 +141,8 @@ FormRun PlayForm(const FormSpec& form, int matches) {
         }
         run.Draws = doc->Rng.Draws() - drawsBefore;
         run.MatchSeconds = std::chrono::duration<double>(played).count();
-        run.GeneratorSeconds = TimeBareGenerator(run.Draws);
+        run.StandardLoopSeconds = TimeBareDraws(RandomSource::Generator::Standard, run.Draws).Seconds;
+        run.OwnLoopSeconds = TimeBareDraws(RandomSource::Generator::Own, run.Draws).Seconds;
     }
     // The benchmark's records are not kept.
     doc->DataLoaded = 0;
@@ -170,50 +155,91 @@ double Median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// Every repetition of a form with each generator, and the first run to compare the others with.
+struct GeneratorRuns {
+    RandomSource::Generator Generator;
+    FormRun First;
+    std::vector<double> MatchSeconds, StandardEfficiency, OwnEfficiency;
+    bool Steady = true;
+};
+
+void WriteFormLine(std::ostream& out, const FormSpec& form, const GeneratorRuns& runs) {
+    const double seconds = Median(runs.MatchSeconds);
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "%-11s %5d matches  %9.0f matches/s  %10.0f deliveries/s  signature %016llx  "
+                  "efficiency %.2f against the bare std::mt19937 loop, %.2f against the bare own-generator "
+                  "loop  (%s, %s)",
+                  form.Label, runs.First.Matches, seconds > 0 ? runs.First.Matches / seconds : 0.0,
+                  seconds > 0 ? static_cast<double>(runs.First.Deliveries) / seconds : 0.0,
+                  static_cast<unsigned long long>(runs.First.Signature), Median(runs.StandardEfficiency),
+                  Median(runs.OwnEfficiency), runs.First.Source.c_str(), GeneratorLabel(runs.Generator));
+    out << line << '\n';
+}
+
 }  // namespace
 
-BenchReplay ReplayBenchForm(int matchType, int matches) {
+BenchReplay ReplayBenchForm(int matchType, int matches, RandomSource::Generator generator) {
     BenchReplay replay;
     for (const FormSpec& form : kForms) {
         if (form.MatchType != matchType) continue;
-        const FormRun run = PlayForm(form, matches);
+        const FormRun run = PlayForm(form, matches, generator);
         replay = {run.Signature, run.Deliveries, run.Draws, run.Matches};
     }
     return replay;
 }
 
-int RunBench(std::ostream& out) {
-    int status = 0;
+BenchOutcome RunBench(std::ostream& out, const std::vector<RandomSource::Generator>& generators) {
+    BenchOutcome outcome = BenchOutcome::Steady;
     for (const FormSpec& form : kForms) {
-        std::vector<double> matchSeconds, efficiency;
-        FormRun first;
-        bool steady = true;
+        std::vector<GeneratorRuns> tallies;
+        for (RandomSource::Generator generator : generators)
+            tallies.push_back({generator, {}, {}, {}, {}, true});
         for (int r = 0; r < kRepetitions; ++r) {
-            FormRun run = PlayForm(form, form.Matches);
-            if (r == 0) {
-                first = run;
-            } else if (run.Signature != first.Signature || run.Draws != first.Draws) {
-                steady = false;
+            // The generators take turns at going first, so that neither always meets a cold or a warm
+            // machine.
+            for (size_t k = 0; k < tallies.size(); ++k) {
+                GeneratorRuns& runs = tallies[r % 2 == 0 ? k : tallies.size() - 1 - k];
+                const FormRun run = PlayForm(form, form.Matches, runs.Generator);
+                if (r == 0) {
+                    runs.First = run;
+                } else if (run.Signature != runs.First.Signature || run.Draws != runs.First.Draws) {
+                    runs.Steady = false;
+                }
+                runs.MatchSeconds.push_back(run.MatchSeconds);
+                runs.StandardEfficiency.push_back(
+                    run.MatchSeconds > 0 ? run.StandardLoopSeconds / run.MatchSeconds : 0);
+                runs.OwnEfficiency.push_back(run.MatchSeconds > 0 ? run.OwnLoopSeconds / run.MatchSeconds
+                                                                  : 0);
             }
-            matchSeconds.push_back(run.MatchSeconds);
-            efficiency.push_back(run.MatchSeconds > 0 ? run.GeneratorSeconds / run.MatchSeconds : 0);
         }
-        const double seconds = Median(matchSeconds);
-        char line[256];
-        std::snprintf(line, sizeof line,
-                      "%-11s %5d matches  %9.0f matches/s  %10.0f deliveries/s  signature %016llx  "
-                      "efficiency %.2f  (%s)",
-                      form.Label, first.Matches, seconds > 0 ? first.Matches / seconds : 0.0,
-                      seconds > 0 ? static_cast<double>(first.Deliveries) / seconds : 0.0,
-                      static_cast<unsigned long long>(first.Signature), Median(efficiency),
-                      first.Source.c_str());
-        out << line << '\n';
-        if (!steady) {
-            out << form.Label << ": the repetitions played different matches\n";
-            status = 1;
+        for (const GeneratorRuns& runs : tallies) {
+            WriteFormLine(out, form, runs);
+            if (!runs.Steady) {
+                out << form.Label << ": the repetitions played different matches\n";
+                outcome = BenchOutcome::Unsteady;
+            }
+        }
+        for (size_t k = 1; k < tallies.size(); ++k) {
+            const FormRun& base = tallies[0].First;
+            const FormRun& other = tallies[k].First;
+            if (other.Signature != base.Signature || other.Draws != base.Draws) {
+                out << form.Label << ": " << GeneratorLabel(tallies[k].Generator) << " and "
+                    << GeneratorLabel(tallies[0].Generator) << " played different matches\n";
+                if (outcome == BenchOutcome::Steady) outcome = BenchOutcome::GeneratorsDiffer;
+            }
+            const double baseSeconds = Median(tallies[0].MatchSeconds);
+            const double otherSeconds = Median(tallies[k].MatchSeconds);
+            char line[200];
+            std::snprintf(line, sizeof line,
+                          "%-11s %s: %.2f times the deliveries/s of %s (medians of %d runs each)", form.Label,
+                          GeneratorLabel(tallies[k].Generator),
+                          otherSeconds > 0 ? baseSeconds / otherSeconds : 0.0,
+                          GeneratorLabel(tallies[0].Generator), kRepetitions);
+            out << line << '\n';
         }
     }
-    return status;
+    return outcome;
 }
 
 }  // namespace creaseby

@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
+#include "bench/bare_draws.h"
 #include "bench/bench.h"
 #include "document/document.h"
 #include "forecast/forecast_run.h"
@@ -59,7 +61,7 @@ ForecastTally PlayDirectly(CCreaseby4Doc& doc, const ForecastPlan& plan, int64_t
 
 }  // namespace
 
-int RunForecastBench(std::ostream& out) {
+BenchOutcome RunForecastBench(std::ostream& out, const std::vector<RandomSource::Generator>& generators) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, kSessionSeed);
     doc->OnNewDocument();
     LoadBenchSquads(*doc, TestMatch, 6);
@@ -75,7 +77,7 @@ int RunForecastBench(std::ostream& out) {
     if (!plan) {
         out << "forecast: " << refusal << '\n';
         doc->DataLoaded = 0;
-        return 1;
+        return BenchOutcome::Unsteady;
     }
     const int32_t cores = AllCores();
     const int64_t runs = kRunsPerCore * cores;
@@ -83,41 +85,75 @@ int RunForecastBench(std::ostream& out) {
     options.Runs = runs;
     options.Seed = kForecastSeed;
 
-    std::vector<double> single, all, direct;
-    bool same = true;
+    struct GeneratorTimes {
+        RandomSource::Generator Generator;
+        std::vector<double> Single, All, Direct;
+        std::optional<ForecastTally> First;
+        bool Same = true;
+    };
+    std::vector<GeneratorTimes> times;
+    for (RandomSource::Generator generator : generators) times.push_back({generator, {}, {}, {}, {}, true});
     for (int r = 0; r < kRepetitions; ++r) {
-        options.Threads = 1;
-        auto start = Clock::now();
-        ForecastTally one = *RunForecast(*doc, *plan, setup, options);
-        single.push_back(Seconds(start));
-        options.Threads = cores;
-        start = Clock::now();
-        ForecastTally many = *RunForecast(*doc, *plan, setup, options);
-        all.push_back(Seconds(start));
-        start = Clock::now();
-        ForecastTally byHand = PlayDirectly(*doc, *plan, runs);
-        direct.push_back(Seconds(start));
-        same = same && one == many && byHand.SeriesScores == one.SeriesScores;
+        // The generators take turns at going first, as in the match benchmark.
+        for (size_t k = 0; k < times.size(); ++k) {
+            GeneratorTimes& t = times[r % 2 == 0 ? k : times.size() - 1 - k];
+            // Every run seeds the generator again, and each worker's copy of the document takes this choice.
+            doc->Rng.UseGenerator(t.Generator);
+            options.Threads = 1;
+            auto start = Clock::now();
+            ForecastTally one = *RunForecast(*doc, *plan, setup, options);
+            t.Single.push_back(Seconds(start));
+            options.Threads = cores;
+            start = Clock::now();
+            ForecastTally many = *RunForecast(*doc, *plan, setup, options);
+            t.All.push_back(Seconds(start));
+            start = Clock::now();
+            ForecastTally byHand = PlayDirectly(*doc, *plan, runs);
+            t.Direct.push_back(Seconds(start));
+            t.Same = t.Same && one == many && byHand.SeriesScores == one.SeriesScores;
+            if (!t.First) t.First = one;
+        }
     }
-    const double perSecond1 = runs / Median(single);
-    const double perSecondAll = runs / Median(all);
-    const double perSecondDirect = runs / Median(direct);
-    const double speedUp = perSecondAll / perSecond1;
-    char line[400];
-    std::snprintf(
-        line, sizeof line,
-        "forecast    %lld runs of the last %d matches of a test series\n"
-        "            1 thread %.0f runs/s, %d threads %.0f runs/s, speed-up %.2f (%.2f x cores)\n"
-        "            played directly on one document %.0f runs/s; a forecast run costs %.3f x that\n",
-        static_cast<long long>(runs), plan->MatchesLeft, perSecond1, cores, perSecondAll, speedUp,
-        speedUp / cores, perSecondDirect, perSecondDirect / perSecond1);
-    out << line;
     doc->DataLoaded = 0;  // the benchmark's records are not kept
-    if (!same) {
-        out << "forecast: the runs played different matches on different threads or directly\n";
-        return 1;
+
+    BenchOutcome outcome = BenchOutcome::Steady;
+    for (const GeneratorTimes& t : times) {
+        const double perSecond1 = runs / Median(t.Single);
+        const double perSecondAll = runs / Median(t.All);
+        const double perSecondDirect = runs / Median(t.Direct);
+        const double speedUp = perSecondAll / perSecond1;
+        char line[400];
+        std::snprintf(
+            line, sizeof line,
+            "forecast    %lld runs of the last %d matches of a test series (%s)\n"
+            "            1 thread %.0f runs/s, %d threads %.0f runs/s, speed-up %.2f (%.2f x cores)\n"
+            "            played directly on one document %.0f runs/s; a forecast run costs %.3f x that\n",
+            static_cast<long long>(runs), plan->MatchesLeft, GeneratorLabel(t.Generator), perSecond1, cores,
+            perSecondAll, speedUp, speedUp / cores, perSecondDirect, perSecondDirect / perSecond1);
+        out << line;
+        if (!t.Same) {
+            out << "forecast: the runs played different matches on different threads or directly\n";
+            outcome = BenchOutcome::Unsteady;
+        }
     }
-    return 0;
+    for (size_t k = 1; k < times.size(); ++k) {
+        const GeneratorTimes& base = times[0];
+        const GeneratorTimes& other = times[k];
+        if (!(*other.First == *base.First)) {
+            out << "forecast: " << GeneratorLabel(other.Generator) << " and "
+                << GeneratorLabel(base.Generator) << " gave different forecasts\n";
+            if (outcome == BenchOutcome::Steady) outcome = BenchOutcome::GeneratorsDiffer;
+        }
+        char line[200];
+        std::snprintf(
+            line, sizeof line,
+            "forecast    %s: %.2f times the runs/s of %s on 1 thread, %.2f on %d threads (medians of %d "
+            "runs each)\n",
+            GeneratorLabel(other.Generator), Median(base.Single) / Median(other.Single),
+            GeneratorLabel(base.Generator), Median(base.All) / Median(other.All), cores, kRepetitions);
+        out << line;
+    }
+    return outcome;
 }
 
 }  // namespace creaseby

@@ -11,6 +11,7 @@
 #include "document/file_io.h"
 #include "forecast/forecast_request.h"
 #include "forecast/report.h"
+#include "view/export.h"
 #include "view/render_page.h"
 #include "view/view.h"
 
@@ -149,13 +150,9 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         }
         return true;
     }
-    if (cmd == "bench" && w.size() == 2 && w[1] == "forecast") {
-        if (RunForecastBench(out_) != 0) return Fail("the forecast benchmark played different matches");
-        return true;
-    }
     if (cmd == "bench") {
-        if (!noArgs()) return false;
-        if (RunBench(out_) != 0) return Fail("the benchmark played different matches on a repeat run");
+        const std::string problem = RunBenchCommand(out_, {w.begin() + 1, w.end()});
+        if (!problem.empty()) return Fail(problem);
         return true;
     }
     if (cmd == "forecast") return Forecast(w);
@@ -186,6 +183,53 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         }
         return true;
     }
+    if (cmd == "commentary") {
+        int innings = 0;
+        if (w.size() > 2 || (w.size() == 2 && (w[1].size() != 9 || w[1].compare(0, 8, "innings=") != 0 ||
+                                               w[1][8] < '1' || w[1][8] > '4'))) {
+            return Fail("usage: commentary [innings=N] (N from 1 to 4)");
+        }
+        if (w.size() == 2) innings = w[1][8] - '0';
+        // Without an innings, the whole story: every innings in turn.
+        const int last = doc_->Match.Story.Status == StoryStatus::Kept ? doc_->Match.InningsCount : 1;
+        for (int i = innings > 0 ? innings : 1; i <= (innings > 0 ? innings : last); ++i) {
+            view_->OnCommentary(i);
+            if (view_->m_nPage != Commentary || view_->m_nCommentaryInnings != i) break;
+            out_ << RenderPage(*view_, colour_);
+        }
+        return true;
+    }
+    if (cmd == "chart") {
+        if (w.size() != 3 || (w[1] != "worm" && w[1] != "manhattan")) {
+            return Fail("usage: chart worm|manhattan FILE.svg");
+        }
+        ExportStoryPage(*view_, w[1] == "worm" ? WormChart : ManhattanChart, 0, FullPath(w[2]));
+        return true;
+    }
+    if (cmd == "export") {
+        static const struct {
+            const char* Name;
+            int32_t Page;
+        } kStoryPages[] = {{"commentary", Commentary}, {"worm", WormChart}, {"manhattan", ManhattanChart}};
+        if (w.size() != 3)
+            return Fail("usage: export page|match|commentary|worm|manhattan FILE.csv|FILE.html");
+        const std::string path = FullPath(w[2]);
+        if (w[1] == "page") {
+            ExportShownPage(*view_, path);
+            return true;
+        }
+        if (w[1] == "match") {
+            ExportMatch(*view_, path);
+            return true;
+        }
+        for (const auto& story : kStoryPages) {
+            if (w[1] == story.Name) {
+                ExportStoryPage(*view_, story.Page, 0, path);
+                return true;
+            }
+        }
+        return Fail("unknown page '" + w[1] + "' (page, match, commentary, worm or manhattan)");
+    }
     static const ViewCommand kPageCommands[] = {
         {"rematch", &CCreaseby4View::OnRematch},
         {"continue", &CCreaseby4View::OnContinue},
@@ -199,6 +243,8 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         {"next-opposition", &CCreaseby4View::OnNextOpposition},
         {"previous-opposition", &CCreaseby4View::OnPreviousOpposition},
         {"results", &CCreaseby4View::OnShowResultsTable},
+        {"worm", &CCreaseby4View::OnWormChart},
+        {"manhattan", &CCreaseby4View::OnManhattanChart},
     };
     for (const ViewCommand& page : kPageCommands) {
         if (cmd == page.Name) {

@@ -16,6 +16,7 @@ inline constexpr int kPlayerNameSize = 20;
 inline constexpr int kPlayerNameWidth = 18;
 inline constexpr int kDataPathSize = 250;
 inline constexpr int kRecordDateSize = 12;
+inline constexpr int kHowOutSize = 48;  // longest text: "c " + 18-character name + "b " + 18-character name
 
 // Positions of the ten career figures of a player (position 1 of the file is index 0).
 enum Figure : int {

@@ -96,6 +96,7 @@ void CCreaseby4Doc::ClearAll() {
     m.OversLeft = 0;
     m.Winner = 0;
     m.FollowOn = m.AllOut = m.MatchOver = 0;
+    m.Story.Forget(StoryStatus::NoMatch);
     m.BatsmanA = m.BatsmanB = m.Striker = m.Bowler = m.PreviousBowler = m.Keeper = 0;
     std::memset(m.PartnershipPair, 0, sizeof m.PartnershipPair);
     std::memset(m.BallsToHundred, 0, sizeof m.BallsToHundred);

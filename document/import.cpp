@@ -60,6 +60,8 @@ void CCreaseby4Doc::ImportPlayerData(const char* path) {
     }
 
     DataLoaded = 1;
+    // The last match was played by the outgoing players: its story would name the new ones.
+    Match.Story.Forget(StoryStatus::NoMatch);
     std::memset(DataFilePath, 0, sizeof DataFilePath);
     std::memcpy(DataFilePath, path, std::strlen(path));
     Rng.Seed();

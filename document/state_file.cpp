@@ -46,6 +46,9 @@ bool CCreaseby4Doc::LoadState(const char* path) {
     }
 
     RestoreState(*image, *this);
+    // The file holds no story: a match still in the state is shown without one.
+    Match.Story.Forget(Match.Story.Status == StoryStatus::NoMatch ? StoryStatus::NoMatch
+                                                                  : StoryStatus::NotKept);
     ResetRecordsBook();
     ReadRecordsFile(DataFilePath);
     DataLoaded = 1;

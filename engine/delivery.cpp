@@ -68,7 +68,12 @@ void CCreaseby4Doc::BowlOver() {
     int overRuns = 0;
     int overWickets = 0;
     int endedAt = 0;  // the delivery that ended the innings, 0 when all six were bowled
+    // What every ball of the over shares; each delivery fills in the rest of its record.
+    const uint64_t ballOfOver = DeliveryRecord::Pack(card.Overs, innings, m.Bowler);
+    DeliveryRecord* const firstBall = m.Story.BeginOver();
+    DeliveryRecord* ball = firstBall;
     for (int k = 1; k <= 6; ++k) {
+        const int facing = striker;
         AtTheCrease other;
         AtTheCrease& at = striker == endA.Player   ? endA
                           : striker == endB.Player ? endB
@@ -86,6 +91,8 @@ void CCreaseby4Doc::BowlOver() {
             wickets += 1;
             if (m.SpellLeft[m.Bowler] < 3) m.SpellLeft[m.Bowler] += 2;
             if (w == 1) overWickets += 1;
+            *ball++ = DeliveryRecord::Ball(ballOfOver, k, facing, 0, ExtraKind::None, 0, m.Story.WicketCount,
+                                           runs, wickets);
             if (wickets < 10) {
                 // The new batsman takes strike at the dismissed batsman's end.
                 const int next = eleven[wickets + 1];
@@ -109,6 +116,8 @@ void CCreaseby4Doc::BowlOver() {
 
         const int r = oneDay ? delivery::OneDayRuns(*this, at.StrokeBase, economy, balls, over)
                              : delivery::MultiInningsRunsAgainst(*this, at.Threshold, economy);
+        ExtraKind extra = ExtraKind::None;
+        int extraRuns = 0;
         if (r > 0) {
             maiden = 0;
             const int total = card.BatsmanRuns[striker] += r;
@@ -122,24 +131,30 @@ void CCreaseby4Doc::BowlOver() {
             int v;
             if (y < 2) {
                 v = Random(5);
+                extra = ExtraKind::Wide;
                 card.Wides += v;
                 maiden = 0;
                 overRuns += v;
             } else if (y < 4) {
                 v = Random(2);
+                extra = ExtraKind::NoBall;
                 card.NoBalls += v;
                 maiden = 0;
                 overRuns += v;
             } else if (y < 6) {
                 v = Random(5);
+                extra = ExtraKind::Bye;
                 card.Byes += v;
             } else {
                 v = Random(5);
+                extra = ExtraKind::LegBye;
                 card.LegByes += v;
             }
             card.Extras += v;
             runs += v;
+            extraRuns = v;
         }
+        *ball++ = DeliveryRecord::Ball(ballOfOver, k, facing, r, extra, extraRuns, 0, runs, wickets);
 
         if (runs >= target) {
             m.MatchOver = 1;
@@ -147,6 +162,7 @@ void CCreaseby4Doc::BowlOver() {
             break;
         }
     }
+    m.Story.EndOver(ball, firstBall);
     m.Striker = striker;
     m.BatsmanA = batsmanA;
     m.BatsmanB = batsmanB;

@@ -68,6 +68,7 @@ int CCreaseby4Doc::DismissBatsman(bool spinner) {
 
     const bool bowlersWicket = manner != Manner::RunOut && manner != Manner::HitBallTwice &&
                                manner != Manner::HandledBall && manner != Manner::ObstructingField;
+    m.Story.NoteWicket(static_cast<int>(manner), fielder, bowlersWicket, card.HowOut[m.Striker]);
     return bowlersWicket ? 1 : 2;
 }
 

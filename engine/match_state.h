@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "document/capacities.h"
+#include "engine/match_story.h"
 
 namespace creaseby {
 
-inline constexpr int kHowOutSize = 48;  // longest text: "c " + 18-character name + "b " + 18-character name
 inline constexpr int kNoTarget = 10000;
 inline constexpr char kNotOutText[] = "             not out                ";
 
@@ -98,6 +98,9 @@ struct MatchState {
     int32_t ShotRange;
 
     InningsCard Innings[kInningsSlots];
+
+    // Every delivery of the last match, for the commentary and the charts; never stored in a file.
+    MatchStory Story;
 };
 
 }  // namespace creaseby

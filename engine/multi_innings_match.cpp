@@ -16,6 +16,7 @@ bool NearMilestone(int runs) {
 void CCreaseby4Doc::PlayMultiInningsMatch() {
     MatchState& m = Match;
     ResetMatchState();
+    m.Story.Begin();
     CountMatchPlayed();
 
     m.Target = kNoTarget;

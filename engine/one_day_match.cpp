@@ -8,6 +8,7 @@ namespace creaseby {
 void CCreaseby4Doc::PlayOneDayMatch() {
     MatchState& m = Match;
     ResetMatchState();
+    m.Story.Begin();
     m.Target = kNoTarget;
 
     const int n = m.OversPerInnings;

@@ -162,6 +162,7 @@ void DocumentCopyDeleter::operator()(CCreaseby4Doc* doc) const {
 
 DocumentCopy CopyOfDocument(const CCreaseby4Doc& doc) {
     DocumentCopy copy(new CCreaseby4Doc(nullptr, doc.Rng.FixedSeed()));
+    copy->Rng.UseGenerator(doc.Rng.UsedGenerator());
     CopyDocument(doc, *copy);
     return copy;
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "view/characters.h"
+
 namespace creaseby {
 namespace {
 
@@ -88,18 +90,6 @@ private:
         if (c >= 'A' && c <= 'F') return c - 'A' + 10;
         return -1;
     }
-    void PutUtf8(unsigned code, std::string& out) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xc0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3f));
-        } else {
-            out += static_cast<char>(0xe0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (code & 0x3f));
-        }
-    }
     bool String(std::string& out) {
         ++i_;
         while (i_ < s_.size()) {
@@ -141,7 +131,7 @@ private:
                         if (h < 0) return false;
                         code = code * 16 + static_cast<unsigned>(h);
                     }
-                    PutUtf8(code, out);  // our files never hold surrogate pairs
+                    AppendUtf8(out, code);  // our files never hold surrogate pairs
                     break;
                 }
                 default:

@@ -2,6 +2,7 @@
 // otherwise Windows-1252, so names written on older systems keep their accents.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,5 +10,8 @@ namespace creaseby {
 
 // Each character comes back encoded as UTF-8.
 std::vector<std::string> SplitCharacters(const std::string& text);
+
+// Appends one character of the Basic Multilingual Plane, encoded as UTF-8.
+void AppendUtf8(std::string& out, uint32_t code);
 
 }  // namespace creaseby

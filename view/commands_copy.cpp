@@ -10,7 +10,9 @@ namespace creaseby {
 void CCreaseby4View::OnEditCopy() {
     // While the match's pages can still be shown the whole match is copied, built afresh, and it stays the
     // page text until another records, results or averages page is drawn.
-    if (m_bScorecardsAvailable) m_strPageText = BuildMatchText(GetDocument(), *this);
+    // The story's pages copy what they show.
+    const bool storyPage = m_nPage == Commentary || m_nPage == WormChart || m_nPage == ManhattanChart;
+    if (m_bScorecardsAvailable && !storyPage) m_strPageText = BuildMatchText(GetDocument(), *this);
     if (Ports().Clip) Ports().Clip->SetText(m_strPageText);
 }
 

@@ -20,6 +20,7 @@ void CCreaseby4View::OnImportTeamData() {
     std::optional<std::string> path;
     if (Ports().Files) path = Ports().Files->Open("Import Player Data", kPlayerDataFilter, "txt");
     if (path) {
+        m_nWatchBalls = -1;
         doc.ImportPlayerData(path->c_str());
         m_nPage = doc.ImportFailed == 1 ? Welcome : ImportSummary;
         // A match or series in progress is abandoned with the data it was played on.
@@ -40,6 +41,7 @@ void CCreaseby4View::OnFileOpen() {
     std::optional<std::string> path;
     if (Ports().Files) path = Ports().Files->Open("Open Creaseby File", kStateFilter, "ckt");
     if (path) {
+        m_nWatchBalls = -1;
         doc.LoadState(path->c_str());
         m_nFirstTeam = doc.Match.LastHomeTeam;
         m_nSecondTeam = doc.Match.LastAwayTeam;

@@ -20,6 +20,7 @@ void CCreaseby4View::ShowNewMatch() {
     m_bNavigationFree = 0;
     m_bCurrentAverages = 0;
     m_nLeadingPage = 0;
+    m_nWatchBalls = -1;  // a match being watched gives way to the new one
 }
 
 void CCreaseby4View::OnPlayMatch() {

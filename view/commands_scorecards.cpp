@@ -6,7 +6,9 @@ namespace creaseby {
 void CCreaseby4View::OnContinue() {
     if (!m_bScorecardsAvailable || m_nInningsShown >= m_nInningsPlayed) return;
     m_nInningsShown += 1;
-    if (m_nPage == TeamSheets) m_nPage = Scorecard;
+    // From the story's pages too, so that Continue always shows the innings it reveals.
+    if (m_nPage == TeamSheets || m_nPage == Commentary || m_nPage == WormChart || m_nPage == ManhattanChart)
+        m_nPage = Scorecard;
     Repaint();
 }
 

@@ -50,6 +50,15 @@ void CCreaseby4View::OnDraw(Canvas& canvas) {
         case ImportSummary:
             DrawImportSummary(canvas, g);
             break;
+        case Commentary:
+            DrawCommentary(canvas, g);
+            break;
+        case WormChart:
+            DrawWormChart(canvas, g);
+            break;
+        case ManhattanChart:
+            DrawManhattanChart(canvas, g);
+            break;
         case ForecastPage:
             DrawForecast(canvas, g);
             break;

@@ -1,9 +1,12 @@
 // The team sheets of the last match and the scorecard of one of its innings.
+#include <memory>
+
 #include "document/document.h"
 #include "platform/canvas.h"
 #include "view/abbreviate.h"
 #include "view/page_geometry.h"
 #include "view/page_text.h"
+#include "view/story_card.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -82,7 +85,13 @@ void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g) {
         y += g.h;
     }
 
-    const InningsCard& card = m.Innings[i];
+    // While the match is watched the innings stands as it did after the last ball shown.
+    std::unique_ptr<InningsCard> watched;
+    if (m_nWatchBalls >= 0) {
+        watched = std::make_unique<InningsCard>();
+        CardFromStory(m.Story, i, m_nWatchBalls, *watched);
+    }
+    const InningsCard& card = watched ? *watched : m.Innings[i];
     const int32_t batting = m.BattingTeamOf[i];
     const int32_t fielding = m.FieldingTeamOf[i];
     std::string title = TeamNameOf(doc, batting) + (i <= 2 ? " first innings" : " second innings");
@@ -161,7 +170,9 @@ void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g) {
         canvas.SetTextColour(kBlack);
     }
 
-    if (i == m_nInningsPlayed || (i == 2 && doc.MatchType == OneDay)) {
+    if (watched) {
+        // The result and what the last innings needs are not told before the match has been watched.
+    } else if (i == m_nInningsPlayed || (i == 2 && doc.MatchType == OneDay)) {
         y += g.Lines(1.25);
         canvas.TextOut(2 * u, y, FixedText(m.ResultText));
         y += g.Lines(1.25);

@@ -28,6 +28,9 @@ enum PageKind : int32_t {
     TeamAverages = 5,
     LeadingAverages = 6,
     ImportSummary = 9,
+    Commentary = 10,
+    WormChart = 11,
+    ManhattanChart = 12,
     ForecastPage = 20,
 };
 
@@ -66,6 +69,17 @@ public:
     void OnShowResultsTable();
     void OnPreferences();
     void OnEditCopy();
+    // The story of the last match: its commentary (innings 0: the innings shown, or the first), and its
+    // worm and Manhattan charts. Refused with a message when no match has been played.
+    void OnCommentary(int innings = 0);
+    void OnWormChart();
+    void OnManhattanChart();
+    // File > Export...: the page shown, as CSV or HTML by the type of file chosen; File > Export Match...:
+    // the whole last match as one HTML file.
+    void OnFileExport();
+    void OnFileExportMatch();
+    // Whether the last match can be told; tells the user when no match has been played.
+    bool StoryAvailable();
 
     // The view's part of the state a forecast starts from.
     ForecastSetup ForecastSetupNow() const;
@@ -100,6 +114,10 @@ public:
     int32_t m_nMatchesPerSeries = 5;
     int32_t m_bMatchPlayed = 0;
     std::string m_strPageText;
+    int32_t m_nCommentaryInnings = 1;  // innings on the Commentary page
+    // Watching the match unfold: the deliveries of its story shown so far on the scorecard and commentary
+    // pages, or -1 when the whole match is shown.
+    int32_t m_nWatchBalls = -1;
     std::shared_ptr<const ForecastReport> m_pForecast;  // the last forecast shown
 
 private:
@@ -118,6 +136,9 @@ private:
     void DrawTeamAverages(Canvas& canvas, const PageGeometry& g);
     void DrawLeadingAverages(Canvas& canvas, const PageGeometry& g);
     void DrawResultsTable(Canvas& canvas, const PageGeometry& g);
+    void DrawCommentary(Canvas& canvas, const PageGeometry& g);
+    void DrawWormChart(Canvas& canvas, const PageGeometry& g);
+    void DrawManhattanChart(Canvas& canvas, const PageGeometry& g);
     void DrawForecast(Canvas& canvas, const PageGeometry& g);
 
     CCreaseby4Doc& doc_;

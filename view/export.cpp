@@ -1,0 +1,169 @@
+#include "view/export.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "document/document.h"
+#include "document/file_io.h"
+#include "platform/prompter.h"
+#include "view/export_writers.h"
+#include "view/page_table.h"
+#include "view/page_text.h"
+#include "view/svg_canvas.h"
+#include "view/text_canvas.h"
+#include "view/view.h"
+
+namespace creaseby {
+namespace {
+
+constexpr char kNotATable[] =
+    "Only the averages, records, results and forecast pages are tables to write as CSV. Choose a file ending "
+    "in .html "
+    "to write this page.";
+
+void Tell(CCreaseby4View& view, const std::string& text, const char* caption, Icon icon) {
+    if (view.Ports().Prompts) view.Ports().Prompts->Ask(text, caption, Buttons::Ok, icon);
+}
+
+bool WriteText(CCreaseby4View& view, const std::string& path, const std::string& text) {
+    if (ReplaceFile(path, std::vector<uint8_t>(text.begin(), text.end()))) return true;
+    Tell(view, "The file " + path + " could not be written. Any earlier file of that name is unchanged.",
+         "Error", Icon::Error);
+    return false;
+}
+
+// A drawn page as an HTML fragment, and its first line for a title: a chart as its SVG, any other page as
+// its lines and tables. draw puts the page on the canvas it is given.
+struct Fragment {
+    std::string Html;
+    std::string Title;
+};
+template <typename Draw>
+Fragment FragmentOf(Draw draw) {
+    TextCanvas text;
+    draw(text);
+    const std::vector<PageBlock> blocks = ReadPageTables(text);
+    Fragment f{"", blocks.empty() ? "Creaseby" : blocks[0].Rows[0].Cells[0].Text};
+    if (text.Shapes().empty()) {
+        f.Html = HtmlOf(blocks);
+    } else {
+        SvgCanvas svg;
+        draw(svg);
+        f.Html = svg.Element();
+    }
+    return f;
+}
+
+std::string PageFragment(CCreaseby4View& view, int32_t page, int32_t innings) {
+    return FragmentOf([&](Canvas& c) { DrawPageAside(view, page, innings, c); }).Html;
+}
+
+std::string MatchTitle(const CCreaseby4Doc& doc) {
+    return TeamNameOf(doc, doc.Match.HomeTeam) + " v " + TeamNameOf(doc, doc.Match.AwayTeam);
+}
+
+bool StoryPage(int32_t page) {
+    return page == Commentary || page == WormChart || page == ManhattanChart;
+}
+
+}  // namespace
+
+std::optional<ExportFormat> ExportFormatOf(const std::string& path) {
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == "csv") return ExportFormat::Csv;
+    if (ext == "html" || ext == "htm") return ExportFormat::Html;
+    if (ext == "svg") return ExportFormat::Svg;
+    return std::nullopt;
+}
+
+bool IsTablePage(int32_t page) {
+    return page == Records || page == ResultsTable || page == TeamAverages || page == LeadingAverages ||
+           page == ForecastPage;
+}
+
+void DrawPageAside(CCreaseby4View& view, int32_t page, int32_t innings, Canvas& canvas) {
+    const int32_t shown = view.m_nPage, inningsShown = view.m_nInningsShown;
+    const int32_t commentary = view.m_nCommentaryInnings, free = view.m_bNavigationFree;
+    const int32_t opponent = view.m_nRecordsOpponent;
+    const std::string text = view.m_strPageText;
+    view.m_nPage = page;
+    if (page == Scorecard) view.m_nInningsShown = innings;
+    if (page == Commentary) view.m_nCommentaryInnings = innings;
+    view.OnDraw(canvas);
+    view.m_nPage = shown;
+    view.m_nInningsShown = inningsShown;
+    view.m_nCommentaryInnings = commentary;
+    view.m_bNavigationFree = free;
+    view.m_nRecordsOpponent = opponent;
+    view.m_strPageText = text;
+}
+
+bool ExportShownPage(CCreaseby4View& view, const std::string& path) {
+    const std::optional<ExportFormat> format = ExportFormatOf(path);
+    if (format == ExportFormat::Svg && (view.m_nPage == WormChart || view.m_nPage == ManhattanChart)) {
+        return ExportStoryPage(view, view.m_nPage, 0, path);
+    }
+    if (format == ExportFormat::Csv) {
+        if (!IsTablePage(view.m_nPage)) {
+            Tell(view, kNotATable, kAppTitle, Icon::Information);
+            return false;
+        }
+        // Drawn as a repaint would draw it, with the same side effects.
+        TextCanvas drawn;
+        view.OnDraw(drawn);
+        return WriteText(view, path, CsvOf(ReadPageTables(drawn)));
+    }
+    if (format != ExportFormat::Html) {
+        Tell(view, "Choose a file ending in .csv or .html to write the page to.", kAppTitle,
+             Icon::Information);
+        return false;
+    }
+    // Drawn as a repaint would draw it, with the same side effects.
+    const Fragment page = FragmentOf([&](Canvas& c) { view.OnDraw(c); });
+    return WriteText(view, path, HtmlDocument(page.Title, {page.Html}));
+}
+
+bool ExportMatch(CCreaseby4View& view, const std::string& path) {
+    if (!view.StoryAvailable()) return false;
+    if (ExportFormatOf(path) != ExportFormat::Html) {
+        Tell(view, "The whole match is written as HTML: choose a file ending in .html.", kAppTitle,
+             Icon::Information);
+        return false;
+    }
+    const CCreaseby4Doc& doc = view.GetDocument();
+    const int32_t innings = std::clamp(doc.Match.InningsCount, 1, 4);
+    std::vector<std::string> sections;
+    sections.push_back(PageFragment(view, TeamSheets, 0));
+    for (int32_t i = 1; i <= innings; ++i) sections.push_back(PageFragment(view, Scorecard, i));
+    for (int32_t i = 1; i <= innings; ++i) sections.push_back(PageFragment(view, Commentary, i));
+    sections.push_back(PageFragment(view, WormChart, 0));
+    sections.push_back(PageFragment(view, ManhattanChart, 0));
+    return WriteText(view, path, HtmlDocument(MatchTitle(doc), sections));
+}
+
+bool ExportStoryPage(CCreaseby4View& view, int32_t page, int32_t innings, const std::string& path) {
+    if (!StoryPage(page) || !view.StoryAvailable()) return false;
+    const std::optional<ExportFormat> format = ExportFormatOf(path);
+    const bool chart = page != Commentary;
+    if (innings == 0) innings = view.m_nCommentaryInnings;
+    if (format == ExportFormat::Svg && chart) {
+        SvgCanvas svg;
+        DrawPageAside(view, page, innings, svg);
+        return WriteText(view, path, svg.Document());
+    }
+    if (format != ExportFormat::Html) {
+        Tell(view,
+             chart ? "Choose a file ending in .svg or .html to write the chart to."
+                   : "Choose a file ending in .html to write the commentary to.",
+             kAppTitle, Icon::Information);
+        return false;
+    }
+    return WriteText(view, path,
+                     HtmlDocument(MatchTitle(view.GetDocument()), {PageFragment(view, page, innings)}));
+}
+
+}  // namespace creaseby

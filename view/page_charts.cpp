@@ -1,0 +1,20 @@
+// The worm and Manhattan pages of the last match.
+#include "document/document.h"
+#include "view/chart.h"
+#include "view/page_geometry.h"
+#include "view/story_page.h"
+#include "view/view.h"
+
+namespace creaseby {
+
+void CCreaseby4View::DrawWormChart(Canvas& canvas, const PageGeometry& g) {
+    const int32_t y = DrawStoryHeading(canvas, g, GetDocument(), m_strPageText);
+    if (y >= 0) DrawWorm(canvas, g, GetDocument(), y, m_strPageText);
+}
+
+void CCreaseby4View::DrawManhattanChart(Canvas& canvas, const PageGeometry& g) {
+    const int32_t y = DrawStoryHeading(canvas, g, GetDocument(), m_strPageText);
+    if (y >= 0) DrawManhattan(canvas, g, GetDocument(), y, m_strPageText);
+}
+
+}  // namespace creaseby

@@ -1,0 +1,37 @@
+// The commentary page: one innings of the last match, ball by ball.
+#include "document/document.h"
+#include "platform/canvas.h"
+#include "view/commentary.h"
+#include "view/page_geometry.h"
+#include "view/page_text.h"
+#include "view/story_page.h"
+#include "view/view.h"
+
+namespace creaseby {
+
+void CCreaseby4View::DrawCommentary(Canvas& canvas, const PageGeometry& g) {
+    const CCreaseby4Doc& doc = GetDocument();
+    const MatchState& m = doc.Match;
+    const int32_t i = m_nCommentaryInnings;
+    int32_t y = DrawStoryHeading(canvas, g, doc, m_strPageText);
+    if (y < 0 || i < 1 || i > 4) return;
+
+    std::string title = TeamNameOf(doc, m.BattingTeamOf[i]) +
+                        (i <= 2 ? " first innings" : " second innings") + ", ball by ball";
+    canvas.SetTextColour(kBlue);
+    canvas.TextOut(2 * g.u, y, title);
+    canvas.SetTextColour(kBlack);
+    m_strPageText += title + "\n";
+    y += g.Lines(1.25);
+
+    const int32_t upTo = m_nWatchBalls >= 0 ? m_nWatchBalls : kMaxDeliveries;
+    for (const CommentaryLine& line : BuildCommentary(doc, i, upTo)) {
+        if (line.OverSummary) canvas.SetTextColour(kBlue);
+        canvas.TextOut(2 * g.u, y, line.Text);
+        canvas.SetTextColour(kBlack);
+        m_strPageText += line.Text + "\n";
+        y += g.h;
+    }
+}
+
+}  // namespace creaseby
