@@ -92,7 +92,9 @@ void Session::PlayAndDrawEveryPage() {
     // A match between the first two teams, each innings shown, and every page again.
     Run("play 0 1");
     Run("reveal");
-    for (const char* line : {"innings 1", "innings 2", "innings 3", "innings 4", "copy"}) Run(line);
+    for (const char* line :
+         {"innings 1", "innings 2", "innings 3", "innings 4", "copy", "worm", "manhattan", "commentary"})
+        Run(line);
     drawEveryPage();
     // The series goes on, then the next championship fixture.
     Run("answer yes yes ok");

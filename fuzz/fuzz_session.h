@@ -37,7 +37,8 @@ public:
 
     // Draws every page a user can reach as loaded, forecasts the rest of the series or championship and
     // asks for a rematch; plays a match between the first two teams, shows each innings and draws every
-    // page again; then a rematch, the next championship fixture, every page and a forecast once more.
+    // page again with the match's charts and commentary; then a rematch, the next championship fixture,
+    // every page and a forecast once more.
     // Every command repaints the page it leaves.
     void PlayAndDrawEveryPage();
 
