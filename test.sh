@@ -1,13 +1,53 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and the sanitizers, and runs every test.
+# Installs what is missing, builds with warnings as errors and the sanitizers, and runs every test; then
+# builds as a packager would (Release, -O2) with warnings as errors, and runs each fuzz target briefly when
+# clang can build them.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
-need_packages build-essential cmake libgtest-dev
+need_packages build-essential cmake libgtest-dev python3
 # The desktop program, its offscreen and Xvfb tests, and the printout read back from PDF.
 need_packages qt6-base-dev fonts-liberation2 xvfb xauth poppler-utils
 # The package test builds the Debian package and checks it with the tools a packager uses.
 need_packages dpkg-dev lintian desktop-file-utils libxml2-utils appstream shared-mime-info man-db
+
+# 1. Debug with the sanitizers: every test, and the committed fuzz corpus replayed.
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCREASEBY_SANITIZE=ON -DCREASEBY_WERROR=ON >/dev/null
 cmake --build build-test -j "$(jobs_count)"
 ctest --test-dir build-test --output-on-failure -j "$(jobs_count)"
+
+# 2. Release at -O2, where GCC gives warnings that -O0 does not, with the desktop program when Qt 6 is there.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCREASEBY_WERROR=ON >/dev/null
+cmake --build build-release -j "$(jobs_count)"
+ctest --test-dir build-release --output-on-failure -j "$(jobs_count)"
+
+# 3. The fuzz targets, a few seconds each from the committed corpus (copied, so the run adds nothing to it).
+need_packages clang libclang-rt-dev || echo "test.sh: clang could not be installed"
+fuzz_ok=0
+if command -v clang++ >/dev/null 2>&1; then
+    probe=$(mktemp -d)
+    printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' \
+        >"$probe/probe.cpp"
+    clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1 && fuzz_ok=1
+    rm -rf "$probe"
+fi
+if [ "$fuzz_ok" -eq 0 ]; then
+    echo "test.sh: clang with libFuzzer is not available; the fuzz targets are not run"
+    exit 0
+fi
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCREASEBY_FUZZ=ON -DCREASEBY_TESTS=OFF \
+    -DCREASEBY_QT=OFF -DCREASEBY_WERROR=ON >/dev/null
+cmake --build build-fuzz -j "$(jobs_count)" --target import_fuzzer state_file_fuzzer records_file_fuzzer
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for pair in import_fuzzer:import state_file_fuzzer:state records_file_fuzzer:records; do
+    target=${pair%%:*}
+    corpus=${pair##*:}
+    mkdir -p "$work/$corpus" "$work/$corpus-found"
+    cp fuzz/corpus/"$corpus"/* "$work/$corpus/"
+    echo "test.sh: fuzzing $target for 5 seconds"
+    ./build-fuzz/"$target" -max_total_time=5 -timeout=25 -rss_limit_mb=2560 \
+        -artifact_prefix="$work/$corpus-found/" "$work/$corpus" 2>"$work/$target.log" ||
+        { tail -n 60 "$work/$target.log"; echo "test.sh: $target found a fault"; exit 1; }
+    grep -E '^Done [0-9]+ runs' "$work/$target.log" || true
+done

@@ -1,9 +1,12 @@
 #include "document/state_file_layout.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "document/binary_io.h"
 #include "document/document.h"
+#include "document/tally.h"
+#include "stats/record_texts.h"
 
 namespace creaseby {
 namespace {
@@ -104,17 +107,94 @@ bool IsFlag(int32_t v) {
     return v == 0 || v == 1;
 }
 
+// Every count of a player's record; the high score and the best bowling are checked on their own.
+bool HasValidAverages(const AveragesTable& table) {
+    for (auto& team : table)
+        for (auto& a : team) {
+            for (int32_t count : {a.Innings, a.NotOuts, a.Runs, a.OversBowled, a.Maidens, a.RunsConceded,
+                                  a.Wickets, a.BestRuns, a.Hundreds, a.Hauls, a.Fifties, a.DoubleHundreds,
+                                  a.TenWicketMatches, a.MatchCount})
+                if (!IsTally(count)) return false;
+            // Negative for a not-out score.
+            if (!IsSignedTally(a.HighScore)) return false;
+            // The wickets of one innings.
+            if (!InRange(a.BestWickets, 0, 10)) return false;
+        }
+    return true;
+}
+
+bool HasValidResults(const Standings& r) {
+    for (int t = 0; t < kMaxTeams; ++t) {
+        for (int32_t count :
+             {r.Played[t], r.PlayedSeries[t], r.Won[t], r.WonSeries[t], r.Drawn[t], r.DrawnSeries[t],
+              r.Tied[t], r.TiedSeries[t], r.BonusPoints[t].Batting, r.BonusPoints[t].Bowling})
+            if (!IsTally(count)) return false;
+        // Worked out from the counts each time the results are shown, so it may exceed any one of them.
+        if (r.Points[t] < 0) return false;
+        const RunRateRecord& rate = r.RunRate[t];
+        if (!std::isfinite(rate.NetRunRate)) return false;
+        for (double total : {rate.RunsFor, rate.OversFor, rate.RunsAgainst, rate.OversAgainst})
+            if (!std::isfinite(total) || total < 0) return false;
+    }
+    return IsTally(r.ChampionshipMatches);
+}
+
+// The fixture rotation as the championship rules leave it. A rewind puts the offset at half a team count
+// (0..12) with the first position; each fixture moves the position on, and a rotation changes the step's
+// size by one (so it never exceeds the matches counted since the last reset), flips its sign and adds it
+// to an offset that named a fixture (within -24..24). Played on past the last fixture, the offsets run
+// beyond the teams; those are kept, and the next fixture then names no team.
+bool HasValidRotation(const Standings& r) {
+    if (!InRange(r.FixtureIndex, 0, kMaxTeams - 1)) return false;
+    // A sign of 0 with no step is the rotation of a document that New has not yet reset.
+    if (r.OffsetStep == 0)
+        return r.StepSign <= 0 && r.StepSign >= -1 && InRange(r.FixtureOffset, 0, kMaxTeams / 2);
+    if (r.StepSign != 1 && r.StepSign != -1) return false;
+    if ((r.OffsetStep > 0 ? 1 : -1) != r.StepSign) return false;
+    if (Magnitude(r.OffsetStep) > r.ChampionshipMatches) return false;
+    return InRange(r.FixtureOffset, 0, kMaxTeams / 2) ||
+           (int64_t{r.FixtureOffset} - r.OffsetStep >= -(kMaxTeams - 1) &&
+            int64_t{r.FixtureOffset} - r.OffsetStep <= kMaxTeams - 1);
+}
+
+// Every team index once: the order is shuffled among the teams in use and the rest keep their places.
+// All zeros is the order of a document that New has not yet reset.
+bool IsFixtureOrder(const int32_t (&order)[kMaxTeams]) {
+    bool seen[kMaxTeams] = {};
+    bool allZero = true;
+    bool permutation = true;
+    for (int32_t team : order) {
+        if (team != 0) allZero = false;
+        if (!IsTeamIndex(team) || seen[team]) {
+            permutation = false;
+        } else {
+            seen[team] = true;
+        }
+    }
+    return permutation || allZero;
+}
+
+// The fixtures of a championship of some number of teams that the tables hold.
+bool IsFixtureCount(int32_t count) {
+    for (int32_t teams = 0; teams <= kMaxTeams; ++teams)
+        if (count == teams * (teams - 1) / 2) return true;
+    return false;
+}
+
 bool HasValidValues(const StateImage& s) {
     const Standings& r = s.Results;
     if (!InRange(s.MatchType, 0, 3) || !InRange(s.TeamCount, 0, kMaxTeams)) return false;
     if (!IsTeamIndex(s.LastHomeTeam) || !IsTeamIndex(s.LastAwayTeam)) return false;
     if (!IsFlag(r.ChampionshipInProgress) || !IsFlag(r.FixtureOrderFixed) || !IsFlag(s.HomeAndAway))
         return false;
-    if (!InRange(s.BowlersToPick, 0, kElevenSize)) return false;
-    for (int t = 0; t < kMaxTeams; ++t) {
-        if (!IsTeamIndex(r.FixtureOrder[t])) return false;
+    // 5 for one-day data and 4 otherwise, set by each import; 0 before the first.
+    if (s.BowlersToPick != 0 && s.BowlersToPick != 4 && s.BowlersToPick != 5) return false;
+    if (!IsFixtureCount(s.FixtureCount)) return false;
+    if (!IsFixtureOrder(r.FixtureOrder)) return false;
+    for (int t = 0; t < kMaxTeams; ++t)
         if (!InRange(s.PlayerCount[t], 0, kMaxPlayers)) return false;
-    }
+    if (!HasValidAverages(s.OverallAverages) || !HasValidAverages(s.SeriesAverages)) return false;
+    if (!HasValidResults(r) || !HasValidRotation(r)) return false;
     if (!IsTerminated(s.DataFilePath, kDataPathSize)) return false;
     // The 26th team-name row carries nothing and is not read.
     for (int t = 0; t < kMaxTeams; ++t)

@@ -35,9 +35,12 @@ void RestoreState(const StateImage& image, CCreaseby4Doc& doc);
 
 void WriteStateImage(const StateImage& image, std::vector<uint8_t>& out);
 
-// Refuses (false) a file of another size, a length field other than its table's size, a count outside
-// 0..25, a team index outside 0..24, a flag other than 0 or 1, a form of the game outside 0..3, or a
-// name or path without its terminating NUL.
+// Refuses (false) a file of another size, a length field other than its table's size, a team or player
+// count outside 0..25, a team index outside 0..24, a fixture order that does not name each team once, a
+// flag other than 0 or 1, a form of the game outside 0..3, a number of bowlers to pick other than the 4 or
+// 5 an import sets (or 0 before one), a count or total of play that is negative or beyond kMaxTally, a run
+// rate that is not a number, a fixture rotation that no championship reaches, or a name or path without
+// its terminating NUL.
 bool ReadStateImage(const std::vector<uint8_t>& bytes, StateImage& image);
 
 }  // namespace creaseby

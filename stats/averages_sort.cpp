@@ -6,15 +6,17 @@
 namespace creaseby {
 namespace {
 
-// The average in hundredths, truncated; -1 for a batsman who has never been out.
-int32_t BattingKey(const PlayerAverages& a) {
-    if (a.Innings > a.NotOuts) return static_cast<int32_t>(int64_t{a.Runs} * 100 / (a.Innings - a.NotOuts));
+// The average in hundredths, truncated; -1 for a batsman who has never been out. Worked in 64 bits, so no
+// count a record can hold overflows it.
+int64_t BattingKey(const PlayerAverages& a) {
+    const int64_t completed = int64_t{a.Innings} - a.NotOuts;
+    if (completed > 0) return int64_t{a.Runs} * 100 / completed;
     return -1;
 }
 
 // Runs per wicket in hundredths; 80000 for a player without a wicket, so he sorts after every wicket-taker.
-int32_t BowlingKey(const PlayerAverages& a) {
-    if (a.Wickets != 0) return static_cast<int32_t>(int64_t{a.RunsConceded} * 100 / a.Wickets);
+int64_t BowlingKey(const PlayerAverages& a) {
+    if (a.Wickets != 0) return int64_t{a.RunsConceded} * 100 / a.Wickets;
     return 80000;
 }
 
@@ -23,8 +25,8 @@ int32_t BowlingKey(const PlayerAverages& a) {
 template <typename PlayerAt>
 void RankPlayers(int n, int32_t* batting, int32_t* bowling, PlayerAt player) {
     // Keys computed once: the sort compares each player many times.
-    int32_t battingKey[kMaxTeams * kMaxPlayers];
-    int32_t bowlingKey[kMaxTeams * kMaxPlayers];
+    int64_t battingKey[kMaxTeams * kMaxPlayers];
+    int64_t bowlingKey[kMaxTeams * kMaxPlayers];
     for (int i = 0; i < n; ++i) {
         batting[i] = i;
         bowling[i] = i;

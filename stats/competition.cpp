@@ -1,4 +1,7 @@
 // Moving the series and championship on when a match is confirmed, and the championship's fixture rotation.
+#include <algorithm>
+#include <cstdint>
+
 #include "document/document.h"
 
 namespace creaseby {
@@ -32,12 +35,15 @@ void CCreaseby4Doc::AdvanceCompetition(const CompetitionChoices& choices, int32_
 // (6 teams: 3, 4, 2, 5, 1) so that every pair meets once in FixtureCount fixtures.
 void CCreaseby4Doc::AdvanceFixture() {
     Standings& s = Results;
-    ++s.FixtureIndex;
-    if (s.FixtureOffset + s.FixtureIndex >= TeamCount) {
-        s.StepSign = -s.StepSign;
-        int32_t size = s.OffsetStep < 0 ? -s.OffsetStep : s.OffsetStep;
-        s.OffsetStep = (size + 1) * s.StepSign;
-        s.FixtureOffset += s.OffsetStep;
+    // Worked in 64 bits and held within 32: an opened file keeps the step within the matches played, but
+    // nothing here may overflow whatever the fields hold.
+    auto held = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    s.FixtureIndex = held(int64_t{s.FixtureIndex} + 1);
+    if (int64_t{s.FixtureOffset} + s.FixtureIndex >= TeamCount) {
+        s.StepSign = held(-int64_t{s.StepSign});
+        const int64_t size = s.OffsetStep < 0 ? -int64_t{s.OffsetStep} : int64_t{s.OffsetStep};
+        s.OffsetStep = held((size + 1) * s.StepSign);
+        s.FixtureOffset = held(int64_t{s.FixtureOffset} + s.OffsetStep);
         s.FixtureIndex = 0;
         if (s.FixtureOffset == TeamCount) s.FixtureOffset = 1;
     }

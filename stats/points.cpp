@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "document/document.h"
 
@@ -17,16 +18,20 @@ const PointsRules& PointsRules::For(int32_t matchType) {
 void CCreaseby4Doc::SortResultsTable() {
     Standings& s = Results;
     const PointsRules& rules = PointsRules::For(MatchType);
-    int32_t key[kMaxTeams];
+    int64_t key[kMaxTeams];
     for (int t = 0; t < kMaxTeams; ++t) {
-        int32_t points = rules.Win * s.Won[t] + rules.Draw * s.Drawn[t] + rules.Tie * s.Tied[t];
-        if (rules.BonusPoints) points += s.BonusPoints[t].Batting + s.BonusPoints[t].Bowling;
+        // In 64 bits and then held within 32, so no count a file can hold overflows the sum.
+        int64_t total =
+            int64_t{rules.Win} * s.Won[t] + int64_t{rules.Draw} * s.Drawn[t] + int64_t{rules.Tie} * s.Tied[t];
+        if (rules.BonusPoints) total += int64_t{s.BonusPoints[t].Batting} + s.BonusPoints[t].Bowling;
+        const int32_t points = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
         s.Points[t] = points;
         key[t] = points;
         if (rules.NetRunRate) {
             // Points first; the net run rate decides among equal points to two decimals.
             double k = static_cast<double>(points) * 10000 + s.RunRate[t].NetRunRate * 100;
-            key[t] = std::isfinite(k) ? static_cast<int32_t>(std::clamp(k, -2.0e9, 2.0e9)) : points * 10000;
+            key[t] = std::isfinite(k) ? static_cast<int64_t>(std::clamp(k, -4.0e18, 4.0e18))
+                                      : int64_t{points} * 10000;
         }
     }
     for (int t = 0; t < kMaxTeams; ++t) s.ResultsOrder[t] = t;

@@ -21,7 +21,9 @@ std::string RecordsFileName(const char* dataPath, int32_t matchType);
 void WriteRecordsImage(const RecordsBook& book, std::vector<uint8_t>& out);
 
 // Reads a whole file image into the book. Refuses (false) an image of any other size, a text that is not
-// NUL-terminated or an opponent that is not a team index; the length field's value is not checked.
+// NUL-terminated, an opponent that is not a team index, runs, balls or hundreds that are negative (other
+// than a not-out or unbroken mark) or beyond kMaxTally, or wickets beyond what an innings (10, marked
+// negative when declared) or a match (20) can take; the length field's value is not checked.
 // Partnership slots 11 and 12 are carried as they are and not checked.
 bool ReadRecordsImage(const std::vector<uint8_t>& image, RecordsBook& book);
 

@@ -316,8 +316,10 @@ TEST_F(ImportTest, FixtureCountForOneAndForTwentyFiveTeams) {
     EXPECT_EQ(doc_->FixtureCount, 0);
     std::string full = "$2,25,";
     for (int t = 0; t < 25; ++t) {
-        full += "Team " + std::to_string(t) + ",25,";
-        for (int p = 0; p < 25; ++p) full += "P" + std::to_string(p) + ",20,5,30,0,0,0,0,3,1,5,";
+        // Appended piece by piece: GCC 12 at -O2 warns falsely (-Wrestrict) on "literal" + std::string.
+        full.append("Team ").append(std::to_string(t)).append(",25,");
+        for (int p = 0; p < 25; ++p)
+            full.append("P").append(std::to_string(p)).append(",20,5,30,0,0,0,0,3,1,5,");
     }
     doc_->DataLoaded = 0;
     ImportText(full);

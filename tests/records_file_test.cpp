@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/tally.h"
 #include "platform/scripted.h"
 #include "stats/records_file_layout.h"
 #include "tests/match_setup.h"
@@ -119,11 +121,19 @@ struct RecordsFileTest : ::testing::Test {
     void TearDown() override { doc->DataLoaded = 0; }  // no records file written at the end of the test
 };
 
+// "T" and the array's number. Appended rather than written "T" + std::to_string(k), on which GCC 12 at -O2
+// gives a false -Wrestrict warning.
+std::string ArrayLabel(size_t k) {
+    std::string label = "T";
+    label += std::to_string(k);
+    return label;
+}
+
 TEST_F(RecordsFileTest, EveryArrayStartsAtItsOffset) {
     const std::vector<ArrayAt> arrays = BookArrays();
     ASSERT_EQ(arrays.size(), 33u);
     for (size_t k = 0; k < arrays.size(); ++k) {
-        const std::string text = "T" + std::to_string(k);
+        const std::string text = ArrayLabel(k);
         if (arrays[k].isText) {
             arrays[k].setText(doc->Records, text.c_str());
         } else {
@@ -136,7 +146,7 @@ TEST_F(RecordsFileTest, EveryArrayStartsAtItsOffset) {
     EXPECT_EQ(I32At(bytes, 0), 603200);
     for (size_t k = 0; k < arrays.size(); ++k) {
         if (arrays[k].isText) {
-            EXPECT_EQ(TextAt(bytes, arrays[k].offset, 12), "T" + std::to_string(k)) << k;
+            EXPECT_EQ(TextAt(bytes, arrays[k].offset, 12), ArrayLabel(k)) << k;
         } else {
             EXPECT_EQ(I32At(bytes, arrays[k].offset), static_cast<int32_t>(7000 + k)) << k;
         }
@@ -233,7 +243,7 @@ TEST_F(RecordsFileTest, DamagedFileIsKeptAsideAndTheBookStaysEmpty) {
         const char* what;
         std::function<std::vector<uint8_t>()> make;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"empty", [] { return std::vector<uint8_t>{}; }},
         {"length field only", [&] { return std::vector<uint8_t>(good.begin(), good.begin() + 4); }},
         {"one byte short", [&] { return std::vector<uint8_t>(good.begin(), good.end() - 1); }},
@@ -270,6 +280,34 @@ TEST_F(RecordsFileTest, DamagedFileIsKeptAsideAndTheBookStaysEmpty) {
              return b;
          }},
     };
+    // Numbers the records update never stores: file offset and value.
+    const std::pair<const char*, std::pair<size_t, int32_t>> numbers[] = {
+        {"highest total of -1", {4 + 0, -1}},
+        {"highest total with 11 wickets", {4 + 4, 11}},
+        {"highest total declared at -11", {4 + 12 * 7 + 4, -11}},
+        {"winning chase beyond the bound", {4 + 15000, kMaxTally + 1}},
+        {"lowest all-out total INT_MIN", {4 + 30000 + 8 * 3, INT32_MIN}},
+        {"highest innings INT_MIN", {4 + 42500, INT32_MIN}},
+        {"highest innings not out beyond the bound", {4 + 42500 + 8, -kMaxTally - 1}},
+        {"partnership INT_MIN", {4 + 67500 + 8 * 9, INT32_MIN}},
+        {"fastest hundred in -1 balls", {4 + 517500, -1}},
+        {"11 wickets in an innings", {4 + 542500, 11}},
+        {"best innings bowling for -1 runs", {4 + 542500 + 4, -1}},
+        {"21 wickets in a match", {4 + 570000 + 12, 21}},
+        {"championship runs -1", {4 + 597500, -1}},
+        {"championship hundreds INT_MIN", {4 + 597500 + 4, INT32_MIN}},
+        {"championship wickets -1", {4 + 599300 + 4 * 24, -1}},
+        {"series runs beyond the bound", {4 + 600200, kMaxTally + 1}},
+        {"series hundreds -1", {4 + 600200 + 4, -1}},
+        {"series wickets -1", {4 + 602200, -1}},
+    };
+    for (const auto& [what, at] : numbers) {
+        cases.push_back({what, [&good, at = at] {
+                             auto b = good;
+                             PutI32(b, at.first, at.second);
+                             return b;
+                         }});
+    }
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         for (const auto& name : dir.Names()) std::filesystem::remove(dir.File(name));
@@ -289,6 +327,25 @@ TEST_F(RecordsFileTest, DamagedFileIsKeptAsideAndTheBookStaysEmpty) {
                                                " could not be read; it has been kept as " + recordsPath +
                                                ".bad and the records book starts empty.");
     }
+}
+
+TEST_F(RecordsFileTest, RecordsAtTheEdgesOfWhatPlayStoresAreRead) {
+    RecordsBook& r = doc->Records;
+    r.HighestTotal[0][1] = {kMaxTally, -10, 1};
+    r.HighestWinningChase[1][0] = {0, 10, 0};
+    r.HighestInnings[2][2] = {-kMaxTally, 2};
+    r.Partnerships[3][4][9] = {-kMaxTally, 4};
+    r.FastestCentury[5][5] = {0, 5};
+    r.BestInningsBowling[6][7] = {10, 0, 7};
+    r.BestMatchBowling[7][6] = {20, kMaxTally, 6};
+    r.ChampionshipBatting[8] = {kMaxTally, kMaxTally};
+    r.SeriesWickets[9] = {kMaxTally, 24};
+    ASSERT_TRUE(doc->WriteRecordsFile(doc->DataFilePath));
+    auto other = testing::MatchDoc(FirstClass);
+    other->DataLoaded = 0;
+    EXPECT_TRUE(other->ReadRecordsFile(doc->DataFilePath));
+    EXPECT_EQ(std::memcmp(&other->Records, &doc->Records, sizeof(RecordsBook)), 0);
+    EXPECT_TRUE(prompts.Shown().empty());
 }
 
 TEST_F(RecordsFileTest, ASecondDamagedFileDoesNotReplaceTheFirstKeptAside) {

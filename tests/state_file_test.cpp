@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "document/tally.h"
 #include "platform/scripted.h"
 #include "tests/match_setup.h"
 #include "tests/temp_files.h"
@@ -24,6 +27,20 @@ using testing::TextAt;
 using testing::WriteBytes;
 
 constexpr size_t kBlock = 80012;  // the state block's data in the file
+
+// Field f (0..15) of the record of team t, player p in the overall and the series averages.
+constexpr size_t Overall(int t, int p, int f) {
+    return 4 + ((t * 25 + p) * 16 + f) * 4;
+}
+constexpr size_t Series(int t, int p, int f) {
+    return 40008 + ((t * 25 + p) * 16 + f) * 4;
+}
+
+void PutF64(std::vector<uint8_t>& b, size_t offset, double value) {
+    uint64_t v;
+    std::memcpy(&v, &value, sizeof v);
+    for (int i = 0; i < 8; ++i) b.at(offset + i) = static_cast<uint8_t>(v >> (8 * i));
+}
 
 // Everything Open may change, as bytes, to show that a refused file changes nothing.
 std::vector<uint8_t> Snapshot(const CCreaseby4Doc& d) {
@@ -229,6 +246,14 @@ TEST_F(StateFileTest, RefusedFilesChangeNothingAndSaySo) {
     auto put = [](size_t offset, int32_t v) -> Edit {
         return [=](std::vector<uint8_t>& b) { PutI32(b, offset, v); };
     };
+    auto puts = [](std::vector<std::pair<size_t, int32_t>> values) -> Edit {
+        return [=](std::vector<uint8_t>& b) {
+            for (auto [offset, v] : values) PutI32(b, offset, v);
+        };
+    };
+    auto putReal = [](size_t offset, double v) -> Edit {
+        return [=](std::vector<uint8_t>& b) { PutF64(b, offset, v); };
+    };
     auto fill = [](size_t offset, size_t n, uint8_t c) -> Edit {
         return [=](std::vector<uint8_t>& b) { std::memset(b.data() + offset, c, n); };
     };
@@ -253,15 +278,55 @@ TEST_F(StateFileTest, RefusedFilesChangeNothingAndSaySo) {
         {"form of the game -1", put(kBlock + 1408, -1)},
         {"fixture order 25", put(kBlock + 1440 + 4 * 24, 25)},
         {"fixture order -1", put(kBlock + 1440, -1)},
+        {"fixture order naming a team twice", put(kBlock + 1440 + 4 * 3, 24)},
         {"last home team 25", put(kBlock + 1400, 25)},
         {"last touring team -1", put(kBlock + 1404, -1)},
         {"championship flag 2", put(kBlock + 1416, 2)},
         {"fixed order flag -1", put(kBlock + 1420, -1)},
         {"home and away 2", put(kBlock + 2796, 2)},
         {"bowlers to pick 12", put(kBlock + 2800, 12)},
+        {"bowlers to pick 3", put(kBlock + 2800, 3)},
         {"unterminated path", fill(kBlock + 1540, 250, 'p')},
         {"unterminated team name", fill(82832 + 24 * 25, 25, 't')},
         {"unterminated player name", fill(83486 + 12480, 20, 'n')},
+        {"innings 1 and not-outs INT_MIN", puts({{4, 1}, {8, INT32_MIN}})},
+        {"innings -1", put(Overall(0, 0, 0), -1)},
+        {"runs beyond the bound", put(Overall(3, 4, 2), kMaxTally + 1)},
+        {"series wickets INT_MIN", put(Series(3, 4, 7), INT32_MIN)},
+        {"high score INT_MIN", put(Overall(0, 1, 3), INT32_MIN)},
+        {"high score beyond the bound not out", put(Series(0, 1, 3), -kMaxTally - 1)},
+        {"best wickets 11", put(Overall(2, 2, 8), 11)},
+        {"best wickets -1", put(Series(2, 2, 8), -1)},
+        {"best runs -1", put(Overall(2, 2, 9), -1)},
+        {"match count -1", put(Overall(24, 24, 15), -1)},
+        {"played -1", put(kBlock + 0, -1)},
+        {"series played INT_MIN", put(kBlock + 100, INT32_MIN)},
+        {"tied in the series -1", put(kBlock + 700 + 96, -1)},
+        {"batting bonus 2^30", put(kBlock + 800, 1 << 30)},
+        {"bowling bonus -1", put(kBlock + 804, -1)},
+        {"points -1", put(kBlock + 1200, -1)},
+        {"points 2^30 below zero", put(kBlock + 1200 + 96, -(1 << 30))},
+        {"championship matches -1", put(kBlock + 2804, -1)},
+        {"fixture index 30", put(kBlock + 1428, 30)},
+        {"fixture index -5", put(kBlock + 1428, -5)},
+        {"fixture offset 1000", put(kBlock + 1424, 1000)},
+        {"fixture offset -30", put(kBlock + 1424, -30)},
+        {"fixture offset -3 with no step", puts({{kBlock + 1432, 0}, {kBlock + 1424, -3}})},
+        {"fixture offset 1000 with no step", puts({{kBlock + 1432, 0}, {kBlock + 1424, 1000}})},
+        {"fixture offset 13 with no step", puts({{kBlock + 1432, 0}, {kBlock + 1424, 13}})},
+        {"no step and a sign of +1", puts({{kBlock + 1432, 0}, {kBlock + 1436, 1}})},
+        {"step sign 0", put(kBlock + 1436, 0)},
+        {"step sign 2", put(kBlock + 1436, 2)},
+        {"step sign INT_MIN", put(kBlock + 1436, INT32_MIN)},
+        {"step INT_MIN", put(kBlock + 1432, INT32_MIN)},
+        {"step beyond the matches played", put(kBlock + 1432, -18)},
+        {"step against its sign", put(kBlock + 1432, 2)},
+        {"fixture count 4", put(kBlock + 2808, 4)},
+        {"fixture count 301", put(kBlock + 2808, 301)},
+        {"fixture count -1", put(kBlock + 2808, -1)},
+        {"net run rate not a number", putReal(kBlock + 1792, std::nan(""))},
+        {"runs for infinite", putReal(kBlock + 1792 + 8, HUGE_VAL)},
+        {"overs against below zero", putReal(kBlock + 1792 + 40 * 24 + 32, -1.0)},
     };
     const size_t lengthFields[] = {0, 40004, 80008, 82828, 83482, 95986, 145990};
     for (size_t offset : lengthFields) {
@@ -278,6 +343,10 @@ TEST_F(StateFileTest, RefusedFilesChangeNothingAndSaySo) {
     std::snprintf(target->DataFilePath, kDataPathSize, "%s", outgoing.c_str());
     target->Records.HighestTotal[0][1] = {500, -8, 1};
     target->OverallAverages[1][1].Runs = 1234;
+    // What the document would save, before and after each refused file.
+    const std::string saved = dir.File("saved.ckt");
+    ASSERT_TRUE(target->SaveState(saved.c_str()));
+    const std::vector<uint8_t> savedBefore = ReadBytes(saved);
     const std::vector<uint8_t> before = Snapshot(*target);
     const std::string bad = dir.File("bad.ckt");
     for (const Case& k : cases) {
@@ -288,6 +357,8 @@ TEST_F(StateFileTest, RefusedFilesChangeNothingAndSaySo) {
         prompts.ClearShown();
         EXPECT_FALSE(target->LoadState(bad.c_str()));
         EXPECT_TRUE(Snapshot(*target) == before);
+        ASSERT_TRUE(target->SaveState(saved.c_str()));
+        EXPECT_TRUE(ReadBytes(saved) == savedBefore);
         ASSERT_EQ(prompts.Shown().size(), 1u);
         EXPECT_EQ(prompts.Shown()[0].Caption, "Error");
         EXPECT_EQ(
@@ -388,6 +459,97 @@ TEST_F(StateFileTest, OpenWithoutDataLoadedWritesNoRecordsFile) {
     ASSERT_TRUE(doc->LoadState(statePath.c_str()));
     EXPECT_EQ(doc->DataLoaded, 1);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"season.ckt"});
+}
+
+TEST_F(StateFileTest, ValuesAPlayedSeasonCanHoldAreAccepted) {
+    FillDistinctValues();
+    ASSERT_TRUE(doc->SaveState(statePath.c_str()));
+    const std::vector<uint8_t> good = ReadBytes(statePath);
+    struct Case {
+        std::string what;
+        std::vector<std::pair<size_t, int32_t>> values;
+    };
+    const Case cases[] = {
+        {"every count at the bound",
+         {{Overall(0, 0, 0), kMaxTally},
+          {Overall(0, 0, 1), kMaxTally},
+          {Overall(0, 0, 2), kMaxTally},
+          {Series(9, 9, 15), kMaxTally},
+          {kBlock + 0, kMaxTally},
+          {kBlock + 200, kMaxTally},
+          {kBlock + 800, kMaxTally},
+          {kBlock + 2804, kMaxTally}}},
+        {"a not-out high score at the bound", {{Overall(0, 1, 3), -kMaxTally}}},
+        {"ten wickets in an innings", {{Overall(1, 1, 8), 10}, {Overall(1, 1, 9), 0}}},
+        {"points as large as the counts make them", {{kBlock + 1200, INT32_MAX}}},
+        {"25 teams' fixtures", {{kBlock + 2808, 300}}},
+        {"the last fixture position", {{kBlock + 1428, 24}}},
+        // Eight teams: as the championship leaves the rotation after its 28th match, and after seven more
+        // matches played on its pairs past its end (the next fixture then names no team).
+        {"a championship just completed",
+         {{kBlock + 1424, 1},
+          {kBlock + 1428, 0},
+          {kBlock + 1432, 7},
+          {kBlock + 1436, 1},
+          {kBlock + 2804, 28},
+          {kBlock + 2808, 28}}},
+        {"a championship played past its end",
+         {{kBlock + 1424, -7},
+          {kBlock + 1428, 0},
+          {kBlock + 1432, -8},
+          {kBlock + 1436, -1},
+          {kBlock + 2804, 35},
+          {kBlock + 2808, 28}}},
+        {"a rewound rotation of 25 teams", {{kBlock + 1424, 12}, {kBlock + 1428, 0}, {kBlock + 1432, 0}}},
+        {"a document New has not reset", {{kBlock + 1424, 0}, {kBlock + 1432, 0}, {kBlock + 1436, 0}}},
+    };
+    auto target = std::make_unique<CCreaseby4Doc>(&prompts);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<uint8_t> bytes = good;
+        for (auto [offset, v] : k.values) PutI32(bytes, offset, v);
+        WriteBytes(statePath, bytes);
+        prompts.ClearShown();
+        target->DataLoaded = 0;
+        EXPECT_TRUE(target->LoadState(statePath.c_str()));
+        EXPECT_TRUE(prompts.Shown().empty());
+        const std::string again = dir.File("again.ckt");
+        ASSERT_TRUE(target->SaveState(again.c_str()));
+        EXPECT_TRUE(ReadBytes(again) == bytes);
+    }
+    target->DataLoaded = 0;
+}
+
+// Every state the fixture rotation passes through in a championship, to its last fixture and on past it
+// for as long as the next fixture names two teams, is saved and opened again.
+TEST_F(StateFileTest, EveryRotationAChampionshipReachesOpensAgain) {
+    auto target = std::make_unique<CCreaseby4Doc>(&prompts);
+    for (int teams : {0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 24, 25}) {
+        SCOPED_TRACE(teams);
+        testing::LoadFixtureTeams(*doc, TestMatch, std::min(teams, 10));
+        doc->TeamCount = teams;
+        doc->FixtureCount = teams * (teams - 1) / 2;
+        Standings& r = doc->Results;
+        r.RewindFixtures(teams);
+        r.ChampionshipMatches = 0;
+        int states = 0;
+        auto names = [&] {
+            return r.FixtureIndex < teams && r.FixtureOffset + r.FixtureIndex >= 0 &&
+                   r.FixtureOffset + r.FixtureIndex < teams;
+        };
+        do {
+            ++r.ChampionshipMatches;
+            doc->AdvanceFixture();
+            ASSERT_TRUE(doc->SaveState(statePath.c_str()));
+            target->DataLoaded = 0;
+            ASSERT_TRUE(target->LoadState(statePath.c_str()))
+                << "offset " << r.FixtureOffset << " index " << r.FixtureIndex << " step " << r.OffsetStep;
+            ++states;
+        } while (names() && states < 1000);
+        EXPECT_GE(r.ChampionshipMatches, doc->FixtureCount);
+    }
+    EXPECT_TRUE(prompts.Shown().empty());
+    target->DataLoaded = 0;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ enough bowlers with overs per match above the computer's limit, two openers and 
 Exit status: 0 when no errors were found, 1 otherwise (also for warnings with --strict), 2 for bad usage.
 """
 
+import math
 import sys
 
 PREAMBLE_LIMIT = 2001
@@ -82,9 +83,19 @@ def c_atof(text):
                 j += 1
             i = j
     try:
-        return float(text[start:i]), i
+        value = float(text[start:i])
     except (ValueError, OverflowError):
         return 0.0, i
+    # Import holds a figure too large for a double at the largest double, as strtod does.
+    if math.isinf(value):
+        value = math.copysign(sys.float_info.max, value)
+    return value, i
+
+
+def whole(x):
+    """A figure truncated toward zero, as the program's integer conversions do; a figure that is not a
+    finite number stays as it is, so that comparisons still answer and nothing raises."""
+    return int(x) if math.isfinite(x) else x
 
 
 class Reader:
@@ -277,23 +288,23 @@ def check_file(path, squads):
             seen.add(pname)
             if figures[OVERS] > 0 and figures[MATCHES] <= 0:
                 error(line, f"{pname!r} has bowled overs in no matches: overs per match cannot be worked out")
-            if figures[ORDER] < 0 and int(figures[ORDER]) != -1:
+            if figures[ORDER] < 0 and whole(figures[ORDER]) != -1:
                 warning(line, f"{pname!r}: bowling order {figures[ORDER]:g}; a wicket-keeper is marked -1")
         if squads and not errors:
-            check_squad(form, name, players, team_line, error)
+            check_squad(form, name, players, team_line, error, warning)
     return errors, warnings
 
 
-def check_squad(form, name, players, line, error):
+def check_squad(form, name, players, line, error, warning):
     """What the computer and first-eleven selections and the bowling need from a squad."""
     limit = 5 if form == 1 else 15
     to_pick = 5 if form == 1 else 4
 
     def per_match(f):
-        return int(f[OVERS] / f[MATCHES]) if f[OVERS] > 0 and f[MATCHES] > 0 else 0
+        return whole(f[OVERS] / f[MATCHES]) if f[OVERS] > 0 and f[MATCHES] > 0 else 0
 
     figures = [f for _, f, _ in players]
-    keepers = [f for f in figures if int(f[ORDER]) < 0]
+    keepers = [f for f in figures if whole(f[ORDER]) < 0]
     pickable = [f for f in figures if per_match(f) > limit]
     others = [f for f in figures if f[ORDER] > -1 and per_match(f) <= limit]
     first = [f for f in figures if f[POSITION] < 0]
@@ -315,10 +326,10 @@ def check_squad(form, name, players, line, error):
     if len(first) != 11:
         error(line, f"{label} marks {len(first)} players as its first eleven (negative batting position), not 11")
         return
-    places = sorted(int(-f[POSITION]) for f in first)
+    places = sorted(whole(-f[POSITION]) for f in first)
     if places != list(range(1, 12)):
         warning(line, f"{label}: the first eleven's batting positions are {places}, not 1 to 11")
-    if not any(int(f[ORDER]) < 0 for f in first):
+    if not any(whole(f[ORDER]) < 0 for f in first):
         error(line, f"{label}: the first eleven has no wicket-keeper")
     bowling = sum(1 for f in first if per_match(f) > limit)
     if bowling < to_pick:

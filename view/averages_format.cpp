@@ -9,7 +9,7 @@
 namespace creaseby {
 
 std::string BattingAverageText(const PlayerAverages& a) {
-    int32_t completed = a.Innings - a.NotOuts;
+    const int64_t completed = int64_t{a.Innings} - a.NotOuts;
     if (completed <= 0) return "-";
     float average = static_cast<float>(a.Runs) / static_cast<float>(completed);
     return Printf("%.2f", static_cast<double>(average));
@@ -22,7 +22,8 @@ std::string BowlingAverageText(const PlayerAverages& a) {
 }
 
 std::string HighScoreText(const PlayerAverages& a) {
-    return Printf("%d", std::abs(a.HighScore)) + (a.HighScore < 0 ? "*" : "");
+    const int64_t score = a.HighScore < 0 ? -int64_t{a.HighScore} : a.HighScore;
+    return Printf("%lld", static_cast<long long>(score)) + (a.HighScore < 0 ? "*" : "");
 }
 
 Colour AveragesRowColour(int32_t row) {

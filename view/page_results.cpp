@@ -58,9 +58,11 @@ void CCreaseby4View::DrawResultsTable(Canvas& canvas, const PageGeometry& g) {
     text += "\n";
     canvas.SetTextColour(kBlack);
 
-    auto number = [&](int32_t at, int32_t value) {
-        canvas.TextOut(at, y, Printf("%d", value));
-        text += Printf("%d", value) + "\t";
+    // Losses and series totals are worked in 64 bits: a count may be as large as a file can hold.
+    auto number = [&](int32_t at, int64_t value) {
+        const std::string shown = Printf("%lld", static_cast<long long>(value));
+        canvas.TextOut(at, y, shown);
+        text += shown + "\t";
     };
 
     // Highest ranking key first: the order is ascending, so it is read from its end.
@@ -76,8 +78,8 @@ void CCreaseby4View::DrawResultsTable(Canvas& canvas, const PageGeometry& g) {
         canvas.TextOut(x, y, name);
         text += Printf("%d", row) + "  " + name + NameTabs(name);
         x += 20 * u;
-        outcomes(number, s.Played[t], s.Won[t], s.Played[t] - s.Won[t] - s.Drawn[t] - s.Tied[t], s.Drawn[t],
-                 s.Tied[t]);
+        outcomes(number, s.Played[t], s.Won[t], int64_t{s.Played[t]} - s.Won[t] - s.Drawn[t] - s.Tied[t],
+                 s.Drawn[t], s.Tied[t]);
         if (firstClass) {
             number(x += 7 * u, s.BonusPoints[t].Batting);
             number(x += 6 * u, s.BonusPoints[t].Bowling);
@@ -117,9 +119,9 @@ void CCreaseby4View::DrawResultsTable(Canvas& canvas, const PageGeometry& g) {
         text += name + NameTabs(name);
         x = 2 * u + g.At(23.5);
         outcomes(number, s.PlayedSeries[t], s.WonSeries[t],
-                 s.PlayedSeries[t] - s.WonSeries[t] - s.DrawnSeries[t] - s.TiedSeries[t], s.DrawnSeries[t],
-                 s.TiedSeries[t]);
-        number(x += 7 * u, 2 * s.WonSeries[t] + s.DrawnSeries[t] + s.TiedSeries[t]);
+                 int64_t{s.PlayedSeries[t]} - s.WonSeries[t] - s.DrawnSeries[t] - s.TiedSeries[t],
+                 s.DrawnSeries[t], s.TiedSeries[t]);
+        number(x += 7 * u, 2 * int64_t{s.WonSeries[t]} + s.DrawnSeries[t] + s.TiedSeries[t]);
         text += "\n";
     }
 }
