@@ -17,7 +17,8 @@ cmake --build build-test -j "$(jobs_count)"
 ctest --test-dir build-test --output-on-failure -j "$(jobs_count)"
 
 # 2. Release at -O2, where GCC gives warnings that -O0 does not, with the desktop program when Qt 6 is there.
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCREASEBY_WERROR=ON >/dev/null
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCREASEBY_WERROR=ON >/dev/null
 cmake --build build-release -j "$(jobs_count)"
 ctest --test-dir build-release --output-on-failure -j "$(jobs_count)"
 
