@@ -28,12 +28,12 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitution("Courier", "Liberation Mono");
 }
 
-QFont PageFont(const FontSpec& spec, const QPaintDevice* device) {
-    QFont font(QString::fromStdString(spec.Face));
-    font.setWeight(spec.Weight >= 700 ? QFont::Bold : QFont::Normal);
-    font.setItalic(spec.Italic);
-    font.setKerning(false);  // the graphics interface the pages were laid out for does not kern
-    return WithCellHeight(font, std::max(1, spec.Height), device);
+QFont PageFont(const FontSpec& request, const QPaintDevice* device) {
+    QFont font(QString::fromStdString(request.Face));
+    font.setWeight(request.Weight >= 700 ? QFont::Bold : QFont::Normal);
+    font.setItalic(request.Italic);
+    font.setKerning(false);  // the pages are laid out for text drawn without kerning
+    return WithCellHeight(font, std::max(1, request.Height), device);
 }
 
 QFont DefaultDeviceFont(const QPaintDevice* device) {

@@ -13,9 +13,9 @@ namespace creaseby {
 // "Times New Roman" is drawn in Liberation Serif and "Courier" in Liberation Mono, which keep their widths.
 void InstallFontSubstitutes();
 
-// The font for a page's request on the device: its cell height (ascent plus descent) is spec.Height device
-// units, as a positive height asks of the graphics interface.
-QFont PageFont(const FontSpec& spec, const QPaintDevice* device);
+// The font a page asks for, on the device: its cell height (ascent plus descent) is request.Height device
+// units, since a page's font heights are cell heights.
+QFont PageFont(const FontSpec& request, const QPaintDevice* device);
 
 // The device's default font: a sans-serif font a sixth of an inch high, so 16 pixels on a 96-dpi screen,
 // and as tall on paper at the printer's resolution.
