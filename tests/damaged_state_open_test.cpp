@@ -33,18 +33,22 @@ protected:
         return out.str();
     }
 
+    // Imports, plays and reveals a one-day match, saves it, and gives back the saved bytes.
+    std::vector<uint8_t> SaveAPlayedMatch() {
+        Run("import " + dir.File("one_day.txt"));
+        Run("play 0 1");
+        Run("reveal");
+        Run("save " + dir.File("season.ckt"));
+        return ReadBytes(dir.File("season.ckt"));
+    }
+
     TempDir dir;
     std::ostringstream out, err;
     std::unique_ptr<Shell> shell;
 };
 
 TEST_F(DamagedStateOpenTest, AnAveragesCountOfIntMinIsRefusedAndTheAveragesStillShow) {
-    Run("import " + dir.File("one_day.txt"));
-    Run("play 0 1");
-    Run("reveal");
-    const std::string season = dir.File("season.ckt");
-    Run("save " + season);
-    const std::vector<uint8_t> saved = ReadBytes(season);
+    const std::vector<uint8_t> saved = SaveAPlayedMatch();
     Run("leading");
     const std::string leading = Run("show");
 
@@ -69,12 +73,7 @@ TEST_F(DamagedStateOpenTest, AnAveragesCountOfIntMinIsRefusedAndTheAveragesStill
 }
 
 TEST_F(DamagedStateOpenTest, EveryStateOfPlayAFuzzerFoundIsRefused) {
-    Run("import " + dir.File("one_day.txt"));
-    Run("play 0 1");
-    Run("reveal");
-    const std::string season = dir.File("season.ckt");
-    Run("save " + season);
-    const std::vector<uint8_t> saved = ReadBytes(season);
+    const std::vector<uint8_t> saved = SaveAPlayedMatch();
     const std::filesystem::path corpus = std::string(CREASEBY_SOURCE_DIR) + "/fuzz/corpus/state";
     int found = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {

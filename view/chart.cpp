@@ -151,13 +151,23 @@ int32_t RunsY(const PlotArea& p, int32_t runs, const AxisScale& scale) {
     return p.Bottom() - static_cast<int32_t>(int64_t{runs} * p.Height / scale.Max);
 }
 
+namespace {
+
+// The chart's heading in blue, and the same line in the page text.
+void ChartHeading(Canvas& canvas, const PageGeometry& g, int32_t y, const char* heading, std::string& text) {
+    canvas.SetTextColour(kBlue);
+    canvas.TextOut(2 * g.u, y, heading);
+    canvas.SetTextColour(kBlack);
+    text += heading;
+    text += '\n';
+}
+
+}  // namespace
+
 int32_t DrawWorm(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, int32_t y,
                  std::string& text) {
     const std::vector<InningsFigures> all = ChartFigures(doc);
-    canvas.SetTextColour(kBlue);
-    canvas.TextOut(2 * g.u, y, "Worm: the runs of each innings over by over");
-    canvas.SetTextColour(kBlack);
-    text += "Worm: the runs of each innings over by over\n";
+    ChartHeading(canvas, g, y, "Worm: the runs of each innings over by over", text);
     int32_t legendY = y + g.Lines(1.25);
     // A side's second innings is drawn with a thinner line than its first.
     auto lineWidth = [&](const InningsFigures& f) {
@@ -207,10 +217,7 @@ int32_t DrawWorm(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc
 int32_t DrawManhattan(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, int32_t y,
                       std::string& text) {
     const std::vector<InningsFigures> all = ChartFigures(doc);
-    canvas.SetTextColour(kBlue);
-    canvas.TextOut(2 * g.u, y, "Manhattan: the runs of each over");
-    canvas.SetTextColour(kBlack);
-    text += "Manhattan: the runs of each over\n";
+    ChartHeading(canvas, g, y, "Manhattan: the runs of each over", text);
     const MatchState& m = doc.Match;
     int32_t legendY = y + g.Lines(1.25);
     const int32_t sides[2] = {m.BattingTeamOf[1], m.FieldingTeamOf[1]};

@@ -18,6 +18,7 @@
 namespace creaseby {
 namespace {
 
+using testing::CancelForm;
 using testing::Child;
 
 class PreferencesFormTest : public ::testing::Test {
@@ -189,10 +190,7 @@ TEST_F(PreferencesFormTest, CancelAndEscapeCloseWithoutOk) {
         Open();
         Slider("paceSlider").setValue(1);
         Matches().setText("9");
-        if (escape)
-            QTest::keyClick(form_.get(), Qt::Key_Escape);
-        else
-            Child<QPushButton>(*form_, "cancelButton").click();
+        CancelForm(*form_, escape);
         EXPECT_EQ(form_->result(), QDialog::Rejected) << escape;
         EXPECT_EQ(model_->Result(), 0) << escape;
         EXPECT_FALSE(form_->isVisible()) << escape;

@@ -18,6 +18,7 @@
 namespace creaseby {
 namespace {
 
+using testing::CancelForm;
 using testing::Child;
 
 QString Row(const char* what, int row) {
@@ -179,10 +180,7 @@ TEST_F(SelectPlayersFormTest, CancelAndEscapeHandNothingBack) {
     for (bool escape : {false, true}) {
         Open(FirstClass);
         Player(0).setCurrentIndex(13);
-        if (escape)
-            QTest::keyClick(form_.get(), Qt::Key_Escape);
-        else
-            Child<QPushButton>(*form_, "cancelButton").click();
+        CancelForm(*form_, escape);
         EXPECT_EQ(form_->result(), QDialog::Rejected) << escape;
         EXPECT_EQ(model_->Result(), 0) << escape;
         EXPECT_FALSE(form_->isVisible()) << escape;

@@ -22,6 +22,7 @@
 namespace creaseby {
 namespace {
 
+using testing::CancelForm;
 using testing::Child;
 
 class TeamSelectionFormTest : public ::testing::Test {
@@ -274,10 +275,7 @@ TEST_F(TeamSelectionFormTest, CancelAndEscapeCloseWithoutOk) {
     for (bool escape : {false, true}) {
         Open();
         List("home").setCurrentIndex(3);
-        if (escape)
-            QTest::keyClick(form_.get(), Qt::Key_Escape);
-        else
-            Get<QPushButton>("cancelButton").click();
+        CancelForm(*form_, escape);
         EXPECT_EQ(form_->result(), QDialog::Rejected) << escape;
         EXPECT_EQ(model_->Result(), 0) << escape;
         EXPECT_FALSE(form_->isVisible()) << escape;

@@ -1,8 +1,11 @@
 // Finding a form's widgets by object name, for the dialog tests.
 #pragma once
 
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
@@ -22,6 +25,14 @@ inline QStringList LabelTexts(const QWidget& form) {
     QStringList texts;
     for (const QLabel* label : form.findChildren<QLabel*>()) texts << label->text();
     return texts;
+}
+
+// Closes the form as a user who changed their mind: with its Cancel button, or with Escape.
+inline void CancelForm(QDialog& form, bool escape) {
+    if (escape)
+        QTest::keyClick(&form, Qt::Key_Escape);
+    else
+        Child<QPushButton>(form, "cancelButton").click();
 }
 
 }  // namespace creaseby::testing
