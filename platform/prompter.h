@@ -13,6 +13,13 @@ class Prompter {
 public:
     virtual ~Prompter() = default;
     virtual Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) = 0;
+    // The same box with a longer explanation the user may open (the desktop's "Show Details..."); the
+    // command-line shell and the tests show only the box itself.
+    virtual Answer AskWithDetails(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
+                                  const std::string& details) {
+        (void)details;
+        return Ask(text, caption, buttons, icon);
+    }
 };
 
 // The answer a box gives when nobody is there to press a button: its first button.
