@@ -9,6 +9,7 @@
 #include "document/player_data.h"
 #include "document/random.h"
 #include "engine/match_state.h"
+#include "platform/file_trouble.h"
 #include "platform/prompter.h"
 #include "stats/averages.h"
 #include "stats/eleven_rules.h"
@@ -39,6 +40,9 @@ public:
 
     void SetPrompter(Prompter* prompter) { prompter_ = prompter; }
     Prompter* GetPrompter() const { return prompter_; }
+    // Where a records book that cannot be kept in its place is reported; without one, nothing is asked.
+    void SetFileTrouble(FileTrouble* trouble) { fileTrouble_ = trouble; }
+    FileTrouble* GetFileTrouble() const { return fileTrouble_; }
 
     // --- Document and data files -------------------------------------------------------------
 
@@ -148,6 +152,7 @@ private:
     Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon);
 
     Prompter* prompter_;
+    FileTrouble* fileTrouble_ = nullptr;
 };
 
 }  // namespace creaseby
