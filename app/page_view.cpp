@@ -1,7 +1,6 @@
 #include "app/page_view.h"
 
 #include <QFontMetrics>
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -64,20 +63,13 @@ void PageView::RepaintNow(CCreaseby4View& view) {
     const int lines = StoryPageLines(view);
     const int lineHeight = QFontMetrics(DefaultDeviceFont(surface_), surface_).lineSpacing();
     surface_->setFixedHeight(std::max(pageHeight_, lines * lineHeight));
+    // The view has prepared the page; a window not on the screen yet paints it when it shows.
     const QWindow* window = surface_->window()->windowHandle();
     if (surface_->isVisible() && window && window->isExposed()) {
         surface_->repaint();
-        return;
+    } else {
+        surface_->update();
     }
-    // A window that is not on the screen yet still draws the page, so that drawing's side effects happen
-    // before the command returns; it is painted again when it shows.
-    surface_->update();
-    QImage image(surface_->size(), QImage::Format_RGB32);
-    constexpr double kInchesPerMetre = 1 / 0.0254;
-    image.setDotsPerMeterX(static_cast<int>(surface_->logicalDpiX() * kInchesPerMetre));
-    image.setDotsPerMeterY(static_cast<int>(surface_->logicalDpiY() * kInchesPerMetre));
-    QPainter painter(&image);
-    DrawPage(painter);
 }
 
 }  // namespace creaseby

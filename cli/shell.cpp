@@ -33,7 +33,7 @@ std::optional<Answer> ParseAnswer(const std::string& word) {
 
 }  // namespace
 
-// The page is drawn, not printed, so the side effects of drawing happen as they would on screen.
+// The page, prepared by the view, is drawn as it would be on screen, and not printed.
 void Shell::PageRepainter::RepaintNow(CCreaseby4View& view) {
     RenderPage(view, false);
 }
@@ -159,7 +159,7 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
     if (cmd == "forecast-merge") return MergeForecast(w);
     if (cmd == "show") {
         if (!noArgs()) return false;
-        out_ << RenderPage(*view_, colour_);
+        out_ << PrepareAndRenderPage(*view_, colour_);
         return true;
     }
     if (cmd == "copy") {
@@ -195,7 +195,7 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         for (int i = innings > 0 ? innings : 1; i <= (innings > 0 ? innings : last); ++i) {
             view_->OnCommentary(i);
             if (view_->m_nPage != Commentary || view_->m_nCommentaryInnings != i) break;
-            out_ << RenderPage(*view_, colour_);
+            out_ << PrepareAndRenderPage(*view_, colour_);
         }
         return true;
     }

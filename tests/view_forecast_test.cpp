@@ -43,6 +43,7 @@ TEST_F(ForecastPageTest, DrawsTheTableAndABarForEachTeam) {
     CCreaseby4View view(*doc_, Ports());
     view.ShowForecast(SeriesReport());
     ASSERT_EQ(view.m_nPage, ForecastPage);
+    view.PreparePage();  // as the repaint after the command would
     TextCanvas canvas;
     view.OnDraw(canvas);
     EXPECT_EQ(canvas.Line(1), "  Series forecast: Northshire v Southmoor, 2 of 5 matches still to play");

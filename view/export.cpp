@@ -85,21 +85,12 @@ bool IsTablePage(int32_t page) {
            page == ForecastPage;
 }
 
-void DrawPageAside(CCreaseby4View& view, int32_t page, int32_t innings, Canvas& canvas) {
-    const int32_t shown = view.m_nPage, inningsShown = view.m_nInningsShown;
-    const int32_t commentary = view.m_nCommentaryInnings, free = view.m_bNavigationFree;
-    const int32_t opponent = view.m_nRecordsOpponent;
-    const std::string text = view.m_strPageText;
-    view.m_nPage = page;
-    if (page == Scorecard) view.m_nInningsShown = innings;
-    if (page == Commentary) view.m_nCommentaryInnings = innings;
-    view.OnDraw(canvas);
-    view.m_nPage = shown;
-    view.m_nInningsShown = inningsShown;
-    view.m_nCommentaryInnings = commentary;
-    view.m_bNavigationFree = free;
-    view.m_nRecordsOpponent = opponent;
-    view.m_strPageText = text;
+void DrawPageAside(const CCreaseby4View& view, int32_t page, int32_t innings, Canvas& canvas) {
+    PageChoice choice = view.ShownPage();
+    choice.Page = page;
+    if (page == Scorecard) choice.InningsShown = innings;
+    if (page == Commentary) choice.CommentaryInnings = innings;
+    view.DrawPage(canvas, choice);
 }
 
 bool ExportShownPage(CCreaseby4View& view, const std::string& path) {
@@ -112,7 +103,8 @@ bool ExportShownPage(CCreaseby4View& view, const std::string& path) {
             Tell(view, kNotATable, kAppTitle, Icon::Information);
             return false;
         }
-        // Drawn as a repaint would draw it, with the same side effects.
+        // Prepared and drawn as a repaint would, keeping what the layout decides.
+        view.PreparePage();
         TextCanvas drawn;
         view.OnDraw(drawn);
         return WriteText(view, path, CsvOf(ReadPageTables(drawn)));
@@ -122,7 +114,8 @@ bool ExportShownPage(CCreaseby4View& view, const std::string& path) {
              Icon::Information);
         return false;
     }
-    // Drawn as a repaint would draw it, with the same side effects.
+    // Prepared and drawn as a repaint would, keeping what the layout decides.
+    view.PreparePage();
     const Fragment page = FragmentOf([&](Canvas& c) { view.OnDraw(c); });
     return WriteText(view, path, HtmlDocument(page.Title, {page.Html}));
 }

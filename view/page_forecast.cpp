@@ -51,12 +51,12 @@ void CCreaseby4View::ShowForecast(std::shared_ptr<const ForecastReport> report) 
     Repaint();
 }
 
-void CCreaseby4View::DrawForecast(Canvas& canvas, const PageGeometry& g) {
-    m_strPageText.clear();
+void CCreaseby4View::DrawForecast(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
+    fx.PageText.clear();
     if (!m_pForecast) return;
     const ForecastReport& r = *m_pForecast;
     const bool nextMatch = r.Header.Kind == ForecastKind::NextMatch;
-    std::string& text = m_strPageText;
+    std::string& text = fx.PageText;
     RowWriter rows{canvas, g, text};
 
     canvas.TextOut(2 * g.u, g.h, r.Title);

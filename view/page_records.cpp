@@ -64,17 +64,17 @@ private:
 
 }  // namespace
 
-void CCreaseby4View::DrawRecords(Canvas& canvas, const PageGeometry& g) {
-    CCreaseby4Doc& doc = GetDocument();
-    RecordsBook& book = doc.Records;
+void CCreaseby4View::DrawRecords(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
+    const CCreaseby4Doc& doc = GetDocument();
+    const RecordsBook& book = doc.Records;
     const bool overall = !m_bTeamRecords;
     const bool oneDay = doc.MatchType == OneDay;
 
     // On a per-team page T and O are the view's team and opposition. On the overall page each section picks
     // the holding team from the teams' own records (the lowest index wins a tie) and keeps it in
-    // m_nRecordsOpponent, so a section nobody holds shows the team of the section before.
+    // the records opponent, so a section nobody holds shows the team of the section before.
     int32_t T = m_nRecordsTeam;
-    int32_t O = m_nRecordsOpponent;
+    int32_t O = fx.RecordsOpponent;
     auto scan = [&](auto start, auto valueOf, auto better) {
         if (!overall) return;
         auto best = start;
@@ -82,10 +82,10 @@ void CCreaseby4View::DrawRecords(Canvas& canvas, const PageGeometry& g) {
             auto value = valueOf(t);
             if (better(value, best)) {
                 best = value;
-                m_nRecordsOpponent = t;
+                fx.RecordsOpponent = t;
             }
         }
-        T = O = m_nRecordsOpponent;
+        T = O = fx.RecordsOpponent;
     };
     auto greater = [](int32_t a, int32_t b) { return a > b; };
     auto smaller = [](int32_t a, int32_t b) { return a < b; };
@@ -100,15 +100,15 @@ void CCreaseby4View::DrawRecords(Canvas& canvas, const PageGeometry& g) {
     };
 
     canvas.TextOut(2 * g.u, g.h, "Creaseby Records");
-    m_strPageText = "Creaseby Records\n\n";
+    fx.PageText = "Creaseby Records\n\n";
     canvas.SelectFont(g.TableFont);
-    RecordsWriter out(canvas, g, m_strPageText, g.h + g.Lines(1.25));
+    RecordsWriter out(canvas, g, fx.PageText, g.h + g.Lines(1.25));
     canvas.SetTextColour(kBlue);
     if (!overall) {
         std::string line = "Records for " + name(T);
         if (O != T) line += " against " + name(O);
         canvas.TextOut(2 * g.u, g.h + g.Lines(1.25), line);
-        m_strPageText += line + "\n\n";
+        fx.PageText += line + "\n\n";
         out.Gap();
     }
 
@@ -238,16 +238,18 @@ void CCreaseby4View::DrawRecords(Canvas& canvas, const PageGeometry& g) {
         scanFigures(book.BestMatchBowling);
         out.Heading("Best match bowling figures");
         out.Down();
-        // A team's page with no match figures yet takes them from its best innings, and keeps them.
+        // A team's page with no match figures yet shows its best innings there, and the book keeps them.
         if (!overall && book.BestMatchBowling[T][O].Runs == 1000) {
-            book.BestMatchBowling[T][O] = book.BestInningsBowling[T][O];
-            std::memcpy(book.BestMatchBowlingHolder[T][O], book.BestInningsBowlingHolder[T][O],
-                        kPlayerNameSize);
-            std::memcpy(book.BestMatchBowlingDate[T][O], book.BestInningsBowlingDate[T][O], kRecordDateSize);
+            fx.MatchBowlingTeam = T;
+            fx.MatchBowlingOpponent = O;
+            out.Line(bowlingLine(book.BestInningsBowling[T][O], book.BestInningsBowlingHolder[T][O],
+                                 book.BestInningsBowlingDate[T][O]),
+                     "\n\n");
+        } else {
+            out.Line(bowlingLine(book.BestMatchBowling[T][O], book.BestMatchBowlingHolder[T][O],
+                                 book.BestMatchBowlingDate[T][O]),
+                     "\n\n");
         }
-        out.Line(bowlingLine(book.BestMatchBowling[T][O], book.BestMatchBowlingHolder[T][O],
-                             book.BestMatchBowlingDate[T][O]),
-                 "\n\n");
     }
 
     if (m_bVersusOpponent) return;

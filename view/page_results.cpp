@@ -17,7 +17,7 @@ std::string NameTabs(const std::string& name) {
 
 }  // namespace
 
-void CCreaseby4View::DrawResultsTable(Canvas& canvas, const PageGeometry& g) {
+void CCreaseby4View::DrawResultsTable(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
     const CCreaseby4Doc& doc = GetDocument();
     const Standings& s = doc.Results;
     const int32_t u = g.u;
@@ -25,12 +25,12 @@ void CCreaseby4View::DrawResultsTable(Canvas& canvas, const PageGeometry& g) {
     const bool firstClass = doc.MatchType == FirstClass;
 
     canvas.TextOut(2 * u, g.h, "Creaseby Results");
-    m_strPageText = "Creaseby Results\n\n";
+    fx.PageText = "Creaseby Results\n\n";
     canvas.SelectFont(g.TableFont);
     canvas.SetTextColour(kBlue);
     int32_t y = g.h + g.Lines(1.25);
 
-    std::string& text = m_strPageText;
+    std::string& text = fx.PageText;
     int32_t x = 2 * u + g.At(23.5);
     // Played, Won, Lost, Drawn and Tied, in headings or figures: the first at x, which is left at the last.
     auto outcomes = [&](auto put, auto played, auto won, auto lost, auto drawn, auto tied) {

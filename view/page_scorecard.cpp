@@ -38,7 +38,7 @@ int32_t ClampCount(int32_t n, int32_t max) {
 
 }  // namespace
 
-void CCreaseby4View::DrawTeamSheets(Canvas& canvas, const PageGeometry& g) {
+void CCreaseby4View::DrawTeamSheets(Canvas& canvas, const PageGeometry& g) const {
     const CCreaseby4Doc& doc = GetDocument();
     const MatchState& m = doc.Match;
     canvas.TextOut(2 * g.u, g.h, MatchHeading(doc));
@@ -58,10 +58,10 @@ void CCreaseby4View::DrawTeamSheets(Canvas& canvas, const PageGeometry& g) {
     }
 }
 
-void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g) {
+void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g, int32_t innings, PageEffects& fx) const {
     const CCreaseby4Doc& doc = GetDocument();
     const MatchState& m = doc.Match;
-    const int32_t i = m_nInningsShown;
+    const int32_t i = innings;
     const int32_t u = g.u;
     canvas.TextOut(2 * u, g.h, MatchHeading(doc));
     if (i < 1 || i > 4) return;
@@ -178,7 +178,7 @@ void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g) {
         y += g.Lines(1.25);
         canvas.TextOut(2 * u, y, "Man of the match is " + FixedText(m.ManOfTheMatch));
         // The last innings has been seen: the other pages and the next match may be chosen again.
-        m_bNavigationFree = 1;
+        fx.NavigationFree = 1;
     } else if (i == 3 && m_nInningsPlayed == 4) {
         y += 2 * g.h;
         int32_t oversLeft =
