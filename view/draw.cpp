@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "document/document.h"
-#include "view/layout_canvas.h"
 #include "platform/canvas.h"
+#include "view/layout_canvas.h"
 #include "view/page_geometry.h"
 #include "view/view.h"
 

@@ -107,9 +107,9 @@ public:
     void ShowForecast(std::shared_ptr<const ForecastReport> report);
 
     // Lays out the current page and keeps what that changes: the final scorecard frees navigation, the
-    // records, results and averages pages rebuild m_strPageText, the overall records page picks its holder and
-    // a team's records page may fill its best match bowling in the records book. Runs before every repaint
-    // a command asks for, before printing and before an export of the page shown.
+    // records, results and averages pages rebuild m_strPageText, the overall records page picks its holder
+    // and a team's records page may fill its best match bowling in the records book. Runs before every
+    // repaint a command asks for, before printing and before an export of the page shown.
     void PreparePage();
 
     // Draws the current page, changing nothing: paint it as often as the window likes.
