@@ -2,11 +2,16 @@
 // when the page may be shown.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "document/document.h"
 #include "forecast/report.h"
 #include "platform/scripted.h"
+#include "tests/cli_runner.h"
+#include "view/export.h"
 #include "view/text_canvas.h"
 #include "view/view.h"
 
@@ -82,6 +87,28 @@ TEST_F(ForecastPageTest, DrawsTheTableAndABarForEachTeam) {
               "Team\tChance\t+/-\tPoints\t5%\t95%\tWins\n"
               "Northshire\t75.0%\t21.65\t5.5\t4\t6\t2.8\n"
               "Southmoor\t25.0%\t21.65\t4.5\t4\t6\t2.2");
+}
+
+// The chart's chances stand beside bars of different lengths, yet in a table they are one column.
+TEST_F(ForecastPageTest, ExportedAsCsvEachChanceIsInTheColumnBesideItsTeam) {
+    CCreaseby4View view(*doc_, Ports());
+    view.ShowForecast(SeriesReport());
+    const std::filesystem::path dir = testing::ScratchDir("forecast-csv");
+    const std::string path = (dir / "forecast.csv").string();
+    ASSERT_TRUE(ExportShownPage(view, path));
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream csv;
+    csv << in.rdbuf();
+    const std::string text = csv.str();
+    EXPECT_NE(text.find("Team,Chance,+/-,Points,5%,95%,Wins\r\n"
+                        "Northshire,75.0%,21.65,5.5,4,6,2.8\r\n"
+                        "Southmoor,25.0%,21.65,4.5,4,6,2.2\r\n"
+                        "Chance of winning,,,,,,\r\n"
+                        "Northshire,75.0%,,,,,\r\n"
+                        "Southmoor,25.0%,,,,,\r\n"),
+              std::string::npos)
+        << text;
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ForecastPageTest, WaitsWhileAMatchIsBeingRevealed) {

@@ -33,8 +33,9 @@ PageEffects CCreaseby4View::CurrentEffects() const {
 
 void CCreaseby4View::PreparePage() {
     LayoutCanvas layout;
+    PageSheet sheet(layout);
     PageEffects fx = CurrentEffects();
-    DrawPage(layout, ShownPage(), fx);
+    LayOutPage(sheet, ShownPage(), fx);
     m_strPageText = std::move(fx.PageText);
     m_nRecordsOpponent = fx.RecordsOpponent;
     m_bNavigationFree = fx.NavigationFree;
@@ -52,11 +53,17 @@ void CCreaseby4View::OnDraw(Canvas& canvas) const {
 }
 
 void CCreaseby4View::DrawPage(Canvas& canvas, const PageChoice& choice) const {
-    PageEffects thrownAway = CurrentEffects();
-    DrawPage(canvas, choice, thrownAway);
+    BuildPage(canvas, choice).Draw(canvas);
 }
 
-void CCreaseby4View::DrawPage(Canvas& canvas, const PageChoice& choice, PageEffects& fx) const {
+PageSheet CCreaseby4View::BuildPage(Canvas& measure, const PageChoice& choice) const {
+    PageSheet sheet(measure);
+    PageEffects thrownAway = CurrentEffects();
+    LayOutPage(sheet, choice, thrownAway);
+    return sheet;
+}
+
+void CCreaseby4View::LayOutPage(PageSheet& canvas, const PageChoice& choice, PageEffects& fx) const {
     // Every page starts from the device's defaults: default font, black, left-top alignment.
     canvas.SelectDefaultFont();
     canvas.SetTextColour(kBlack);

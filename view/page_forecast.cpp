@@ -17,14 +17,15 @@ constexpr Colour kAxisColour{0, 0, 0};
 constexpr int32_t kBarUnits = 40;  // the bar of a certainty, in column units
 constexpr size_t kPlacesShown = 6;
 
-// A row of cells at the given columns, on the canvas and as a tab-separated line of the page text.
+// A row of a table: each cell in the next column of the table, drawn at its x (in column units), and a
+// tab-separated line of the page text.
 struct RowWriter {
-    Canvas& canvas;
+    PageSheet& sheet;
     const PageGeometry& g;
     std::string& text;
     void Row(int32_t y, const std::vector<std::pair<int32_t, std::string>>& cells) {
         for (size_t i = 0; i < cells.size(); ++i) {
-            canvas.TextOut(cells[i].first * g.u, y, cells[i].second);
+            sheet.TableCell(static_cast<int32_t>(i), cells[i].first * g.u, y, cells[i].second);
             text += cells[i].second + (i + 1 < cells.size() ? "\t" : "\n");
         }
     }
@@ -51,7 +52,7 @@ void CCreaseby4View::ShowForecast(std::shared_ptr<const ForecastReport> report) 
     Repaint();
 }
 
-void CCreaseby4View::DrawForecast(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
+void CCreaseby4View::DrawForecast(PageSheet& canvas, const PageGeometry& g, PageEffects& fx) const {
     fx.PageText.clear();
     if (!m_pForecast) return;
     const ForecastReport& r = *m_pForecast;
@@ -110,11 +111,12 @@ void CCreaseby4View::DrawForecast(Canvas& canvas, const PageGeometry& g, PageEff
     const int32_t top = y + g.h;
     for (const auto& [label, chance] : bars) {
         y += g.h;
-        canvas.TextOut(2 * g.u, y, label);
+        canvas.TableCell(0, 2 * g.u, y, label);
         const int32_t width = static_cast<int32_t>(std::clamp(chance, 0.0, 1.0) * kBarUnits * g.u);
         // As tall as the label beside it.
         if (width > 0) canvas.FillRect({left, y, left + width, y + g.TableFont.Height}, kBarColour);
-        canvas.TextOut(left + width + g.u, y, PercentText(chance));
+        // Beside its bar on the page, and in the label's next column in a table.
+        canvas.TableCell(1, left + width + g.u, y, PercentText(chance));
         text += label + "\t" + PercentText(chance) + "\n";
     }
     canvas.DrawLine(left, top, left, y + g.h, kAxisColour, 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forecast/forecast_plan.h"
+#include "view/page_sheet.h"
 
 namespace creaseby {
 
@@ -116,6 +117,8 @@ public:
     void OnDraw(Canvas& canvas) const;
     // Draws any page of the last match (an export's page that is not shown), changing nothing.
     void DrawPage(Canvas& canvas, const PageChoice& choice) const;
+    // The page as data, laid out on the measures of a canvas (whose font it changes), changing nothing.
+    PageSheet BuildPage(Canvas& measure, const PageChoice& choice) const;
     PageChoice ShownPage() const { return {m_nPage, m_nInningsShown, m_nCommentaryInnings}; }
 
     // Invalidate, erase and repaint the whole view at once.
@@ -155,8 +158,9 @@ private:
     // Next Opposition (step 1) and Previous Opposition (step -1).
     void TurnOpposition(int32_t step);
 
-    // Lays out and draws a page, with what that changes written to effects (which starts as the view's own).
-    void DrawPage(Canvas& canvas, const PageChoice& choice, PageEffects& effects) const;
+    // Lays a page out on the canvas, with what that changes written to effects (which starts as the view's
+    // own). The one routine of every page: drawing, printing, exports and PreparePage all go through it.
+    void LayOutPage(PageSheet& sheet, const PageChoice& choice, PageEffects& effects) const;
     PageEffects CurrentEffects() const;
 
     // One routine per page kind, each in a file of its own.
@@ -171,7 +175,7 @@ private:
     void DrawCommentary(Canvas& canvas, const PageGeometry& g, int32_t innings, PageEffects& fx) const;
     void DrawWormChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
     void DrawManhattanChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
-    void DrawForecast(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
+    void DrawForecast(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
 
     CCreaseby4Doc& doc_;
     ViewPorts ports_;
