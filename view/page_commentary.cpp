@@ -9,7 +9,8 @@
 
 namespace creaseby {
 
-void CCreaseby4View::DrawCommentary(Canvas& canvas, const PageGeometry& g, int32_t innings, PageEffects& fx) const {
+void CCreaseby4View::DrawCommentary(Canvas& canvas, const PageGeometry& g, int32_t innings,
+                                    PageEffects& fx) const {
     const CCreaseby4Doc& doc = GetDocument();
     const MatchState& m = doc.Match;
     const int32_t i = innings;

@@ -46,7 +46,7 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g, 
         canvas.TextOut(6 * u, y, "Player             Team");
         DrawBattingHeadings(canvas, y, batting, oneDay);
         fx.PageText += std::string("Player             Team") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S\t" +
-                         (oneDay ? "" : "200+\t") + "100s" + "\t50s\tAve\n";
+                       (oneDay ? "" : "200+\t") + "100s" + "\t50s\tAve\n";
         canvas.SetTextColour(kBlack);
 
         // The thirty highest batting keys, best first; players without a match are passed over.
@@ -73,7 +73,7 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g, 
         canvas.TextOut(6 * u, y, "Bowler             Team");
         DrawBowlingHeadings(canvas, y, bowling, oneDay);
         fx.PageText += std::string("Bowler             Team") + "\tOvs\tMdns\tRuns\tWkts\tBest\t" +
-                         (oneDay ? "" : "10W\t") + (oneDay ? "4W" : "5W") + "\t" + "Ave" + "\n";
+                       (oneDay ? "" : "10W\t") + (oneDay ? "4W" : "5W") + "\t" + "Ave" + "\n";
         canvas.SetTextColour(kBlack);
 
         // Only the thirty lowest bowling keys are looked at; those among them who do not qualify are skipped.

@@ -58,7 +58,8 @@ void CCreaseby4View::DrawTeamSheets(Canvas& canvas, const PageGeometry& g) const
     }
 }
 
-void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g, int32_t innings, PageEffects& fx) const {
+void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g, int32_t innings,
+                                   PageEffects& fx) const {
     const CCreaseby4Doc& doc = GetDocument();
     const MatchState& m = doc.Match;
     const int32_t i = innings;

@@ -42,7 +42,7 @@ void CCreaseby4View::DrawTeamAverages(Canvas& canvas, const PageGeometry& g, Pag
     canvas.TextOut(6 * u, y, "Player");
     DrawBattingHeadings(canvas, y, batting, oneDay);
     fx.PageText += std::string("Player") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S" + (oneDay ? "" : "\t200+") +
-                     "\t100s\t50s\tAve\n";
+                   "\t100s\t50s\tAve\n";
     canvas.SetTextColour(kBlack);
 
     // Best batting average first: the order is ascending, so it is read from its end.
@@ -62,7 +62,7 @@ void CCreaseby4View::DrawTeamAverages(Canvas& canvas, const PageGeometry& g, Pag
     const int32_t y0 = y + g.Lines(1.25);
     y = y0 + 2 * g.h;
     fx.PageText += std::string("\nBowler\t\t\tOvs\tMdn\tRuns\tWkts\tBest") +
-                     (oneDay ? "\t4w\tAve\n" : "\t10w\t5w\tAve\n");
+                   (oneDay ? "\t4w\tAve\n" : "\t10w\t5w\tAve\n");
 
     // Lowest bowling average first: the order is read from its start.
     row = 0;
