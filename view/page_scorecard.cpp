@@ -36,6 +36,115 @@ int32_t ClampCount(int32_t n, int32_t max) {
     return n < 0 ? 0 : (n > max ? max : n);
 }
 
+// The earlier innings above a scorecard, one line per side; a follow-on innings goes on the line of the side
+// that followed on. Gives the y below them.
+int32_t DrawEarlierInnings(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, int32_t i,
+                           int32_t y) {
+    const MatchState& m = doc.Match;
+    const bool followedOn = m.BattingTeamOf[3] == m.BattingTeamOf[2];
+    if (i >= 2) {
+        std::string line =
+            AbbreviatedTeamName(TeamNameOf(doc, m.BattingTeamOf[1])) + InningsSummary(m.Innings[1], " dec");
+        if (i == 4 && !followedOn) line += " & " + InningsSummary(m.Innings[3], " dec");
+        canvas.TextOut(2 * g.u, y, line);
+        y += g.h;
+    }
+    if (i >= 3) {
+        std::string line =
+            AbbreviatedTeamName(TeamNameOf(doc, m.BattingTeamOf[2])) + InningsSummary(m.Innings[2], " dec.");
+        if (i == 4 && followedOn) line += " & " + InningsSummary(m.Innings[3], " dec");
+        canvas.TextOut(2 * g.u, y, line);
+        y += g.h;
+    }
+    return y;
+}
+
+// The batsmen listed, each with how he was out, his runs and balls: blue when not out, red for a record.
+int32_t DrawBatsmen(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, const InningsCard& card,
+                    int32_t batting, int32_t y) {
+    const int32_t u = g.u;
+    const int32_t rows = BattingRows(card);
+    for (int32_t k = 0; k < rows; ++k) {
+        int32_t p = IsTeamIndex(batting) ? doc.Match.Elevens[batting][k] : -1;
+        if (IsPlayerIndex(p)) {
+            if (FixedText(card.HowOut[p]) == kNotOutText) canvas.SetTextColour(kBlue);
+            if (card.ScoreMark[p]) canvas.SetTextColour(kRed);
+            canvas.TextOut(2 * u, y, PlayerNameOf(doc, batting, p));
+            canvas.TextOut(21 * u, y, FixedText(card.HowOut[p]));
+            canvas.TextOut(64 * u, y, Printf("%d", card.BatsmanRuns[p]));
+            canvas.TextOut(68 * u, y, Printf("(%d)", card.BallsFaced[p]));
+        }
+        y += g.h;
+        canvas.SetTextColour(kBlack);
+    }
+    return y;
+}
+
+// Extras with their kinds, the total, and the fall of wickets with record stands in red.
+int32_t DrawExtrasTotalAndWickets(Canvas& canvas, const PageGeometry& g, const InningsCard& card, int32_t y) {
+    const int32_t u = g.u;
+    y += g.h / 3;
+    std::string extras = "Extras";
+    if (card.Extras > 0) {
+        extras += "     ( ";
+        if (card.Wides > 0) extras += Printf("%dw ", card.Wides);
+        if (card.NoBalls > 0) extras += Printf("%dnb ", card.NoBalls);
+        if (card.Byes > 0) extras += Printf("%db ", card.Byes);
+        if (card.LegByes > 0) extras += Printf("%dlb ", card.LegByes);
+        extras += ")";
+    }
+    canvas.TextOut(2 * u, y, extras);
+    canvas.TextOut(43 * u, y, Printf("%d", card.Extras));
+
+    y += g.Lines(1.25);
+    canvas.TextOut(2 * u, y,
+                   Printf("TOTAL    (from %d overs)   ", card.Overs) + InningsSummary(card, " declared"));
+
+    y += g.Lines(1.25);
+    canvas.TextOut(2 * u, y, "Fall of wickets:-");
+    y += g.h;
+    int32_t x = 2 * u;
+    const int32_t wickets = ClampCount(card.Wickets, 10);
+    for (int32_t w = 1; w <= wickets; ++w) {
+        int32_t score = card.FallOfWicket[w - 1];
+        if (card.FallOfWicketMark[w - 1]) canvas.SetTextColour(kRed);
+        canvas.TextOut(x, y, Printf("%d-%d ", w, score));
+        canvas.SetTextColour(kBlack);
+        x += score < 10 ? 6 * u : (score < 100 ? 7 * u : 8 * u);
+    }
+    return y;
+}
+
+// The bowling figures of the fielding side, in the order the bowlers came on, records in red.
+int32_t DrawBowlers(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, const InningsCard& card,
+                    int32_t fielding, int32_t y) {
+    const int32_t u = g.u;
+    y += g.Lines(1.25);
+    canvas.TextOut(2 * u, y, "Bowling figures for " + TeamNameOf(doc, fielding));
+    y += g.Lines(1.25);
+    canvas.TextOut(21 * u, y, "Ovs");
+    canvas.TextOut(28 * u, y, "Mdns");
+    canvas.TextOut(35 * u, y, "Runs");
+    canvas.TextOut(42 * u, y, "Wkts");
+    const int32_t bowlers = ClampCount(card.BowlersUsedCount, kElevenSize);
+    for (int32_t j = 0; j < bowlers; ++j) {
+        int32_t b = card.BowlersUsed[j];
+        y += g.h;
+        if (!IsPlayerIndex(b)) continue;
+        const BowlingFigures& f = card.Figures[b];
+        if (card.FiguresMark[b]) canvas.SetTextColour(kRed);
+        canvas.TextOut(2 * u, y, PlayerNameOf(doc, fielding, b));
+        std::string overs = Printf("%d", f.Overs);
+        if (f.Balls > 0) overs += Printf(".%d", f.Balls);
+        canvas.TextOut(21 * u, y, overs);
+        canvas.TextOut(28 * u, y, Printf("%d", f.Maidens));
+        canvas.TextOut(35 * u, y, Printf("%d", f.Runs));
+        canvas.TextOut(42 * u, y, Printf("%d", f.Wickets));
+        canvas.SetTextColour(kBlack);
+    }
+    return y;
+}
+
 }  // namespace
 
 void CCreaseby4View::DrawTeamSheets(Canvas& canvas, const PageGeometry& g) const {
@@ -66,25 +175,8 @@ void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g, int32_
     const int32_t u = g.u;
     canvas.TextOut(2 * u, g.h, MatchHeading(doc));
     if (i < 1 || i > 4) return;
-    int32_t y = 2 * g.h;
     canvas.SelectFont(g.TableFont);
-
-    // Earlier innings, one line per side; a follow-on innings goes on the line of the side that followed on.
-    const bool followedOn = m.BattingTeamOf[3] == m.BattingTeamOf[2];
-    if (i >= 2) {
-        std::string line =
-            AbbreviatedTeamName(TeamNameOf(doc, m.BattingTeamOf[1])) + InningsSummary(m.Innings[1], " dec");
-        if (i == 4 && !followedOn) line += " & " + InningsSummary(m.Innings[3], " dec");
-        canvas.TextOut(2 * u, y, line);
-        y += g.h;
-    }
-    if (i >= 3) {
-        std::string line =
-            AbbreviatedTeamName(TeamNameOf(doc, m.BattingTeamOf[2])) + InningsSummary(m.Innings[2], " dec.");
-        if (i == 4 && followedOn) line += " & " + InningsSummary(m.Innings[3], " dec");
-        canvas.TextOut(2 * u, y, line);
-        y += g.h;
-    }
+    int32_t y = DrawEarlierInnings(canvas, g, doc, i, 2 * g.h);
 
     // While the match is watched the innings stands as it did after the last ball shown.
     std::unique_ptr<InningsCard> watched;
@@ -93,83 +185,16 @@ void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g, int32_
         CardFromStory(m.Story, i, m_nWatchBalls, *watched);
     }
     const InningsCard& card = watched ? *watched : m.Innings[i];
-    const int32_t batting = m.BattingTeamOf[i];
-    const int32_t fielding = m.FieldingTeamOf[i];
-    std::string title = TeamNameOf(doc, batting) + (i <= 2 ? " first innings" : " second innings");
-    if (i == 3 && followedOn) title += " (following on)";
+    std::string title = TeamNameOf(doc, m.BattingTeamOf[i]) + (i <= 2 ? " first innings" : " second innings");
+    if (i == 3 && m.BattingTeamOf[3] == m.BattingTeamOf[2]) title += " (following on)";
     canvas.SetTextColour(kBlue);
     canvas.TextOut(2 * u, y, title);
     canvas.SetTextColour(kBlack);
     y += g.Lines(1.25);
 
-    const int32_t rows = BattingRows(card);
-    for (int32_t k = 0; k < rows; ++k) {
-        int32_t p = IsTeamIndex(batting) ? m.Elevens[batting][k] : -1;
-        if (IsPlayerIndex(p)) {
-            if (FixedText(card.HowOut[p]) == kNotOutText) canvas.SetTextColour(kBlue);
-            if (card.ScoreMark[p]) canvas.SetTextColour(kRed);
-            canvas.TextOut(2 * u, y, PlayerNameOf(doc, batting, p));
-            canvas.TextOut(21 * u, y, FixedText(card.HowOut[p]));
-            canvas.TextOut(64 * u, y, Printf("%d", card.BatsmanRuns[p]));
-            canvas.TextOut(68 * u, y, Printf("(%d)", card.BallsFaced[p]));
-        }
-        y += g.h;
-        canvas.SetTextColour(kBlack);
-    }
-
-    y += g.h / 3;
-    std::string extras = "Extras";
-    if (card.Extras > 0) {
-        extras += "     ( ";
-        if (card.Wides > 0) extras += Printf("%dw ", card.Wides);
-        if (card.NoBalls > 0) extras += Printf("%dnb ", card.NoBalls);
-        if (card.Byes > 0) extras += Printf("%db ", card.Byes);
-        if (card.LegByes > 0) extras += Printf("%dlb ", card.LegByes);
-        extras += ")";
-    }
-    canvas.TextOut(2 * u, y, extras);
-    canvas.TextOut(43 * u, y, Printf("%d", card.Extras));
-
-    y += g.Lines(1.25);
-    canvas.TextOut(2 * u, y,
-                   Printf("TOTAL    (from %d overs)   ", card.Overs) + InningsSummary(card, " declared"));
-
-    y += g.Lines(1.25);
-    canvas.TextOut(2 * u, y, "Fall of wickets:-");
-    y += g.h;
-    int32_t x = 2 * u;
-    const int32_t wickets = ClampCount(card.Wickets, 10);
-    for (int32_t w = 1; w <= wickets; ++w) {
-        int32_t score = card.FallOfWicket[w - 1];
-        if (card.FallOfWicketMark[w - 1]) canvas.SetTextColour(kRed);
-        canvas.TextOut(x, y, Printf("%d-%d ", w, score));
-        canvas.SetTextColour(kBlack);
-        x += score < 10 ? 6 * u : (score < 100 ? 7 * u : 8 * u);
-    }
-
-    y += g.Lines(1.25);
-    canvas.TextOut(2 * u, y, "Bowling figures for " + TeamNameOf(doc, fielding));
-    y += g.Lines(1.25);
-    canvas.TextOut(21 * u, y, "Ovs");
-    canvas.TextOut(28 * u, y, "Mdns");
-    canvas.TextOut(35 * u, y, "Runs");
-    canvas.TextOut(42 * u, y, "Wkts");
-    const int32_t bowlers = ClampCount(card.BowlersUsedCount, kElevenSize);
-    for (int32_t j = 0; j < bowlers; ++j) {
-        int32_t b = card.BowlersUsed[j];
-        y += g.h;
-        if (!IsPlayerIndex(b)) continue;
-        const BowlingFigures& f = card.Figures[b];
-        if (card.FiguresMark[b]) canvas.SetTextColour(kRed);
-        canvas.TextOut(2 * u, y, PlayerNameOf(doc, fielding, b));
-        std::string overs = Printf("%d", f.Overs);
-        if (f.Balls > 0) overs += Printf(".%d", f.Balls);
-        canvas.TextOut(21 * u, y, overs);
-        canvas.TextOut(28 * u, y, Printf("%d", f.Maidens));
-        canvas.TextOut(35 * u, y, Printf("%d", f.Runs));
-        canvas.TextOut(42 * u, y, Printf("%d", f.Wickets));
-        canvas.SetTextColour(kBlack);
-    }
+    y = DrawBatsmen(canvas, g, doc, card, m.BattingTeamOf[i], y);
+    y = DrawExtrasTotalAndWickets(canvas, g, card, y);
+    y = DrawBowlers(canvas, g, doc, card, m.FieldingTeamOf[i], y);
 
     if (watched) {
         // The result and what the last innings needs are not told before the match has been watched.
