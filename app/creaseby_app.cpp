@@ -42,7 +42,7 @@ bool CCreaseby4App::InitInstance(const QStringList& arguments) {
     doc_ = std::make_unique<CCreaseby4Doc>(nullptr, SeedFromEnvironment());
     doc_->OnNewDocument();
     frame_ = std::make_unique<CMainFrame>(*doc_);
-    frame_->resize(900, 760);
+    frame_->RestoreLayout();
     frame_->show();
     frame_->setAcceptDrops(true);
 

@@ -16,6 +16,7 @@
 #include "app/command_table.h"
 #include "app/page_view.h"
 #include "app/watch_panel.h"
+#include "app/window_layout.h"
 #include "document/document.h"
 #include "view/view.h"
 
@@ -67,7 +68,8 @@ void CMainFrame::CreateView(const PortOverrides& overrides) {
     page_->SetView(view_.get());
     setCentralWidget(page_);
     watch_ = new WatchPanel(*view_, this);
-    addDockWidget(Qt::RightDockWidgetArea, watch_);
+    // Below the page, which keeps its width for the scorecard's columns.
+    addDockWidget(Qt::BottomDockWidgetArea, watch_);
     watch_->hide();
 }
 
@@ -80,7 +82,13 @@ QAction* CMainFrame::BuildAction(const CommandRow& row) {
     action->setToolTip(status.section('\n', 1, 1));
     // Until a command has its toolbar image, its button shows the tool tip's words.
     QString image = QString(":/toolbar/%1.png").arg(row.Icon);
-    if (*row.Icon && QFile::exists(image)) action->setIcon(QIcon(image));
+    if (*row.Icon && QFile::exists(image)) {
+        // The drawing at twice the size keeps the buttons sharp on a screen of two pixels to the pixel.
+        QIcon icon(image);
+        QString sharp = QString(":/toolbar/%1@2x.png").arg(row.Icon);
+        if (QFile::exists(sharp)) icon.addFile(sharp, QSize(48, 48));
+        action->setIcon(icon);
+    }
     action->setIconText(action->toolTip());
     action->setCheckable(row.Checkable);
     action->setChecked(row.Checkable);
@@ -164,8 +172,20 @@ void CMainFrame::CreateStatusBar() {
     }
 }
 
+void CMainFrame::RestoreLayout() {
+    RestoreWindowLayout(*this);
+    // The panel is shown only while a match is being watched, wherever it was left.
+    if (!watch_->Watch().Watching()) watch_->hide();
+    actions_[59392]->setChecked(!toolBar_->isHidden());
+}
+
+void CMainFrame::SaveLayout() const {
+    SaveWindowLayout(*this);
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (prompts_->Ask("Exit Creaseby?", "Quitting application", Buttons::YesNo, Icon::None) == Answer::Yes) {
+        SaveLayout();
         event->accept();
     } else {
         event->ignore();

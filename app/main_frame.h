@@ -72,6 +72,11 @@ public:
     // file is imported, any other is opened as a state of play.
     void OpenPath(const QString& path);
 
+    // The window's size, place, toolbar and Watch panel as the last run left them (or a first window that
+    // fits the screen), and kept for the next run when the window closes.
+    void RestoreLayout();
+    void SaveLayout() const;
+
     // The current page on the given printer, as Print does after its dialog.
     bool PrintTo(QPrinter& printer);
 

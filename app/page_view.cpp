@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "app/page_fonts.h"
 #include "app/qt_canvas.h"
@@ -42,12 +43,26 @@ PageView::PageView(int pageWidth, int pageHeight, QWidget* parent)
     setBackgroundRole(QPalette::Base);
 }
 
+DeviceFrame ScreenDeviceFrame(QSize screenSize, qreal pixelRatio, QSize client) {
+    // The page is painted in device-independent pixels, where u is 8 and the line height that of a
+    // sixth-of-an-inch font at 96 dpi. The table font follows the screen's width in its own pixels: the
+    // width the page would see at a scale of 1, so that at any scale every font and position keep the
+    // proportions they have there, and only grow sharper.
+    const qreal ratio = pixelRatio > 0 ? pixelRatio : 1;
+    const int width = static_cast<int>(std::lround(screenSize.width() * ratio));
+    const int height = static_cast<int>(std::lround(screenSize.height() * ratio));
+    return {width, height, {0, 0, client.width(), client.height()}};
+}
+
 DeviceFrame PageView::ScreenFrame() const {
-    // A screen is as wide and high as it has pixels; without one, a common desktop size.
+    // Without a screen, a common desktop size.
     QSize screen(1024, 768);
-    if (const QScreen* s = this->screen()) screen = s->geometry().size();
-    QRect client = viewport()->rect();
-    return {screen.width(), screen.height(), {0, 0, client.width(), client.height()}};
+    qreal ratio = 1;
+    if (const QScreen* s = this->screen()) {
+        screen = s->geometry().size();
+        ratio = s->devicePixelRatio();
+    }
+    return ScreenDeviceFrame(screen, ratio, viewport()->size());
 }
 
 void PageView::DrawPage(QPainter& painter) {

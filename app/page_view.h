@@ -4,6 +4,7 @@
 
 #include <QScrollArea>
 
+#include "app/qt_canvas.h"
 #include "platform/repainter.h"
 
 class QPainter;
@@ -11,7 +12,10 @@ class QPainter;
 namespace creaseby {
 
 class CCreaseby4View;
-struct DeviceFrame;
+
+// The screen as a device for the page: a screen of screenSize device-independent pixels at pixelRatio device
+// pixels each, and a client area of the given size.
+DeviceFrame ScreenDeviceFrame(QSize screenSize, qreal pixelRatio, QSize client);
 
 class PageView : public QScrollArea, public Repainter {
     Q_OBJECT
