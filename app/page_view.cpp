@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,13 @@
 #include "view/view.h"
 
 namespace creaseby {
+
+namespace {
+
+// Paper left below a page's last line when its end is brought into view.
+constexpr int kPageEndMargin = 16;
+
+}  // namespace
 
 class PageView::Surface : public QWidget {
 public:
@@ -71,6 +79,18 @@ void PageView::DrawPage(QPainter& painter) {
     if (!view_) return;
     QtCanvas canvas(painter, ScreenFrame());
     view_->OnDraw(canvas);
+    drawnBottom_ = canvas.DrawnBottom();
+}
+
+void PageView::FitSurface(int height) {
+    // The scroll offset is kept across a change of page while the new page is that tall; a shorter page
+    // shows its end. The scroll bar's range is brought up to date at once, not at the next layout pass.
+    const int offset = verticalScrollBar()->value();
+    surface_->setFixedHeight(height);
+    surface_->resize(surface_->width(), height);
+    const int last = std::max(0, height - viewport()->height());
+    verticalScrollBar()->setRange(0, last);
+    verticalScrollBar()->setValue(std::min(offset, last));
 }
 
 void PageView::RepaintNow(CCreaseby4View& view) {
@@ -78,10 +98,11 @@ void PageView::RepaintNow(CCreaseby4View& view) {
     // size again for every other page.
     const int lines = StoryPageLines(view);
     const int lineHeight = QFontMetrics(DefaultDeviceFont(surface_), surface_).lineSpacing();
-    surface_->setFixedHeight(std::max(pageHeight_, lines * lineHeight));
+    FitSurface(std::max(pageHeight_, lines * lineHeight));
     const QWindow* window = surface_->window()->windowHandle();
     if (surface_->isVisible() && window && window->isExposed()) {
         surface_->repaint();
+        ShowPageEnd();
         return;
     }
     // A window that is not on the screen yet still draws the page, so that drawing's side effects happen
@@ -93,6 +114,17 @@ void PageView::RepaintNow(CCreaseby4View& view) {
     image.setDotsPerMeterY(static_cast<int>(surface_->logicalDpiY() * kInchesPerMetre));
     QPainter painter(&image);
     DrawPage(painter);
+    painter.end();
+    ShowPageEnd();
+}
+
+void PageView::ShowPageEnd() {
+    // A page whose contents end above the part shown is scrolled back until its last line is at the
+    // bottom of the window (or the page is at its top), never left showing blank paper.
+    QScrollBar& bar = *verticalScrollBar();
+    const int end = std::min(surface_->height(), drawnBottom_ + kPageEndMargin);
+    const int last = std::max(0, end - viewport()->height());
+    if (bar.value() > last) bar.setValue(last);
 }
 
 }  // namespace creaseby

@@ -31,10 +31,13 @@ public:
     void DrawPage(QPainter& painter);
 
 private:
+    void FitSurface(int height);
+    void ShowPageEnd();
     class Surface;
     Surface* surface_;
     CCreaseby4View* view_ = nullptr;
     int pageHeight_;
+    int drawnBottom_ = 0;
 };
 
 }  // namespace creaseby
