@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,7 +14,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/command_refusals.h"
 #include "app/command_table.h"
+#include "app/competition_status.h"
 #include "app/page_view.h"
 #include "app/watch_panel.h"
 #include "app/window_layout.h"
@@ -45,7 +48,28 @@ CMainFrame::CMainFrame(CCreaseby4Doc& doc, const PortOverrides& overrides, QWidg
     recent_.Load();
     RefreshRecentMenu();
     baseline_.Take(doc_);
-    setWindowTitle("Untitled - creaseby4");
+    ShowFileInTitle({});
+}
+
+void CMainFrame::RunCommand(int id, void (*run)(CMainFrame&)) {
+    // The reason is read before the command, from the state it finds; it is shown only when the command
+    // then changed nothing on the page.
+    const QString why = WhyCommandCannotAct(id, *view_, doc_);
+    const int paints = page_->Repaints();
+    run(*this);
+    if (!why.isEmpty() && page_->Repaints() == paints) statusBar()->showMessage(why, kRefusalShownMs);
+    RefreshCompetition();
+}
+
+void CMainFrame::RefreshCompetition() {
+    competition_->setText(CompetitionStatus(*view_, doc_));
+    competition_->setVisible(!competition_->text().isEmpty());
+}
+
+void CMainFrame::ShowFileInTitle(const QString& path) {
+    // The file last opened, saved or imported names the window, as desktop programs do.
+    const QString name = path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
+    setWindowTitle(QString("%1 - %2").arg(name, kAppTitle));
 }
 
 CMainFrame::~CMainFrame() {
@@ -93,7 +117,8 @@ QAction* CMainFrame::BuildAction(const CommandRow& row) {
     action->setCheckable(row.Checkable);
     action->setChecked(row.Checkable);
     if (row.Run) {
-        connect(action, &QAction::triggered, this, [this, run = row.Run] { run(*this); });
+        connect(action, &QAction::triggered, this,
+                [this, id = row.Id, run = row.Run] { RunCommand(id, run); });
     } else {
         action->setEnabled(false);
     }
@@ -161,6 +186,12 @@ void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     // A fly-by text covers the idle text while the pointer is on a command.
     bar->addWidget(new QLabel(kIdleText, bar), 1);
+    competition_ = new QLabel(bar);
+    competition_->setObjectName("competition");
+    competition_->setAccessibleName(tr("Competition"));
+    competition_->hide();
+    bar->addPermanentWidget(competition_);
+    connect(page_, &PageView::PageShown, this, [this] { RefreshCompetition(); });
     // Qt cannot tell the state of the lock keys: their panes show the indicator greyed.
     for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
         auto* pane = new QLabel(indicator, bar);

@@ -92,6 +92,11 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     QAction* BuildAction(const CommandRow& row);
+    // Runs a command; one that then changes nothing says why in the status bar.
+    void RunCommand(int id, void (*run)(CMainFrame&));
+    // The status bar's field for the series or championship in progress.
+    void RefreshCompetition();
+    void ShowFileInTitle(const QString& path);
     void RefreshRecentMenu();
     // After Open or Save: a file that now holds the state of play is the new baseline and a recent file.
     void NoteStateFile();
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<QPrinter> printer_;  // made at the first print: finding printers takes time
     HelpWindow* help_ = nullptr;
     WatchPanel* watch_ = nullptr;
+    QLabel* competition_ = nullptr;
 };
 
 }  // namespace creaseby

@@ -49,6 +49,7 @@ void CMainFrame::ImportTeamData() {
     std::optional<std::string> path = files_->Chosen();
     files_->Forget();
     if (path && doc_.ImportFailed == 0 && doc_.DataLoaded == 1 && *path == doc_.DataFilePath) {
+        ShowFileInTitle(QString::fromStdString(*path));
         recent_.Add(QString::fromStdString(*path));
         RefreshRecentMenu();
     }
@@ -58,6 +59,7 @@ void CMainFrame::NoteStateFile() {
     std::optional<std::string> path = files_->Chosen();
     files_->Forget();
     if (path && baseline_.TakeIfFileHoldsState(doc_, *path)) {
+        ShowFileInTitle(QString::fromStdString(*path));
         recent_.Add(QString::fromStdString(*path));
         RefreshRecentMenu();
     }
@@ -83,6 +85,7 @@ void CMainFrame::NewDocument() {
     }
     doc_.OnNewDocument();
     baseline_.Take(doc_);
+    ShowFileInTitle({});
     view_->Repaint();
 }
 

@@ -94,6 +94,7 @@ void PageView::FitSurface(int height) {
 }
 
 void PageView::RepaintNow(CCreaseby4View& view) {
+    ++repaints_;
     // The story's pages are as long as the match: the surface grows to hold them, and is the document's page
     // size again for every other page.
     const int lines = StoryPageLines(view);
@@ -103,6 +104,7 @@ void PageView::RepaintNow(CCreaseby4View& view) {
     if (surface_->isVisible() && window && window->isExposed()) {
         surface_->repaint();
         ShowPageEnd();
+        emit PageShown();
         return;
     }
     // A window that is not on the screen yet still draws the page, so that drawing's side effects happen
@@ -116,6 +118,7 @@ void PageView::RepaintNow(CCreaseby4View& view) {
     DrawPage(painter);
     painter.end();
     ShowPageEnd();
+    emit PageShown();
 }
 
 void PageView::ShowPageEnd() {

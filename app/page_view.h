@@ -29,6 +29,12 @@ public:
     DeviceFrame ScreenFrame() const;
     // Draws the current page on the surface's painter.
     void DrawPage(QPainter& painter);
+    // How many times a command has had the page drawn.
+    int Repaints() const { return repaints_; }
+
+signals:
+    // A command had the page drawn anew.
+    void PageShown();
 
 private:
     void FitSurface(int height);
@@ -38,6 +44,7 @@ private:
     CCreaseby4View* view_ = nullptr;
     int pageHeight_;
     int drawnBottom_ = 0;
+    int repaints_ = 0;
 };
 
 }  // namespace creaseby
