@@ -46,7 +46,8 @@ void CPreferencesDlg::Build(const DialogUnits& du) {
     du.Place(new QGroupBox("Pitch Conditions", this), 7, 7, 293, 148);
     for (const SliderPlace& s : kSliders) du.Place(new QGroupBox(s.Title, this), 167, s.Top, 121, 41);
 
-    du.Place(new QLabel("Venue", this), 14, 21, 22, 8);
+    auto* venueLabel = new QLabel("&Venue", this);
+    du.Place(venueLabel, 14, 21, 22, 8);
     venue_ = new QComboBox(this);
     venue_->setObjectName("venueBox");
     venue_->setEditable(true);
@@ -54,21 +55,25 @@ void CPreferencesDlg::Build(const DialogUnits& du) {
     venue_->setCompleter(nullptr);  // typed text selects only a whole name, as the model reads it
     for (int e = 0; e < model_.VenueEntryCount(); ++e) venue_->addItem(ShownText(model_.VenueEntry(e)));
     du.Place(venue_, 14, 34, 121, 12);
+    venueLabel->setBuddy(venue_);
 
     matches_ = new QLineEdit(this);
     matches_->setObjectName("matchesPerSeries");
     du.Place(matches_, 14, 59, 29, 14);
-    du.Place(new QLabel("Number of matches per series", this), 47, 62, 98, 8);
+    auto* matchesLabel = new QLabel("&Number of matches per series", this);
+    du.Place(matchesLabel, 47, 62, 98, 8);
+    matchesLabel->setBuddy(matches_);
 
-    homeAndAway_ = new QCheckBox("Home and away championship fixtures", this);
+    homeAndAway_ = new QCheckBox("&Home and away championship fixtures", this);
     homeAndAway_->setObjectName("homeAndAway");
     du.Place(homeAndAway_, 14, 86, 137, 10);
-    correction_ = new QCheckBox("Data correction for new players", this);
+    correction_ = new QCheckBox("&Data correction for new players", this);
     correction_->setObjectName("dataCorrection");
     du.Place(correction_, 14, 109, 118, 8);
 
     for (int i = 0; i < 3; ++i) {
         const SliderPlace& s = kSliders[i];
+        // The ends of each scale belong to its slider, which is named for the scale's title.
         auto* low = new QLabel("Low", this);
         du.Place(low, 177, s.Top + 10, 30, 8);
         auto* high = new QLabel("High", this);
@@ -77,6 +82,9 @@ void CPreferencesDlg::Build(const DialogUnits& du) {
 
         QSlider* slider = new QSlider(Qt::Horizontal, this);
         slider->setObjectName(s.Name);
+        slider->setAccessibleName(s.Title);
+        low->setBuddy(slider);
+        high->setBuddy(slider);
         slider->setRange(PreferencesModel::kSliderMin, PreferencesModel::kSliderMax);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval(1);

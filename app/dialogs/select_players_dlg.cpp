@@ -60,7 +60,9 @@ CSelectPlayersDlg::CSelectPlayersDlg(SelectPlayersModel& model, QWidget* parent)
 
 void CSelectPlayersDlg::BuildRow(const DialogUnits& du, int row) {
     int top = kFirstRowTop + kRowPitch * row;
-    auto* label = new QLabel(QString::number(row + 1), this);
+    // Rows 1 to 9 take their digit as access key and row 10 its 0; the label names the row's list.
+    const QString number = QString::number(row + 1);
+    auto* label = new QLabel(row < 9 ? "&" + number : row == 9 ? QString("1&0") : number, this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     du.Place(label, kPosition.Left, top + 2, 16, 8);
 
@@ -70,15 +72,19 @@ void CSelectPlayersDlg::BuildRow(const DialogUnits& du, int row) {
     r.Player->setMaxVisibleItems(kMaxPlayers);
     for (int p = 0; p < model_.PlayerCount(); ++p) r.Player->addItem(ShownText(model_.PlayerName(p)));
     du.Place(r.Player, kPlayer.Left, top, kPlayer.Width, 12);
+    label->setBuddy(r.Player);
+    r.Player->setAccessibleName(QString("Player %1").arg(number));
 
     auto* radio = new QRadioButton(this);
     radio->setObjectName(RowName("keeper", row));
+    radio->setAccessibleName(QString("Keeper %1").arg(number));
     keeper_->addButton(radio, row);
     du.Place(radio, kKeeper.Left + 8, top + 1, 10, 10);
 
     for (int f = 0; f < 4; ++f) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(RowName(kFigureNames[f], row));
+        edit->setAccessibleName(QString("%1 %2").arg(kFigureColumns[f].Heading, number));
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
         // The first row's figures stand at the right of their boxes, the others at the left.
@@ -89,14 +95,16 @@ void CSelectPlayersDlg::BuildRow(const DialogUnits& du, int row) {
 }
 
 void CSelectPlayersDlg::Build(const DialogUnits& du) {
-    du.Place(new QLabel("Select eleven players in scorecard order including a keeper.", this), 7, 7, 300, 8);
+    auto* prompt = new QLabel("&Select eleven players in scorecard order including a keeper.", this);
+    du.Place(prompt, 7, 7, 300, 8);
     for (const Column& c : {kPosition, kPlayer, kKeeper}) AddHeading(this, du, c);
     for (const Column& c : kFigureColumns) AddHeading(this, du, c);
 
     keeper_ = new QButtonGroup(this);
     for (int row = 0; row < kElevenSize; ++row) BuildRow(du, row);
 
-    firstEleven_ = new QPushButton("Use First XI", this);
+    prompt->setBuddy(rows_[0].Player);
+    firstEleven_ = new QPushButton("Use &First XI", this);
     firstEleven_->setObjectName("useFirstEleven");
     du.Place(firstEleven_, 7, 237, 50, 14);
     cancel_ = new QPushButton("Cancel", this);

@@ -1,10 +1,11 @@
 // The help window: placed beside the main window, closed from the keyboard.
+#include "app/help_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QTest>
 
 #include "app/bench/scripted_session.h"
-#include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/tests/frame_test_support.h"
 
