@@ -11,10 +11,6 @@
 namespace creaseby {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CommandRefusals", text);
-}
-
 constexpr int kPlayMatch = 32783, kContinue = 32792, kRematch = 32806, kFirstInnings = 32777,
               kFourthInnings = 32780, kLeading = 32772, kTeamAverages = 32773, kCurrentAverages = 32774,
               kNextPage = 32807, kPreviousPage = 32808, kOverallRecords = 32775, kTeamRecords = 32776,
@@ -48,8 +44,11 @@ bool NeedsPlayerData(int id) {
 }
 
 QString NoScorecards(const CCreaseby4View& view) {
-    if (!view.m_bMatchPlayed) return Tr("No match has been played yet: press Play Match to play one.");
-    return Tr(
+    if (!view.m_bMatchPlayed)
+        return QCoreApplication::translate("creaseby::CommandRefusals",
+                                           "No match has been played yet: press Play Match to play one.");
+    return QCoreApplication::translate(
+        "creaseby::CommandRefusals",
         "The scorecards of the last match are put away once another page is shown: play another "
         "match to see new ones.");
 }
@@ -57,11 +56,14 @@ QString NoScorecards(const CCreaseby4View& view) {
 QString InningsNotPlayed(int innings) {
     switch (innings) {
         case 2:
-            return Tr("The last match had no second innings.");
+            return QCoreApplication::translate("creaseby::CommandRefusals",
+                                               "The last match had no second innings.");
         case 3:
-            return Tr("The last match had no third innings.");
+            return QCoreApplication::translate("creaseby::CommandRefusals",
+                                               "The last match had no third innings.");
         default:
-            return Tr("The last match had no fourth innings.");
+            return QCoreApplication::translate("creaseby::CommandRefusals",
+                                               "The last match had no fourth innings.");
     }
 }
 
@@ -70,48 +72,73 @@ QString InningsNotPlayed(int innings) {
 QString WhyCommandCannotAct(int id, const CCreaseby4View& view, const CCreaseby4Doc& doc) {
     if (NeedsFreeNavigation(id) && !view.m_bNavigationFree) {
         if (view.m_nWatchBalls >= 0)
-            return Tr("A match is being watched: wait for its end, or press Show whole match.");
-        return Tr("The match is not over yet: press Continue to see its next innings.");
+            return QCoreApplication::translate(
+                "creaseby::CommandRefusals",
+                "A match is being watched: wait for its end, or press Show whole match.");
+        return QCoreApplication::translate(
+            "creaseby::CommandRefusals",
+            "The match is not over yet: press Continue to see its next innings.");
     }
     if (NeedsPlayerData(id) && doc.DataLoaded != 1)
-        return Tr("No player data is loaded: import a team data file or open a saved state of play.");
+        return QCoreApplication::translate(
+            "creaseby::CommandRefusals",
+            "No player data is loaded: import a team data file or open a saved state of play.");
 
     switch (id) {
         case kContinue:
             if (!view.m_bScorecardsAvailable) return NoScorecards(view);
             if (view.m_nInningsShown >= view.m_nInningsPlayed)
-                return Tr("The match is over: play another match or look at the averages.");
+                return QCoreApplication::translate(
+                    "creaseby::CommandRefusals",
+                    "The match is over: play another match or look at the averages.");
             return {};
         case kRematch:
-            if (!view.m_bSeriesInProgress) return Tr("No series is in progress: start one with Play Match.");
+            if (!view.m_bSeriesInProgress)
+                return QCoreApplication::translate("creaseby::CommandRefusals",
+                                                   "No series is in progress: start one with Play Match.");
             return {};
         case kLeading:
             if (!AnyPlayerHasPlayed(doc))
-                return Tr("No match has been played yet: press Play Match to play one.");
+                return QCoreApplication::translate(
+                    "creaseby::CommandRefusals",
+                    "No match has been played yet: press Play Match to play one.");
             return {};
         case kTeamAverages:
         case kResults:
             if (FirstTeamThatHasPlayed(doc) < 0)
-                return Tr("No match has been played yet: press Play Match to play one.");
+                return QCoreApplication::translate(
+                    "creaseby::CommandRefusals",
+                    "No match has been played yet: press Play Match to play one.");
             return {};
         case kCurrentAverages:
             if (!IsTeamIndex(view.m_nFirstTeam) || doc.Results.PlayedSeries[view.m_nFirstTeam] <= 0)
-                return Tr("Current averages are those of the series in progress, and none is.");
+                return QCoreApplication::translate(
+                    "creaseby::CommandRefusals",
+                    "Current averages are those of the series in progress, and none is.");
             return {};
         case kOverallRecords:
         case kTeamRecords:
-            if (FirstTeamWithRecords(doc) < 0) return Tr("No records have been set yet: play a match first.");
+            if (FirstTeamWithRecords(doc) < 0)
+                return QCoreApplication::translate("creaseby::CommandRefusals",
+                                                   "No records have been set yet: play a match first.");
             return {};
         case kNextPage:
-            return Tr("There is no next page to turn to.");
+            return QCoreApplication::translate("creaseby::CommandRefusals",
+                                               "There is no next page to turn to.");
         case kPreviousPage:
-            return Tr("There is no previous page to turn to.");
+            return QCoreApplication::translate("creaseby::CommandRefusals",
+                                               "There is no previous page to turn to.");
         case kNextOpposition:
         case kPreviousOpposition:
             if (!view.m_bTeamRecords)
-                return Tr("Opposition pages belong to a team's records: show Records For Each Team first.");
-            return id == kNextOpposition ? Tr("No further opposition has records against this team.")
-                                         : Tr("No earlier opposition has records against this team.");
+                return QCoreApplication::translate(
+                    "creaseby::CommandRefusals",
+                    "Opposition pages belong to a team's records: show Records For Each Team first.");
+            return id == kNextOpposition
+                       ? QCoreApplication::translate("creaseby::CommandRefusals",
+                                                     "No further opposition has records against this team.")
+                       : QCoreApplication::translate("creaseby::CommandRefusals",
+                                                     "No earlier opposition has records against this team.");
         default:
             break;
     }

@@ -12,10 +12,6 @@
 namespace creaseby {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CompetitionStatus", text);
-}
-
 QString TeamName(const CCreaseby4Doc& doc, int32_t team) {
     return QString::fromStdString(ToUtf8(TeamNameOf(doc, team)));
 }
@@ -29,7 +25,9 @@ QString CompetitionStatus(const CCreaseby4View& view, const CCreaseby4Doc& doc) 
         const int legs = doc.HomeAndAway == 1 ? 2 : 1;
         const int fixtures = std::max(1, doc.FixtureCount * legs);
         const int fixture = std::clamp(static_cast<int>(results.ChampionshipMatches), 1, fixtures);
-        return Tr("Championship: fixture %1 of %2").arg(fixture).arg(fixtures);
+        return QCoreApplication::translate("creaseby::CompetitionStatus", "Championship: fixture %1 of %2")
+            .arg(fixture)
+            .arg(fixtures);
     }
     const int32_t first = view.m_nFirstTeam, second = view.m_nSecondTeam;
     if (!view.m_bSeriesInProgress || !IsTeamIndex(first) || !IsTeamIndex(second)) return {};
@@ -41,7 +39,8 @@ QString CompetitionStatus(const CCreaseby4View& view, const CCreaseby4Doc& doc) 
         if (doc.Match.Winner == first) wonFirst = std::max(0, wonFirst - 1);
         if (doc.Match.Winner == second) wonSecond = std::max(0, wonSecond - 1);
     }
-    return Tr("Series: %1 v %2, match %3 of %4 (%5-%6)")
+    return QCoreApplication::translate("creaseby::CompetitionStatus",
+                                       "Series: %1 v %2, match %3 of %4 (%5-%6)")
         .arg(TeamName(doc, first), TeamName(doc, second))
         .arg(match)
         .arg(view.m_nMatchesPerSeries)

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -26,7 +27,10 @@
 namespace creaseby {
 namespace {
 
-constexpr char kIdleText[] = "For Help, press F1";
+// A text of the command table in the user's language.
+QString Translated(const char* text) {
+    return *text ? QCoreApplication::translate(kCommandTableContext, text) : QString();
+}
 
 QList<QKeySequence> KeysOf(const CommandRow& row) {
     QList<QKeySequence> keys;
@@ -98,10 +102,10 @@ void CMainFrame::CreateView(const PortOverrides& overrides) {
 }
 
 QAction* CMainFrame::BuildAction(const CommandRow& row) {
-    auto* action = new QAction(row.Text, this);
+    auto* action = new QAction(Translated(row.Text), this);
     action->setData(row.Id);
     action->setShortcuts(KeysOf(row));
-    QString status(row.Status);
+    QString status = Translated(row.Status);
     action->setStatusTip(status.section('\n', 0, 0));
     action->setToolTip(status.section('\n', 1, 1));
     // Until a command has its toolbar image, its button shows the tool tip's words.
@@ -147,7 +151,7 @@ void CMainFrame::CreateMenus() {
     std::map<Menu, QMenu*> menus;
     for (int m = 0; m < static_cast<int>(std::size(kMenuTitles)); ++m) {
         Menu which = static_cast<Menu>(m + 1);
-        menus[which] = menuBar()->addMenu(kMenuTitles[m]);
+        menus[which] = menuBar()->addMenu(Translated(kMenuTitles[m]));
     }
     fileMenu_ = menus[Menu::File];
     for (const CommandRow& row : Commands()) {
@@ -162,7 +166,7 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::CreateToolBar() {
-    toolBar_ = new QToolBar("Toolbar", this);
+    toolBar_ = new QToolBar(tr("Toolbar"), this);
     toolBar_->setObjectName("toolbar");
     toolBar_->setIconSize(QSize(24, 24));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
@@ -185,7 +189,7 @@ void CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     // A fly-by text covers the idle text while the pointer is on a command.
-    bar->addWidget(new QLabel(kIdleText, bar), 1);
+    bar->addWidget(new QLabel(tr("For Help, press F1"), bar), 1);
     competition_ = new QLabel(bar);
     competition_->setObjectName("competition");
     competition_->setAccessibleName(tr("Competition"));
@@ -193,12 +197,12 @@ void CMainFrame::CreateStatusBar() {
     bar->addPermanentWidget(competition_);
     connect(page_, &PageView::PageShown, this, [this] { RefreshCompetition(); });
     // Qt cannot tell the state of the lock keys: their panes show the indicator greyed.
-    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
-        auto* pane = new QLabel(indicator, bar);
+    for (const char* indicator : {QT_TR_NOOP("CAP"), QT_TR_NOOP("NUM"), QT_TR_NOOP("SCRL")}) {
+        auto* pane = new QLabel(tr(indicator), bar);
         pane->setObjectName(indicator);
         pane->setEnabled(false);
         pane->setAlignment(Qt::AlignCenter);
-        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance("SCRL") + 12);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(tr("SCRL")) + 12);
         bar->addPermanentWidget(pane);
     }
 }

@@ -78,8 +78,9 @@ void CMainFrame::SaveState() {
 void CMainFrame::NewDocument() {
     // New empties the player data, results and averages; what was not saved is asked about first.
     if (baseline_.Changed(doc_) &&
-        prompts_->Ask("The state of play has changed since it was last saved. Clear the player data, "
-                      "results and averages?",
+        prompts_->Ask(tr("The state of play has changed since it was last saved. Clear the player data, "
+                         "results and averages?")
+                          .toStdString(),
                       kAppTitle, Buttons::YesNo, Icon::Question) != Answer::Yes) {
         return;
     }
@@ -92,8 +93,8 @@ void CMainFrame::NewDocument() {
 void CMainFrame::OpenPath(const QString& path) {
     QString full = QFileInfo(path).absoluteFilePath();
     if (!QFileInfo(full).isFile()) {
-        prompts_->Ask("The file " + full.toStdString() + " could not be opened.", "Error", Buttons::Ok,
-                      Icon::Error);
+        prompts_->Ask(tr("The file %1 could not be opened.").arg(full).toStdString(),
+                      tr("Error").toStdString(), Buttons::Ok, Icon::Error);
         recent_.Remove(full);
         RefreshRecentMenu();
         return;
