@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/main_frame.h"
 #include "app/page_view.h"
 #include "app/qt_canvas.h"
@@ -152,6 +154,24 @@ TEST(WindowLayout, SizeToolbarAndWatchPanelAreRememberedForTheNextRun) {
     // The panel comes back only when a match is watched.
     EXPECT_TRUE(frame.Watch().isHidden());
     QSettings().remove("Main Window");
+}
+
+TEST(WindowLayout, TheWatchPanelStandsBelowThePageAndLeavesItItsWidth) {
+    QTemporaryDir scratch;
+    ScriptedSession session(7);
+    CMainFrame& frame = session.Frame();
+    frame.resize(860, 900);
+    frame.show();
+    session.Import(ScratchCopy(scratch, "one_day.txt"));
+    const int width = frame.Page().width();
+    frame.Action(kWatchCommandId)->setChecked(true);
+    session.Play("play 0 1");
+    QApplication::processEvents();
+    ASSERT_TRUE(frame.Watch().isVisible());
+    EXPECT_EQ(frame.dockWidgetArea(&frame.Watch()), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(frame.Page().width(), width);
+    EXPECT_GE(frame.Watch().geometry().top(), frame.Page().geometry().bottom());
+    frame.Watch().Finish();
 }
 
 }  // namespace
