@@ -25,14 +25,17 @@ bool RestoreWindowLayout(QMainWindow& window) {
     QSettings settings;
     const bool sized = window.restoreGeometry(settings.value(kGeometryKey).toByteArray());
     window.restoreState(settings.value(kStateKey).toByteArray());
-    if (sized) return true;
     const QScreen* screen = window.screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize size = FirstWindowSize(available);
+    // A window saved on a larger screen, or at a smaller scale, is made to fit this one.
+    const bool fits = window.width() <= available.width() && window.height() <= available.height();
+    if (sized && fits) return true;
+    const QSize size =
+        sized ? window.size().boundedTo(available.size() - kFrameAllowance) : FirstWindowSize(available);
     window.resize(size);
     const QPoint centre = available.center() - QPoint(size.width() / 2, size.height() / 2);
     window.move(std::max(centre.x(), available.left()), std::max(centre.y(), available.top()));
-    return false;
+    return sized;
 }
 
 void SaveWindowLayout(const QMainWindow& window) {

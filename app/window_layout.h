@@ -14,7 +14,8 @@ namespace creaseby {
 QSize FirstWindowSize(const QRect& available);
 
 // Restores the window's size, place and bars from the settings, or sizes a first window to fit its
-// screen; false when nothing was saved.
+// screen; a saved size larger than the screen's free area is brought within it. False when nothing was
+// saved.
 bool RestoreWindowLayout(QMainWindow& window);
 void SaveWindowLayout(const QMainWindow& window);
 

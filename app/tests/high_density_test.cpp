@@ -156,6 +156,22 @@ TEST(WindowLayout, SizeToolbarAndWatchPanelAreRememberedForTheNextRun) {
     QSettings().remove("Main Window");
 }
 
+TEST(WindowLayout, AWindowSavedLargerThanTheScreenIsBroughtWithinIt) {
+    QSettings().remove("Main Window");
+    {
+        ScriptedSession first(7);
+        first.Frame().show();
+        first.Frame().resize(3000, 2000);  // as on a larger screen
+        first.Frame().SaveLayout();
+    }
+    ScriptedSession second(7);
+    EXPECT_TRUE(RestoreWindowLayout(second.Frame()));
+    const QRect available = second.Frame().screen()->availableGeometry();
+    EXPECT_LE(second.Frame().width(), available.width());
+    EXPECT_LE(second.Frame().height(), available.height());
+    QSettings().remove("Main Window");
+}
+
 TEST(WindowLayout, TheWatchPanelStandsBelowThePageAndLeavesItItsWidth) {
     QTemporaryDir scratch;
     ScriptedSession session(7);
