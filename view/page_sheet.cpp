@@ -1,5 +1,7 @@
 #include "view/page_sheet.h"
 
+#include <algorithm>
+
 namespace creaseby {
 
 void PageSheet::SelectFont(const FontSpec& font) {
@@ -29,7 +31,8 @@ void PageSheet::TextOut(int32_t x, int32_t y, const std::string& text) {
 }
 
 void PageSheet::TableCell(int32_t column, int32_t x, int32_t y, const std::string& text) {
-    texts_.push_back({x, y, text, font_, colour_, align_, measure_.TextExtent(text).Width, column});
+    const TextSize size = measure_.TextExtent(text);
+    texts_.push_back({x, y, text, font_, colour_, align_, size.Width, size.Height, column});
     steps_.push_back({Step::Kind::Text, {}, {}, {}, {}, 0, texts_.size() - 1});
 }
 
@@ -41,6 +44,16 @@ void PageSheet::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour 
 void PageSheet::FillRect(const Rect& area, Colour colour) {
     ++shapes_;
     steps_.push_back({Step::Kind::Fill, {}, colour, {}, area, 0, 0});
+}
+
+int32_t PageSheet::Bottom() const {
+    int32_t bottom = 0;
+    for (const SheetText& t : texts_) bottom = std::max(bottom, t.Y + t.Height);
+    for (const Step& s : steps_) {
+        if (s.What == Step::Kind::Line) bottom = std::max({bottom, s.Area.Top + s.Width, s.Area.Bottom + s.Width});
+        if (s.What == Step::Kind::Fill) bottom = std::max(bottom, s.Area.Bottom);
+    }
+    return bottom;
 }
 
 void PageSheet::Draw(Canvas& canvas) const {

@@ -19,7 +19,7 @@ struct SheetText {
     FontSpec Font;  // empty face: the device's default font
     Colour TextColour;
     TextAlign Align = TextAlign::LeftTop;
-    int32_t Width = 0;
+    int32_t Width = 0, Height = 0;
     int32_t Column = -1;
     // Where the text starts, after its alignment.
     int32_t Left() const { return Align == TextAlign::CentreTop ? X - Width / 2 : X; }
@@ -53,6 +53,8 @@ public:
 
     const std::vector<SheetText>& Texts() const { return texts_; }
     bool HasShapes() const { return shapes_ > 0; }
+    // How far down the page its texts and shapes reach.
+    int32_t Bottom() const;
 
 private:
     struct Step {
