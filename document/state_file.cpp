@@ -32,7 +32,8 @@ bool CCreaseby4Doc::SaveWouldReplaceOtherFile(const std::string& path) const {
     }
     // Only a state of play of our own making may be replaced: any other file is somebody's work.
     FileContents existing = ReadWholeFile(target, kStateFileBytes);
-    if (existing.Status == FileReadStatus::Missing) return false;
+    // A folder or a device is no file to lose; the write itself fails on it and says so.
+    if (existing.Status == FileReadStatus::Missing || existing.Status == FileReadStatus::NotAFile) return false;
     return existing.Status != FileReadStatus::Read || !HasStateFileShape(existing.Bytes);
 }
 
