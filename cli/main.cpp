@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -81,14 +79,12 @@ bool ReadsAsScript(const std::string& path) {
     return false;
 }
 
-// What was written to standard output must have reached it: a full disk or a closed pipe is a failure.
+// What was written to standard output must have reached it: a full disk or a closed pipe is a failure. The
+// error may have come at any earlier write, so its reason is no longer known here.
 int CheckStandardOutput(int status) {
     std::cout.flush();
-    errno = 0;
     if (std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout.good()) return status;
-    const int error = errno;
-    std::cerr << "creaseby-cli: cannot write to standard output"
-              << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+    std::cerr << "creaseby-cli: cannot write to standard output\n";
     return std::max(status, 1);
 }
 
@@ -157,9 +153,10 @@ int main(int argc, char** argv) {
         // A file that could not be opened or imported stops the run before its script.
         if (shell.FileCommandFailed()) {
             if (std::string(command) == "import" && ReadsAsScript(file)) {
-                std::cerr << "creaseby-cli: " << file << " is not player data; to run it as a script, give it "
-                          << "on standard input (creaseby-cli - < " << file << ") or after -- (creaseby-cli -- "
-                          << file << ")\n";
+                std::cerr << "creaseby-cli: " << file
+                          << " is not player data; to run it as a script, give it "
+                          << "on standard input (creaseby-cli - < " << file
+                          << ") or after -- (creaseby-cli -- " << file << ")\n";
             }
             shell.End();
             return CheckStandardOutput(1);

@@ -63,8 +63,8 @@ private:
 
     std::ostream& out_;
     std::ostream& err_;
-    int lineNumber_ = 0;   // of the line Run is on, named in its messages; 0 outside Run
-    bool colour_ = false;  // ANSI colours on a terminal
+    int lineNumber_ = 0;      // of the line Run is on, named in its messages; 0 outside Run
+    bool colour_ = false;     // ANSI colours on a terminal
     int failedCommands_ = 0;  // file commands that failed, beyond those the document counts itself
     ScriptedPrompter prompter_;
     CliFileTrouble fileTrouble_;

@@ -173,8 +173,8 @@ private:
     Prompter* prompter_;
     FileTrouble* fileTrouble_ = nullptr;
     int32_t fileFailures_ = 0;
-    FileLock recordsLock_;         // on the loaded data set's records file, while this session holds it
-    bool recordsClosed_ = false;   // CloseRecords has written the book
+    FileLock recordsLock_;        // on the loaded data set's records file, while this session holds it
+    bool recordsClosed_ = false;  // CloseRecords has written the book
 };
 
 }  // namespace creaseby

@@ -7,10 +7,10 @@
 namespace creaseby {
 
 enum class LockResult {
-    Taken,         // this object now holds the lock
-    HeldByOther,   // another open file (another session) holds it
-    NoFile,        // there is no file of that name to lock
-    NotLockable,   // it could not be opened or locked for another reason
+    Taken,        // this object now holds the lock
+    HeldByOther,  // another open file (another session) holds it
+    NoFile,       // there is no file of that name to lock
+    NotLockable,  // it could not be opened or locked for another reason
 };
 
 class FileLock {

@@ -17,7 +17,8 @@ namespace {
 
 bool SamePath(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) return false;
-    return SameFile(a, b) || std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
+    return SameFile(a, b) ||
+           std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
 }
 
 }  // namespace
@@ -33,13 +34,15 @@ bool CCreaseby4Doc::SaveWouldReplaceOtherFile(const std::string& path) const {
     // Only a state of play of our own making may be replaced: any other file is somebody's work.
     FileContents existing = ReadWholeFile(target, kStateFileBytes);
     // A folder or a device is no file to lose; the write itself fails on it and says so.
-    if (existing.Status == FileReadStatus::Missing || existing.Status == FileReadStatus::NotAFile) return false;
+    if (existing.Status == FileReadStatus::Missing || existing.Status == FileReadStatus::NotAFile)
+        return false;
     return existing.Status != FileReadStatus::Read || !HasStateFileShape(existing.Bytes);
 }
 
 bool CCreaseby4Doc::SaveState(const char* path) {
     if (SaveWouldReplaceOtherFile(path)) {
-        Ask(std::string(path) + " is not a state of play file. Nothing has been written; choose another name.",
+        Ask(std::string(path) +
+                " is not a state of play file. Nothing has been written; choose another name.",
             kAppTitle, Buttons::Ok, Icon::Warning);
         CountFileFailure();
         return false;

@@ -60,7 +60,8 @@ bool CCreaseby4Doc::ReadRecordsFile(const char* path, bool mustFitData) {
     // rather than later replaced by a book that lacks its records.
     recordsLock_.Release();
     std::optional<std::string> aside = KeepAside(name);
-    std::string text = "The records file " + name + (read ? " does not fit this player data" : " could not be read");
+    std::string text =
+        "The records file " + name + (read ? " does not fit this player data" : " could not be read");
     text += aside ? "; it has been kept as " + *aside + " and the records book starts empty."
                   : " and could not be moved aside; the records book starts empty.";
     Ask(text, "Warning", Buttons::Ok, Icon::Warning);

@@ -123,10 +123,10 @@ bool RecordsFitData(const RecordsBook& b, const PlayerData& data) {
                 if (PairHoldsRecords(b, e, t, o)) return false;
                 continue;
             }
-            for (int32_t opponent :
-                 {b.HighestTotal[t][o].Opponent, b.HighestWinningChase[t][o].Opponent,
-                  b.LowestAllOut[t][o].Opponent, b.HighestInnings[t][o].Opponent, b.FastestCentury[t][o].Opponent,
-                  b.BestInningsBowling[t][o].Opponent, b.BestMatchBowling[t][o].Opponent})
+            for (int32_t opponent : {b.HighestTotal[t][o].Opponent, b.HighestWinningChase[t][o].Opponent,
+                                     b.LowestAllOut[t][o].Opponent, b.HighestInnings[t][o].Opponent,
+                                     b.FastestCentury[t][o].Opponent, b.BestInningsBowling[t][o].Opponent,
+                                     b.BestMatchBowling[t][o].Opponent})
                 if (!OpponentFits(opponent, t, o, teams)) return false;
             for (int w = 0; w < 10; ++w)
                 if (!OpponentFits(b.Partnerships[t][o][w].Opponent, t, o, teams)) return false;
@@ -135,8 +135,8 @@ bool RecordsFitData(const RecordsBook& b, const PlayerData& data) {
             if (TeamHoldsRecords(b, e, t)) return false;
             continue;
         }
-        for (int32_t opponent :
-             {b.SeriesBatting[t].RunsOpponent, b.SeriesBatting[t].HundredsOpponent, b.SeriesWickets[t].Opponent})
+        for (int32_t opponent : {b.SeriesBatting[t].RunsOpponent, b.SeriesBatting[t].HundredsOpponent,
+                                 b.SeriesWickets[t].Opponent})
             if (opponent < 0 || opponent >= teams) return false;
 
         NameCount names(data, t);

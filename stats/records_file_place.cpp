@@ -49,8 +49,8 @@ std::string RecordsFolderName(const std::string& fullDataPath) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string name;
     for (unsigned char c : fullDataPath) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_';
         if (plain) {
             name += static_cast<char>(c);
         } else {
