@@ -81,9 +81,8 @@ void CMainFrame::NewDocument() {
                       kAppTitle, Buttons::YesNo, Icon::Question) != Answer::Yes) {
         return;
     }
-    doc_.OnNewDocument();
+    view_->OnFileNew();
     baseline_.Take(doc_);
-    view_->Repaint();
 }
 
 void CMainFrame::OpenPath(const QString& path) {

@@ -125,8 +125,7 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
     }
     if (cmd == "new") {
         if (!noArgs()) return false;
-        doc_->OnNewDocument();
-        view_->Repaint();  // the framework repaints its views after New
+        view_->OnFileNew();
         return true;
     }
     if (cmd == "play" || cmd == "fixture" || cmd == "preferences") {
