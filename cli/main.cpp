@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/check_command.h"
 #include "cli/shell.h"
 #include "cli/usage.h"
 #include "document/random.h"
@@ -48,6 +49,9 @@ bool Readable(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A first word that names a subcommand runs it; a script of that name runs as ./check or from stdin.
+    if (argc > 1 && std::string_view(argv[1]) == "check")
+        return creaseby::RunCheckCommand({argv + 2, argv + argc}, std::cout, std::cerr);
     std::optional<uint32_t> seed = creaseby::SeedFromEnvironment();
     std::vector<std::string> dataFiles;
     std::string script;
