@@ -300,11 +300,10 @@ private:
             ValueText& figure = player.Figures[f] = Read(kFigureWidth, what, ProblemField::Figure, t, p, f);
             if (FigureOf(figure) != 0.0 || figure.Text == "0") continue;
             // A figure missing at the end of the file: every value after it would be missing too.
-            if (figure.AtEnd) {
-                Refuse(ImportVerdict::MayContainErrors, ProblemField::Figure, figure, t, p, f,
-                       "the file ends before " + what +
-                           ": the import refuses a file that ends inside a "
-                           "player");
+            if (figure.AtEnd && !HasNonBlank(figure.Text)) {
+                Refuse(
+                    ImportVerdict::MayContainErrors, ProblemField::Figure, figure, t, p, f,
+                    "the file ends before " + what + ": the import refuses a file that ends inside a player");
                 stopped_ = true;
                 return;
             }
