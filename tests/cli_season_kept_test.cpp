@@ -42,7 +42,9 @@ TEST_F(CliSeasonTest, ARefusedImportAfterYesKeepsTheSeasonTheSeriesAndTheChances
         FreshData();
         const auto plain = testing::RunCli(dir_, std::string(kSeason) + kAfter, "--seed 41");
         ASSERT_EQ(plain.Status, 0) << plain.Err;
-        const std::string plainRecords = testing::ReadWhole(dir_ / "data" / "test.rec");
+        // The records file of test data: the data file's name and the form of cricket.
+        const std::string plainRecords = testing::ReadWhole(dir_ / "data" / "test3.rec");
+        ASSERT_FALSE(plainRecords.empty());
         fs::rename(dir_ / "after.ckt", dir_ / "plain.ckt");
 
         FreshData();
@@ -63,7 +65,7 @@ TEST_F(CliSeasonTest, ARefusedImportAfterYesKeepsTheSeasonTheSeriesAndTheChances
         EXPECT_EQ(refused.Out.find("You must load player data"), std::string::npos);
         EXPECT_EQ(testing::ReadWhole(dir_ / "before.ckt"), testing::ReadWhole(dir_ / "after.ckt"));
         EXPECT_EQ(testing::ReadWhole(dir_ / "after.ckt"), testing::ReadWhole(dir_ / "plain.ckt"));
-        EXPECT_EQ(testing::ReadWhole(dir_ / "data" / "test.rec"), plainRecords);
+        EXPECT_EQ(testing::ReadWhole(dir_ / "data" / "test3.rec"), plainRecords);
     }
 }
 
