@@ -84,10 +84,9 @@ void CMainFrame::NewDocument() {
                       kAppTitle, Buttons::YesNo, Icon::Question) != Answer::Yes) {
         return;
     }
-    doc_.OnNewDocument();
+    view_->OnFileNew();
     baseline_.Take(doc_);
     ShowFileInTitle({});
-    view_->Repaint();
 }
 
 void CMainFrame::OpenPath(const QString& path) {

@@ -173,15 +173,13 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
             files_.Queue(FullPath(w[1]));
             (view_.get()->*path.Handler)();
             files_.ClearQueue();  // declining Open's question leaves the path unasked for
-            // A refused import is a file that could not be read; Save and Open count their own failures.
-            if (cmd == "import" && doc_->ImportFailed == 1) ++failedCommands_;
+            // A refused import, a failed Save or Open: the document counts each as a file not read or written.
             return true;
         }
     }
     if (cmd == "new") {
         if (!noArgs()) return false;
-        doc_->OnNewDocument();
-        view_->Repaint();  // the framework repaints its views after New
+        view_->OnFileNew();
         return true;
     }
     if (cmd == "play" || cmd == "fixture" || cmd == "preferences") {

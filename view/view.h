@@ -72,6 +72,9 @@ public:
 
     // Commands, one per menu or toolbar command handled by the view.
     void OnImportTeamData();
+    // New, after any question the shell asks: the document starts afresh and the view shows its welcome
+    // page, with no match or series left to page through.
+    void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
     void OnPlayMatch();
