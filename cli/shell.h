@@ -50,8 +50,9 @@ private:
 
     std::ostream& out_;
     std::ostream& err_;
-    int lineNumber_ = 0;   // of the line Run is on, named in its messages; 0 outside Run
-    bool colour_ = false;  // ANSI colours on a terminal
+    int lineNumber_ = 0;       // of the line Run is on, named in its messages; 0 outside Run
+    bool colour_ = false;      // ANSI colours on a terminal
+    bool fileFailed_ = false;  // a file could not be written: the run ends with status 1
     ScriptedPrompter prompter_;
     ScriptedFileChooser files_;
     ScriptedClipboard clipboard_;
