@@ -9,10 +9,14 @@
 namespace creaseby {
 
 std::optional<ForecastShard> ReadShardFile(const std::string& path, std::string& refusal) {
-    // Only a regular file is read: a FIFO or a device would never end.
+    // Only a regular file is read: a FIFO or a device would never end. It is read at the size it has, so
+    // a small shard never costs the buffer of the longest.
     std::error_code error;
     FileContents file{FileReadStatus::Unreadable, {}};
-    if (std::filesystem::is_regular_file(path, error)) file = ReadWholeFile(path, kLongestShardFile);
+    if (std::filesystem::is_regular_file(path, error)) {
+        const uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error && size <= kLongestShardFile) file = ReadWholeFile(path, static_cast<size_t>(size));
+    }
     if (file.Status != FileReadStatus::Read) {
         refusal = "Cannot read the forecast shard " + path + ".";
         return std::nullopt;
