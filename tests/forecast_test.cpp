@@ -1,6 +1,7 @@
 // Forecasts: the same answer on any number of threads and from merged shards, agreement with playing the
 // rest of a series by hand, the chances the rules fix, and every refusal.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -521,13 +522,16 @@ TEST(ForecastCommand, OutWritesOverNothingButAnEarlierShard) {
     std::ofstream(dir / "notes.txt") << "my notes\n";
     fs::create_directory(dir / "folder");
     fs::create_symlink(dir / "test.txt", dir / "link.json");
+    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0)
+        << "a FIFO is never opened, so nothing waits on it";
     const std::string season = "import test.txt\nplay 0 1 home=first\nreveal\n";
     const std::string after = "forecast runs=4 seed=1 threads=1\n";
     const testing::CliRun report = testing::RunCli(dir, season + after, "--seed 7");
     ASSERT_EQ(report.Status, 0) << report.Err;
 
     // Test data keeps its records in test3.rec, written when the session ends.
-    for (const char* target : {"test.txt", "./test.txt", "link.json", "test3.rec", "notes.txt", "folder"}) {
+    for (const char* target :
+         {"test.txt", "./test.txt", "link.json", "test3.rec", "notes.txt", "folder", "pipe.json"}) {
         const std::string line = std::string("forecast runs=4 seed=1 shard=0/2 out=") + target + "\n";
         const testing::CliRun run = testing::RunCli(dir, season + line + after, "--seed 7");
         EXPECT_EQ(run.Status, 1) << target << run.Err;

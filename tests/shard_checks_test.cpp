@@ -2,6 +2,7 @@
 // at a time (a field out of range, a number that would overflow a sum, a value of the wrong type, a tally
 // that does not agree with the others); every break is refused, naming the field.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -266,6 +267,8 @@ TEST(ShardChecks, AMergeNamesTheFileAndTheFieldAndAddsUpOnlyWholeSets) {
     const std::string renamedFirst =
         write("renamed-first.json", Edited(testing::ReadWhole(first), "Vellmark", "Vellmarck"));
     const std::string list = write("list.json", "[1, 2, 3]\n");
+    const std::string pipe = dir.File("pipe.json");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << "a FIFO is never opened, so nothing waits on it";
 
     struct Case {
         std::vector<std::string> Files;
@@ -280,6 +283,7 @@ TEST(ShardChecks, AMergeNamesTheFileAndTheFieldAndAddsUpOnlyWholeSets) {
         {{second}, "Shard 0/2 of the forecast is missing."},
         {{renamedFirst, renamedFirst}, renamedFirst + " repeats shard 0/2."},
         {{dir.File("")}, "Cannot read the forecast shard " + dir.File("") + "."},
+        {{first, pipe}, "Cannot read the forecast shard " + pipe + "."},
     };
     for (const Case& c : cases) {
         std::string refusal;
