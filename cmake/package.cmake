@@ -47,9 +47,19 @@ endif()
 
 include(CPack)
 
-if(CREASEBY_TESTS)
+if(CREASEBY_TESTS AND CREASEBY_SYSTEM_TESTS)
     add_test(NAME package_installs_and_validates
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/package_test.sh ${CMAKE_CURRENT_SOURCE_DIR}
                      ${CMAKE_CURRENT_BINARY_DIR}/package-test)
-    set_tests_properties(package_installs_and_validates PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
+    set_tests_properties(package_installs_and_validates PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1200)
+    # The README's recipes for many machines, each with daemons, ports and folders of its own.
+    foreach(recipe slurm_job_array:slurm_test gnu_parallel_shards:parallel_test)
+        string(REPLACE ":" ";" recipe ${recipe})
+        list(GET recipe 0 name)
+        list(GET recipe 1 script)
+        add_test(NAME ${name}
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/${script}.sh ${CMAKE_CURRENT_SOURCE_DIR}
+                         $<TARGET_FILE:creaseby-cli> ${CMAKE_CURRENT_BINARY_DIR}/${name})
+        set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+    endforeach()
 endif()

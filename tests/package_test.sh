@@ -67,7 +67,9 @@ done
 # The installed program on the installed data: a seeded test match replays to the byte, whichever copy plays it.
 cli=$root/usr/bin/creaseby-cli
 [ "$("$cli" --version)" = "creaseby-cli $(dpkg-deb -f "$deb" Version)" ] || fail "--version does not give the package's version"
-"$cli" --help | grep -q '^  reveal ' || fail "--help does not list the commands"
+# The whole text is read first: grep -q closing the pipe early would fail the writer under pipefail.
+help=$("$cli" --help)
+grep -q '^  reveal ' <<<"$help" || fail "--help does not list the commands"
 # Each plays in a folder of its own, since the records file written beside the data would change the next run.
 script=$'play 0 1\nreveal\ncopy\nresults\nshow\n'
 for who in installed built; do
