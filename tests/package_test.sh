@@ -51,7 +51,7 @@ if dpkg-deb -c "$deb" | grep -E 'mime/mime\.cache|mimeinfo\.cache|icon-theme\.ca
     fail "the package carries a desktop cache built at packaging time"
 fi
 
-for path in usr/bin/creaseby-cli usr/share/creaseby/help/index.html usr/share/doc/creaseby/copyright \
+for path in usr/bin/creaseby-cli usr/share/doc/creaseby/help.html usr/share/doc/creaseby/copyright \
     usr/share/man/man1/creaseby-cli.1.gz usr/share/creaseby/data/one_day.txt \
     usr/share/creaseby/data/first_class.txt usr/share/creaseby/data/test.txt \
     usr/share/creaseby/data/capacity.txt; do
