@@ -47,6 +47,17 @@ endif()
 
 include(CPack)
 
+# The manual pages list the commands and options that --help lists.
+if(CREASEBY_TESTS AND Python3_Interpreter_FOUND)
+    set(CREASEBY_MAN_TEST_ARGUMENTS $<TARGET_FILE:creaseby-cli> ${CMAKE_CURRENT_BINARY_DIR}/man/creaseby-cli.1)
+    if(TARGET creaseby)
+        list(APPEND CREASEBY_MAN_TEST_ARGUMENTS $<TARGET_FILE:creaseby> ${CMAKE_CURRENT_BINARY_DIR}/man/creaseby.1)
+    endif()
+    add_test(NAME man_pages_list_what_help_lists
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/man_pages_test.py
+                     ${CREASEBY_MAN_TEST_ARGUMENTS})
+endif()
+
 if(CREASEBY_TESTS AND CREASEBY_SYSTEM_TESTS)
     add_test(NAME package_installs_and_validates
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/package_test.sh ${CMAKE_CURRENT_SOURCE_DIR}
