@@ -99,10 +99,10 @@ TEST_F(StartUp, AcceptShowsTheWindowAndThenOpensTheFileNamedOnTheCommandLine) {
 TEST(TermsNotice, SaysTheProgramIsFreeSoftwareUnderTheGplWithNoWarranty) {
     CTermsDlg terms;
     const QString text = terms.findChild<QPlainTextEdit*>("terms")->toPlainText();
-    for (const char* phrase : {"Creaseby 4.2 is free software", "GNU General Public License",
-                               "either version 3 of the License, or (at your option) any later version",
-                               "WITHOUT ANY WARRANTY", "https://www.gnu.org/licenses/",
-                               "The teams and players of the sample data are fictional."}) {
+    for (const char* phrase :
+         {"Creaseby 4.2 is free software", "GNU General Public License",
+          "either version 3 of the License, or (at your option) any later version", "WITHOUT ANY WARRANTY",
+          "https://www.gnu.org/licenses/", "The teams and players of the sample data are fictional."}) {
         EXPECT_TRUE(text.contains(phrase)) << phrase;
     }
     EXPECT_FALSE(text.contains("unchanged"));
