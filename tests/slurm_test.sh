@@ -64,7 +64,7 @@ NodeName=$host NodeAddr=127.0.0.1 CPUs=$cores State=UNKNOWN
 PartitionName=forecast Nodes=$host Default=YES MaxTime=INFINITE State=UP
 EOF
 start_daemon "$work/slurmctld.out" slurmctld -D -f "$SLURM_CONF"
-start_daemon "$work/slurmd.out" slurmd -D -f "$SLURM_CONF"
+start_daemon "$work/slurmd.out" slurmd -D -N "$host" -f "$SLURM_CONF"
 ready=0
 for waited in $(seq 100); do
     state=$(sinfo -h -N -o '%t' 2>/dev/null || true)
