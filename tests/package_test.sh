@@ -172,6 +172,22 @@ if [ -e "$root/usr/bin/creaseby" ]; then
     grep -qx "$app_id" <<<"$program_strings" || fail "the desktop program does not name its windows $app_id"
     grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo names another licence"
 
+    # Each screenshot is a picture of docs/, with its size as the metainfo gives it.
+    python3 - "$metainfo" "$src/docs" <<'PY' || fail "the metainfo's screenshots are not the pictures of docs/"
+import os, struct, sys, xml.etree.ElementTree as tree
+images = tree.parse(sys.argv[1]).findall("screenshots/screenshot/image")
+if not images:
+    sys.exit("no screenshots")
+for image in images:
+    picture = os.path.join(sys.argv[2], image.text.rsplit("/", 1)[-1])
+    if not os.path.exists(picture):
+        sys.exit(f"{image.text} is not in docs/")
+    with open(picture, "rb") as f:
+        width, height = struct.unpack(">II", f.read(24)[16:24])
+    if (str(width), str(height)) != (image.get("width"), image.get("height")):
+        sys.exit(f"{picture} is {width} x {height}, not {image.get('width')} x {image.get('height')}")
+PY
+
     # appstreamcli with every check, and appstream-util where Debian has it: nothing reported. The one
     # exception is the <developer> tag to an appstreamcli older than 1.0, which came before the tag.
     appstream_out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
