@@ -170,7 +170,8 @@ if [ -e "$root/usr/bin/creaseby" ]; then
         fail "the metainfo does not launch $app_id.desktop"
     program_strings=$(strings "$root/usr/bin/creaseby")
     grep -qx "$app_id" <<<"$program_strings" || fail "the desktop program does not name its windows $app_id"
-    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo names another licence"
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+        fail "the metainfo names another licence"
 
     # Each screenshot is a picture of docs/, with its size as the metainfo gives it.
     python3 - "$metainfo" "$src/docs" <<'PY' || fail "the metainfo's screenshots are not the pictures of docs/"

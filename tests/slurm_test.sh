@@ -29,7 +29,8 @@ for waited in $(seq 50); do
     [ -S "$work/munge/socket" ] && break
     sleep 0.1
 done
-[ -S "$work/munge/socket" ] || { show_logs "$work/munge/out.log" "$work/munge/munged.log"; skip "munged would not start"; }
+[ -S "$work/munge/socket" ] ||
+    { show_logs "$work/munge/out.log" "$work/munge/munged.log"; skip "munged would not start"; }
 
 host=$(hostname -s)
 cores=$(nproc)
