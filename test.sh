@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and the sanitizers, and runs every test; then
-# builds as a packager would (Release, -O2) with warnings as errors, and runs each fuzz target briefly when
-# clang can build them.
+# builds as a packager would (Release, -O2) with warnings as errors and runs every test again, with the tests
+# that build the Debian package and run the recipes for many machines, which need running once; and runs each
+# fuzz target briefly when clang can build them.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
