@@ -33,7 +33,8 @@ half=$((jobs / 2))
 # A copy of the tree as a distribution would unpack it: no build folders, no version control.
 copy_tree() {
     mkdir -p "$1"
-    tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=./Testing -cf - . | tar -C "$1" -xf -
+    tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=./Testing --exclude='./obj-*' \
+        --exclude=./debian/.debhelper --exclude=./debian/creaseby -cf - . | tar -C "$1" -xf -
 }
 
 # From debian/, as a distribution builds it: the tests have had their own run.
