@@ -10,7 +10,8 @@
 
 namespace creaseby {
 
-const char kTermsText[] =
+const char kTermsText[] = QT_TRANSLATE_NOOP(
+    "creaseby::CTermsDlg",
     "Creaseby 4.2 is free software: you can redistribute it and/or modify it under the terms of the GNU "
     "General Public License as published by the Free Software Foundation, either version 3 of the License, "
     "or (at your option) any later version.\n\n"
@@ -19,30 +20,33 @@ const char kTermsText[] =
     "License for more details. You should have received a copy of the GNU General Public License along with "
     "Creaseby; if not, see <https://www.gnu.org/licenses/>.\n\n"
     "The teams and players of the sample data are fictional. Matches are played by chance from the "
-    "figures given to the program: their results are not predictions of any real match.";
+    "figures given to the program: their results are not predictions of any real match.");
 
 CTermsDlg::CTermsDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Welcome to Creaseby 4.2");
+    setWindowTitle(tr("Welcome to Creaseby 4.2"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Creaseby 4.2 Terms and Conditions", this));
+    auto* heading = new QLabel(tr("Creaseby 4.2 &Terms and Conditions"), this);
+    layout->addWidget(heading);
 
     auto* terms = new QPlainTextEdit(this);
     terms->setObjectName("terms");
+    heading->setBuddy(terms);
     terms->setReadOnly(true);
     terms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    terms->setPlainText(kTermsText);
+    terms->setPlainText(tr(kTermsText));
     layout->addWidget(terms, 1);
 
     auto* prompt = new QLabel(
-        "Click on the accept button to agree to the terms and conditions and launch Creaseby 4.", this);
+        tr("&Click on the accept button to agree to the terms and conditions and launch Creaseby 4."), this);
     prompt->setWordWrap(true);
     layout->addWidget(prompt);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* accept = buttons->addButton("Accept", QDialogButtonBox::AcceptRole);
+    QPushButton* accept = buttons->addButton(tr("&Accept"), QDialogButtonBox::AcceptRole);
+    prompt->setBuddy(accept);
     accept->setObjectName("accept");
     accept->setDefault(true);
-    QPushButton* cancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName("cancel");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
