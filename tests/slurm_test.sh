@@ -10,7 +10,7 @@ work=$3
 . "$src/tests/cluster_support.sh"
 
 [ "$(id -u)" -eq 0 ] || skip "a one-node Slurm cluster needs root"
-for tool in munged slurmctld slurmd sbatch scontrol python3; do
+for tool in munged slurmctld slurmd sbatch sinfo python3; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
