@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cricsheet_command.h"
 #include "cli/shell.h"
 #include "cli/usage.h"
 #include "document/random.h"
@@ -48,6 +49,9 @@ bool Readable(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A subcommand names itself first and has options and statuses of its own.
+    if (argc > 1 && std::string_view(argv[1]) == "cricsheet")
+        return creaseby::RunCricsheetCommand({argv + 2, argv + argc}, std::cout, std::cerr);
     std::optional<uint32_t> seed = creaseby::SeedFromEnvironment();
     std::vector<std::string> dataFiles;
     std::string script;
