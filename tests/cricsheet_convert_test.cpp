@@ -35,11 +35,12 @@ ConversionResult Convert(std::vector<std::string> files, MatchForm form = MatchF
 }
 
 TEST(CricsheetFigures, OneDayMatchGivesTheFiguresWorkedByHand) {
-    // Northland: Able 4+1+6+1 off the bat and retired hurt (never out: 12 over one dismissal); Baker caught for
-    // 0; Cole 2, run out; Dunn stumped for 0, then bowled 6 legal balls for 9 (4 + 1 + 1 + 2 wides... see the
-    // file) and 2 wickets; Eade 1 not out, 3 balls for 4 and a wicket. No Northland stumpings, so the keeper
-    // is Able, the one catch by a player who did not bowl. Southport: Quill made the one stumping; Shaw and
-    // Tate bowled 6 legal balls each (a wide and a no-ball not counted, byes and leg byes not conceded).
+    // Northland: Able 4+1+6+1 off the bat and retired hurt (never out: 12 over one dismissal); Baker caught
+    // for 0; Cole 2, run out; Dunn stumped for 0, then bowled 6 legal balls for 9 (4 + 1 + 1 + 2 wides... see
+    // the file) and 2 wickets; Eade 1 not out, 3 balls for 4 and a wicket. No Northland stumpings, so the
+    // keeper is Able, the one catch by a player who did not bowl. Southport: Quill made the one stumping;
+    // Shaw and Tate bowled 6 legal balls each (a wide and a no-ball not counted, byes and leg byes not
+    // conceded).
     ConversionResult result = Convert({"odi_worked.json"});
     ASSERT_EQ(result.Outcome, ConversionOutcome::Made) << result.Report;
     EXPECT_EQ(Body(result),
@@ -139,8 +140,9 @@ TEST(CricsheetFigures, StylesAndKeepersListsOverrideTheInferences) {
     EXPECT_NE(Body(result).find("S Shaw,1,4,1,0,1,6,9,1,3,10,\nT Tate,1,5,3,0,1,6,8,2,1,10,\n"),
               std::string::npos);
     EXPECT_NE(result.Report.find("Wicket-keeper: D Dunn (from the keepers list)"), std::string::npos);
-    EXPECT_NE(result.Report.find("Note: the keepers list names Nobody, who is not among the players of Southport"),
-              std::string::npos);
+    EXPECT_NE(
+        result.Report.find("Note: the keepers list names Nobody, who is not among the players of Southport"),
+        std::string::npos);
     EXPECT_NE(result.Report.find("Spin, from the styles list: S Shaw"), std::string::npos);
     EXPECT_NE(result.Report.find("Seam, as the styles list does not name them: D Dunn, E Eade"),
               std::string::npos);
@@ -164,7 +166,8 @@ TEST(CricsheetLists, FaultsNameTheLine) {
         EXPECT_FALSE(ReadStyles(dir.File("styles.csv"), rows, why)) << c.Text;
         EXPECT_NE(why.find(c.Message), std::string::npos) << why;
     }
-    std::ofstream(dir.File("styles.csv"), std::ios::trunc) << "\xEF\xBB\xBF\"Shaw, S\",SPIN\r\n\r\nT Tate,seam\n";
+    std::ofstream(dir.File("styles.csv"), std::ios::trunc)
+        << "\xEF\xBB\xBF\"Shaw, S\",SPIN\r\n\r\nT Tate,seam\n";
     std::vector<StyleRow> rows;
     std::string why;
     ASSERT_TRUE(ReadStyles(dir.File("styles.csv"), rows, why)) << why;
@@ -189,22 +192,66 @@ TEST(CricsheetMatches, FiltersKeepTheMatchesAskedFor) {
         size_t Kept;
         std::vector<std::string> ReportLines;
     };
-    const std::vector<std::string> all = {"odi_worked.json", "odi_later.json", "odi_women.json", "t20.json",
-                                          "odm_40_overs.json", "test_follow_on.json"};
+    const std::vector<std::string> all = {"odi_worked.json", "odi_later.json",    "odi_women.json",
+                                          "t20.json",        "odm_40_overs.json", "test_follow_on.json"};
     const Case cases[] = {
-        {"one-day", MatchForm::OneDay, "", "", {}, "", "1,3,\nNorthland,5,\n", 2,
+        {"one-day",
+         MatchForm::OneDay,
+         "",
+         "",
+         {},
+         "",
+         "1,3,\nNorthland,5,\n",
+         2,
          {"Gender: male (most of the matches: 2 of 3)", "  1 of another form (T20 of 20 overs)",
-          "  1 of another form (ODM of 40 overs)", "  1 of another form (Test)", "  1 of the other gender (female)"}},
-        {"from", MatchForm::OneDay, "2024-01-01", "", {}, "", "1,2,\nNorthland,3,\n", 1,
+          "  1 of another form (ODM of 40 overs)", "  1 of another form (Test)",
+          "  1 of the other gender (female)"}},
+        {"from",
+         MatchForm::OneDay,
+         "2024-01-01",
+         "",
+         {},
+         "",
+         "1,2,\nNorthland,3,\n",
+         1,
          {"Dates: from 2024-01-01", "  2 played before 2024-01-01"}},
-        {"to", MatchForm::OneDay, "", "2023-12-31", {}, "", "1,2,\nNorthland,5,\n", 1,
+        {"to",
+         MatchForm::OneDay,
+         "",
+         "2023-12-31",
+         {},
+         "",
+         "1,2,\nNorthland,5,\n",
+         1,
          {"  1 played after 2023-12-31"}},
-        {"teams", MatchForm::OneDay, "", "", {"southport", "Nowhere"}, "", "1,1,\nSouthport,5,\n", 1,
-         {"Teams: as asked", "  1 none of the teams chosen", "Teams asked for without a match kept: Nowhere"}},
-        {"gender", MatchForm::OneDay, "", "", {}, "female", "1,2,\nNorthland Women,2,\n", 1,
+        {"teams",
+         MatchForm::OneDay,
+         "",
+         "",
+         {"southport", "Nowhere"},
+         "",
+         "1,1,\nSouthport,5,\n",
+         1,
+         {"Teams: as asked", "  1 none of the teams chosen",
+          "Teams asked for without a match kept: Nowhere"}},
+        {"gender",
+         MatchForm::OneDay,
+         "",
+         "",
+         {},
+         "female",
+         "1,2,\nNorthland Women,2,\n",
+         1,
          {"Gender: female (as asked)", "  2 of the other gender (male)"}},
         {"t20", MatchForm::T20, "", "", {}, "", "1,2,\nNorthland,5,\n", 1, {"Form: t20 (as asked)"}},
-        {"first-class", MatchForm::FirstClass, "", "", {}, "", "", 0,
+        {"first-class",
+         MatchForm::FirstClass,
+         "",
+         "",
+         {},
+         "",
+         "",
+         0,
          {"Matches kept: 0", "No match was kept, so there is no player data to write."}},
     };
     for (const Case& c : cases) {
@@ -227,11 +274,13 @@ TEST(CricsheetMatches, FiltersKeepTheMatchesAskedFor) {
 }
 
 TEST(CricsheetMatches, SeveralFormsNeedTheFormToBeNamed) {
-    ConversionResult result = Convert({"odi_worked.json", "t20.json", "test_follow_on.json", "odm_40_overs.json"});
+    ConversionResult result =
+        Convert({"odi_worked.json", "t20.json", "test_follow_on.json", "odm_40_overs.json"});
     EXPECT_EQ(result.Outcome, ConversionOutcome::Refused);
-    EXPECT_EQ(result.Refusal,
-              "the matches are of more than one form (1 one-day, 1 t20, 1 test): choose one with form=one-day, "
-              "t20, first-class or test");
+    EXPECT_EQ(
+        result.Refusal,
+        "the matches are of more than one form (1 one-day, 1 t20, 1 test): choose one with form=one-day, "
+        "t20, first-class or test");
 }
 
 TEST(CricsheetMatches, ADamagedFileIsNamedAndTheRestAreRead) {
@@ -250,9 +299,10 @@ TEST(CricsheetMatches, ADamagedFileIsNamedAndTheRestAreRead) {
     EXPECT_NE(result.Report.find("Match files read: 2 of 6 (4 files could not be read)\n"), std::string::npos)
         << result.Report;
     EXPECT_NE(result.Report.find("Matches kept: 2\n"), std::string::npos);
-    for (const std::string& line : {dir.File("damaged.json") + ": not JSON (", dir.File("empty.json") + ": not JSON (",
-                                    dir.File("list.json") + ": not a match file (no info)",
-                                    dir.File("no_teams.json") + ": no pair of teams"})
+    for (const std::string& line :
+         {dir.File("damaged.json") + ": not JSON (", dir.File("empty.json") + ": not JSON (",
+          dir.File("list.json") + ": not a match file (no info)",
+          dir.File("no_teams.json") + ": no pair of teams"})
         EXPECT_NE(result.Report.find("  " + line), std::string::npos) << line << "\n" << result.Report;
     // The good files give what they give on their own.
     EXPECT_EQ(Body(result), Body(Convert({"odi_worked.json", "odi_later.json"})));
@@ -286,7 +336,8 @@ TEST(CricsheetMatches, AZipIsReadAsCricsheetHandsItOut) {
     ASSERT_EQ(result.Outcome, ConversionOutcome::Made) << result.Report;
     EXPECT_EQ(Body(result), Body(Convert({"odi_worked.json", "odi_later.json"})));
     EXPECT_EQ(result.UnreadFiles, 1u);
-    EXPECT_NE(result.Report.find("  " + zipPath + ":1003.json: not JSON ("), std::string::npos) << result.Report;
+    EXPECT_NE(result.Report.find("  " + zipPath + ":1003.json: not JSON ("), std::string::npos)
+        << result.Report;
     EXPECT_NE(result.Report.find("  1 the same match as another file\n"), std::string::npos) << result.Report;
 
     // A file that is not a zip, named as one, is reported and stops nothing else.
@@ -321,8 +372,15 @@ TEST(CricsheetNames, NamesAreCutAtAWholeCharacterWithoutCommasAndKeptDistinct) {
     };
     const Case cases[] = {
         {"Royal Challengers Bangalore", kTeamNameBytes, "Royal Challengers Ba"},
-        {"Muhammad Abdul Ra\xC3\xBA" "f", kPlayerNameBytes, "Muhammad Abdul Ra"},  // the cut falls inside ú
-        {"Jos\xC3\xA9 \xC3\x91" "u\xC3\xB1" "ez Rod", kPlayerNameBytes, "Jos\xC3\xA9 \xC3\x91u\xC3\xB1" "ez Rod"},
+        {"Muhammad Abdul Ra\xC3\xBA"
+         "f",
+         kPlayerNameBytes, "Muhammad Abdul Ra"},  // the cut falls inside ú
+        {"Jos\xC3\xA9 \xC3\x91"
+         "u\xC3\xB1"
+         "ez Rod",
+         kPlayerNameBytes,
+         "Jos\xC3\xA9 \xC3\x91u\xC3\xB1"
+         "ez Rod"},
         {"Smith, John", kPlayerNameBytes, "Smith  John"},
         {"  Spaced Out  ", kPlayerNameBytes, "Spaced Out"},
         {"Line\nBreak", kPlayerNameBytes, "Line Break"},
@@ -331,10 +389,11 @@ TEST(CricsheetNames, NamesAreCutAtAWholeCharacterWithoutCommasAndKeptDistinct) {
     };
     for (const Case& c : cases) EXPECT_EQ(FitName(c.Name, c.Width), c.Fitted) << c.Name;
 
-    std::vector<std::string> fitted = FitNames(
-        {"Christopher Smithson-Jones", "Christopher Smithson-Brown", "M Khan", "M Khan", "M Khan"}, kPlayerNameBytes);
-    EXPECT_EQ(fitted, (std::vector<std::string>{"Christopher Smiths", "Christopher Smit 2", "M Khan", "M Khan 2",
-                                                "M Khan 3"}));
+    std::vector<std::string> fitted =
+        FitNames({"Christopher Smithson-Jones", "Christopher Smithson-Brown", "M Khan", "M Khan", "M Khan"},
+                 kPlayerNameBytes);
+    EXPECT_EQ(fitted, (std::vector<std::string>{"Christopher Smiths", "Christopher Smit 2", "M Khan",
+                                                "M Khan 2", "M Khan 3"}));
 }
 
 TEST(CricsheetNames, TheReportListsEveryNameChanged) {
@@ -357,13 +416,14 @@ TEST(CricsheetNames, TheReportListsEveryNameChanged) {
     ASSERT_EQ(result.Outcome, ConversionOutcome::Made) << result.Report;
     EXPECT_NE(Body(result).find("Royal Challengers Ba,5,\nA Able,"), std::string::npos) << Body(result);
     EXPECT_NE(Body(result).find("Royal Challengers 2,5,\n"), std::string::npos);
-    for (const char* line : {
-             "Names changed to fit the player data file:\n",
-             "  team \"Royal Challengers Bangalore\" is written \"Royal Challengers Ba\"\n",
-             "  team \"Royal Challengers Bangalore XI\" is written \"Royal Challengers 2\"\n",
-             "  player \"Christopher Smithson-Brown\" of Royal Challengers Ba is written \"Christopher Smiths\"\n",
-             "  player \"Christopher Smithson-Jones\" of Royal Challengers Ba is written \"Christopher Smit 2\"\n",
-             "  player \"Smith, John\" of Royal Challengers Ba is written \"Smith  John\"\n"})
+    for (const char* line : {"Names changed to fit the player data file:\n",
+                             "  team \"Royal Challengers Bangalore\" is written \"Royal Challengers Ba\"\n",
+                             "  team \"Royal Challengers Bangalore XI\" is written \"Royal Challengers 2\"\n",
+                             "  player \"Christopher Smithson-Brown\" of Royal Challengers Ba is written "
+                             "\"Christopher Smiths\"\n",
+                             "  player \"Christopher Smithson-Jones\" of Royal Challengers Ba is written "
+                             "\"Christopher Smit 2\"\n",
+                             "  player \"Smith, John\" of Royal Challengers Ba is written \"Smith  John\"\n"})
         EXPECT_NE(result.Report.find(line), std::string::npos) << line << result.Report;
 }
 
@@ -374,9 +434,17 @@ TEST(CricsheetNames, FiguresFitNineCharactersAndZeroIsWrittenZero) {
         const char* Text;
     };
     const Case cases[] = {
-        {0.0, 2, "0"},          {-0.0, 2, "0"},        {0.001, 2, "0"},         {42.5, 2, "42.5"},
-        {30.0, 2, "30"},        {7.0 / 6, 2, "1.17"},  {2.5, 1, "2.5"},         {123456.789, 2, "123456.79"},
-        {1234567.891, 2, "1234567.9"}, {1e12, 2, "999999999"}, {-1, 0, "-1"},
+        {0.0, 2, "0"},
+        {-0.0, 2, "0"},
+        {0.001, 2, "0"},
+        {42.5, 2, "42.5"},
+        {30.0, 2, "30"},
+        {7.0 / 6, 2, "1.17"},
+        {2.5, 1, "2.5"},
+        {123456.789, 2, "123456.79"},
+        {1234567.891, 2, "1234567.9"},
+        {1e12, 2, "999999999"},
+        {-1, 0, "-1"},
     };
     for (const Case& c : cases) EXPECT_EQ(FigureText(c.Value, c.Decimals), c.Text) << c.Value;
 }

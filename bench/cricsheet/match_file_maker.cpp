@@ -62,9 +62,11 @@ std::string MakeMatchFile(uint32_t seed, const MadeMatchShape& shape) {
     out += "    },\n    \"registry\": {\n      \"people\": {\n";
     for (int s = 0; s < 2; ++s) {
         for (size_t p = 0; p < sides[s].size(); ++p) {
+            // The same person has the same identifier in every match: a hash of his name.
+            uint32_t hash = 2166136261u;
+            for (char c : sides[s][p]) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
             char id[16];
-            std::snprintf(id, sizeof id, "%08x",
-                          static_cast<unsigned>((s + 1) * 1000003u * (p + 1) + shape.Teams[s].size()));
+            std::snprintf(id, sizeof id, "%08x", static_cast<unsigned>(hash));
             out += "        " + Quoted(sides[s][p]) + ": " + Quoted(id) +
                    (s == 1 && p + 1 == sides[s].size() ? "\n" : ",\n");
         }
