@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
-need_packages build-essential cmake libgtest-dev python3
+need_packages build-essential cmake pkg-config libgtest-dev python3
+# The Cricsheet converter: JSON and zip.
+need_packages libsimdjson-dev libzip-dev
 # The desktop program, its offscreen and Xvfb tests, and the printout read back from PDF.
 need_packages qt6-base-dev fonts-liberation2 xvfb xauth poppler-utils
 # The package test builds the Debian package and checks it with the tools a packager uses.

@@ -3,6 +3,9 @@
 namespace creaseby {
 
 #define CREASEBY_CLI_USAGE "usage: creaseby-cli [--seed N] [FILE.ckt | FILE.txt]... [SCRIPT | -]\n"
+#define CREASEBY_CLI_SUBCOMMANDS                                                            \
+    "       creaseby-cli cricsheet SOURCE... out=FILE.txt [form=...] [from=...] [to=...]\n" \
+    "                    [teams=...] [gender=...] [styles=FILE.csv] [keepers=FILE.csv]\n"
 
 std::string_view CliUsage() {
     return CREASEBY_CLI_USAGE;
@@ -10,7 +13,7 @@ std::string_view CliUsage() {
 
 // A command added to the shell gets its line here too; the help test checks that every command listed runs.
 std::string_view CliHelp() {
-    return CREASEBY_CLI_USAGE
+    return CREASEBY_CLI_USAGE CREASEBY_CLI_SUBCOMMANDS
         "\n"
         "Plays cricket matches ball by ball from players' career statistics. Runs the\n"
         "commands of SCRIPT, or of standard input when SCRIPT is absent or -, against\n"
@@ -82,6 +85,16 @@ std::string_view CliHelp() {
         "                               turn\n"
         "  bench draws [count=N]        time N bare draws (10^9 unless given) of each\n"
         "                               generator\n"
+        "\n"
+        "\n"
+        "Subcommands, named as the first argument:\n"
+        "  cricsheet SOURCE... out=FILE.txt [form=one-day|t20|first-class|test]\n"
+        "            [from=YYYY-MM-DD] [to=YYYY-MM-DD] [teams=NAME,...] [gender=male|female]\n"
+        "            [styles=FILE.csv] [keepers=FILE.csv]\n"
+        "                               make player data from Cricsheet's match files\n"
+        "                               (files, folders or zips); exit status 0 when\n"
+        "                               written, 1 when some files could not be read or\n"
+        "                               nothing could be written, 2 for a bad option\n"
         "\n"
         "Every message the program shows is printed as one line [CAPTION] TEXT.\n"
         "Exit status: 0 when every line ran; 2 when an option or a file cannot be\n"
