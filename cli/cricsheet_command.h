@@ -13,11 +13,6 @@ namespace creaseby {
 
 std::string_view CricsheetUsage();
 
-// Reads the words after "cricsheet" into a request and the output path; on a fault gives false and says
-// why. Files named by styles= and keepers= are read here.
-bool ParseCricsheetWords(const std::vector<std::string>& words, cricsheet::ConversionRequest& request,
-                         std::string& outPath, std::string& why);
-
 // Runs the subcommand: the report on out, faults on err. Exit status 0 when the file was written, 1 when it
 // was written but some match files could not be read, or when nothing could be written, 2 for a bad option.
 int RunCricsheetCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
