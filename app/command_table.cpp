@@ -1,5 +1,6 @@
 #include "app/command_table.h"
 
+#include "app/cricsheet_import.h"
 #include "app/forecast_command.h"
 #include "app/main_frame.h"
 #include "forecast/forecast_run.h"
@@ -27,6 +28,7 @@ using F = CMainFrame;
 // clang-format off
 constexpr CommandRow kCommands[] = {
     {32787, Menu::File, "&Import Team Data\tCtrl+L", "Ctrl+L", "Import player data from text file\nImport Player Data Text", "import", [](F& f) { f.ImportTeamData(); }},
+    {kCricsheetImportCommandId, Menu::File, "Import from &Cricsheet...", "", "Make player data from Cricsheet's ball-by-ball match files and import it\nImport from Cricsheet", "", [](F& f) { CricsheetImport::Run(f); }},
     {57601, Menu::File, "&Open...\tCtrl+O", "Ctrl+O", "Open an existing document\nOpen", "open", [](F& f) { f.OpenState(); }},
     {57603, Menu::File, "&Save\tCtrl+S", "Ctrl+S", "Save the active document\nSave", "save", [](F& f) { f.SaveState(); }},
     {32840, Menu::File, "&Export...", "", "Write the page shown as a CSV or HTML file\nExport", "", ViewCommand<&V::OnFileExport>},
