@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 #include "app/cricsheet_import_dialog.h"
 #include "app/main_frame.h"
@@ -32,8 +34,8 @@ using cricsheet::ConversionResult;
 
 void Tell(CMainFrame& frame, const QString& text, Icon icon) {
     if (Prompter* prompts = frame.View().Ports().Prompts)
-        prompts->Ask(text.toStdString(), CricsheetImport::tr("Import from Cricsheet").toStdString(), Buttons::Ok,
-                     icon);
+        prompts->Ask(text.toStdString(), CricsheetImport::tr("Import from Cricsheet").toStdString(),
+                     Buttons::Ok, icon);
 }
 
 // The report in a window of its own, with what became of the file at its head.
@@ -55,7 +57,10 @@ void ShowReport(CMainFrame& frame, const QString& heading, const std::string& re
     layout->addWidget(label);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    dialog.resize(frame.width() * 4 / 5, frame.height() * 4 / 5);
+    // Wide enough for a team's table of figures in a line, the first screenful of the report in view.
+    const QFontMetrics metrics(text->font());
+    dialog.resize(std::max(frame.width() * 4 / 5, metrics.horizontalAdvance(QString(132, 'x'))),
+                  std::max(frame.height() * 4 / 5, metrics.lineSpacing() * 30));
     dialog.exec();
 }
 
@@ -96,7 +101,8 @@ bool CricsheetImport::ConvertAndImport(CMainFrame& frame, const std::vector<std:
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { progress.Cancel = true; });
     QFutureWatcher<ConversionResult> watcher;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([request, &progress] { return ConvertMatchFiles(request, &progress); }));
+    watcher.setFuture(
+        QtConcurrent::run([request, &progress] { return ConvertMatchFiles(request, &progress); }));
     poll.start();
     dialog.show();
     if (!watcher.isFinished()) loop.exec();
@@ -125,8 +131,7 @@ bool CricsheetImport::ConvertAndImport(CMainFrame& frame, const std::vector<std:
         Tell(frame, tr("The player data could not be written to %1.").arg(out), Icon::Error);
         return false;
     }
-    const QString teams =
-        result.TeamCount == 1 ? tr("1 team") : tr("%1 teams").arg(result.TeamCount);
+    const QString teams = result.TeamCount == 1 ? tr("1 team") : tr("%1 teams").arg(result.TeamCount);
     const QString players =
         result.PlayerCount == 1 ? tr("1 player") : tr("%1 players").arg(result.PlayerCount);
     QString heading = tr("Player data written to %1: %2, %3.").arg(out, teams, players);

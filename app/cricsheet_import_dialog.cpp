@@ -114,13 +114,15 @@ CricsheetImportDialog::CricsheetImportDialog(QWidget* parent) : QDialog(parent) 
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Convert and Import"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CricsheetImportDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CricsheetImportDialog::reject);
-    auto* note = new QLabel(tr("Cricsheet's data is under the Open Data Commons Attribution License: the file "
-                               "written credits it; keep that line."));
+    auto* note =
+        new QLabel(tr("Cricsheet's data is under the Open Data Commons Attribution License: the file "
+                      "written credits it; keep that line."));
     note->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(note);
     layout->addWidget(buttons);
+    setMinimumWidth(fontMetrics().horizontalAdvance(QString(90, 'x')));
 }
 
 QLineEdit* CricsheetImportDialog::ListField(const QString& caption) {
@@ -145,8 +147,8 @@ void CricsheetImportDialog::AddFolder() {
 }
 
 void CricsheetImportDialog::BrowseOutput() {
-    QString path = QFileDialog::getSaveFileName(this, tr("Save Player Data"), output_->text(),
-                                                tr("Text Files (*.txt)"));
+    QString path =
+        QFileDialog::getSaveFileName(this, tr("Save Player Data"), output_->text(), tr("Text Files (*.txt)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(".txt", Qt::CaseInsensitive)) path += ".txt";
     output_->setText(path);

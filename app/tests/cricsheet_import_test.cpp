@@ -62,9 +62,11 @@ TEST_F(CricsheetImportTest, ConvertsShowsTheReportAndImportsWithoutAWord) {
     SeenReport report;
     CloseNextReport(report);
     const std::string out = Scratch("players.txt");
-    ASSERT_TRUE(CricsheetImport::ConvertAndImport(session_.Frame(), {Fixture("odi_worked.json"), "out=" + out}));
+    ASSERT_TRUE(
+        CricsheetImport::ConvertAndImport(session_.Frame(), {Fixture("odi_worked.json"), "out=" + out}));
     EXPECT_TRUE(report.Seen);
-    EXPECT_EQ(report.Heading, QString::fromStdString("Player data written to " + out + ": 2 teams, 10 players."));
+    EXPECT_EQ(report.Heading,
+              QString::fromStdString("Player data written to " + out + ": 2 teams, 10 players."));
     EXPECT_TRUE(report.Text.contains("Wicket-keeper: Q Quill (1 stumping)")) << report.Text.toStdString();
     EXPECT_TRUE(session_.Prompts().Shown().empty());
     const CCreaseby4Doc& doc = session_.Doc();
@@ -94,10 +96,12 @@ TEST_F(CricsheetImportTest, ACancelledConversionWritesAndImportsNothing) {
     QDir().mkpath(scratch_.filePath("matches"));
     for (int i = 0; i < 300; ++i) {
         bench::MadeMatchShape shape;
-        std::ofstream(Scratch("matches") + "/" + std::to_string(i) + ".json") << bench::MakeMatchFile(i, shape);
+        std::ofstream(Scratch("matches") + "/" + std::to_string(i) + ".json")
+            << bench::MakeMatchFile(i, shape);
     }
     testing::OnNextModal<QProgressDialog>([](QProgressDialog& d) { d.cancel(); });
-    EXPECT_FALSE(CricsheetImport::ConvertAndImport(session_.Frame(), {Scratch("matches"), "out=" + Scratch("p.txt")}));
+    EXPECT_FALSE(
+        CricsheetImport::ConvertAndImport(session_.Frame(), {Scratch("matches"), "out=" + Scratch("p.txt")}));
     EXPECT_FALSE(QFile::exists(scratch_.filePath("p.txt")));
     EXPECT_EQ(session_.Doc().DataLoaded, 0);
     EXPECT_TRUE(session_.Prompts().Shown().empty());
@@ -120,8 +124,9 @@ TEST_F(CricsheetImportTest, TheFormGivesTheWordsOfTheConversionAndRefusesAnIncom
     dialog.From()->setText(" 2020-01-01 ");
     dialog.Teams()->setText("Northland,Southport");
     dialog.Gender()->setCurrentIndex(dialog.Gender()->findData("female"));
-    EXPECT_EQ(dialog.Words(), (std::vector<std::string>{Fixture("odi_worked.json"), "form=test", "from=2020-01-01",
-                                                         "teams=Northland,Southport", "gender=female"}));
+    EXPECT_EQ(dialog.Words(),
+              (std::vector<std::string>{Fixture("odi_worked.json"), "form=test", "from=2020-01-01",
+                                        "teams=Northland,Southport", "gender=female"}));
     testing::SeenBox box;
     testing::AnswerNextBox(box, QMessageBox::Ok);
     dialog.accept();
