@@ -1,5 +1,6 @@
-// creaseby-cricsheet-bench [files=N]: the converter's speed on one core, on a zip of made-up ODI files
-// of about 200 KB each (as unzipped), as Cricsheet hands them out.
+// creaseby-cricsheet-bench [files=N] [kind=odi|test]: the converter's speed on one core, on a zip of
+// made-up match files as Cricsheet hands them out: ODIs of about 160 KB each (as unzipped), or Test matches
+// of about 300 KB.
 #include <unistd.h>
 #include <zip.h>
 
@@ -25,12 +26,21 @@ constexpr int kRepeats = 5;
 
 int main(int argc, char** argv) {
     long files = 1000;
+    bool tests = false;
     for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
         char* end = nullptr;
-        if (word.rfind("files=", 0) == 0) files = std::strtol(word.c_str() + 6, &end, 10);
-        if (word.rfind("files=", 0) != 0 || *end != '\0' || files < 1 || files > 100000) {
-            std::fprintf(stderr, "usage: creaseby-cricsheet-bench [files=N]  (N from 1 to 100000)\n");
+        bool good = false;
+        if (word.rfind("files=", 0) == 0) {
+            files = std::strtol(word.c_str() + 6, &end, 10);
+            good = *end == '\0' && files >= 1 && files <= 100000;
+        } else if (word == "kind=odi" || word == "kind=test") {
+            tests = word == "kind=test";
+            good = true;
+        }
+        if (!good) {
+            std::fprintf(stderr,
+                         "usage: creaseby-cricsheet-bench [files=N] [kind=odi|test]  (N from 1 to 100000)\n");
             return 2;
         }
     }
@@ -57,6 +67,11 @@ int main(int argc, char** argv) {
         std::snprintf(date, sizeof date, "20%02ld-%02ld-%02ld", 10 + i % 14, 1 + i % 12, 1 + i % 28);
         shape.Date = date;
         shape.Squad = 16;
+        if (tests) {
+            shape.MatchType = "Test";
+            shape.Overs = 0;
+            shape.Innings = 4;
+        }
         contents[i] = MakeMatchFile(static_cast<uint32_t>(i + 1), shape);
         bytes += static_cast<double>(contents[i].size());
         zip_source_t* source = zip_source_buffer(zip, contents[i].data(), contents[i].size(), 0);
@@ -74,7 +89,7 @@ int main(int argc, char** argv) {
 
     creaseby::cricsheet::ConversionRequest request;
     request.Sources = {zipPath};
-    request.Form = creaseby::cricsheet::MatchForm::OneDay;
+    request.Form = tests ? creaseby::cricsheet::MatchForm::Test : creaseby::cricsheet::MatchForm::OneDay;
     std::vector<double> seconds;
     int players = 0;
     for (int r = 0; r < kRepeats; ++r) {
@@ -91,9 +106,11 @@ int main(int argc, char** argv) {
     std::sort(seconds.begin(), seconds.end());
     const double median = seconds[seconds.size() / 2];
     std::printf(
-        "cricsheet: %ld files, %.1f MB unzipped (%.0f KB each), from a zip on one core: %.3f s, %.0f MB/s, "
+        "cricsheet: %ld %s files, %.1f MB unzipped (%.0f KB each), from a zip on one core: %.3f s, %.0f "
+        "MB/s, "
         "%.0f files/s; %d players written\n",
-        files, bytes / 1e6, bytes / files / 1e3, median, bytes / 1e6 / median, files / median, players);
+        files, tests ? "Test" : "ODI", bytes / 1e6, bytes / files / 1e3, median, bytes / 1e6 / median,
+        files / median, players);
     std::filesystem::remove_all(folder);
     return 0;
 }
