@@ -40,10 +40,11 @@ if [ "$fuzz_ok" -eq 0 ]; then
 fi
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCREASEBY_FUZZ=ON -DCREASEBY_TESTS=OFF \
     -DCREASEBY_QT=OFF -DCREASEBY_WERROR=ON >/dev/null
-cmake --build build-fuzz -j "$(jobs_count)" --target import_fuzzer state_file_fuzzer records_file_fuzzer
+cmake --build build-fuzz -j "$(jobs_count)" --target import_fuzzer state_file_fuzzer records_file_fuzzer \
+    cricsheet_fuzzer
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for pair in import_fuzzer:import state_file_fuzzer:state records_file_fuzzer:records; do
+for pair in import_fuzzer:import state_file_fuzzer:state records_file_fuzzer:records cricsheet_fuzzer:cricsheet; do
     target=${pair%%:*}
     corpus=${pair##*:}
     mkdir -p "$work/$corpus" "$work/$corpus-found"
