@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cricsheet/conversion_steps.h"
+#include "cricsheet/fitted_names.h"
 #include "cricsheet/match_files.h"
 #include "cricsheet/match_reader.h"
 
@@ -55,15 +56,18 @@ std::string FileText(const MatchSelection& selection, const std::vector<WrittenT
     text += std::to_string(FormCode(selection.Form));
     text += ',';
     text += std::to_string(teams.size());
-    text += ",\n";
+    text += ',';
+    // One line a team and a player. The line break before a name is read as part of it, so a player name
+    // of the full 18 bytes, which would not fit with it, goes on at the end of the line before.
     for (const WrittenTeam& team : teams) {
-        text += team.Name + "," + std::to_string(team.Players.size()) + ",\n";
+        text += "\n" + team.Name + "," + std::to_string(team.Players.size()) + ",";
         for (const WrittenPlayer& player : team.Players) {
+            if (player.Name.size() < kPlayerNameBytes) text += '\n';
             text += player.Name + ",";
             for (const std::string& figure : player.Figures) text += figure + ",";
-            text += "\n";
         }
     }
+    text += '\n';
     return text;
 }
 

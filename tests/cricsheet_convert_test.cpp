@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "cricsheet/csv_lists.h"
 #include "cricsheet/figure_text.h"
 #include "cricsheet/fitted_names.h"
+#include "document/document.h"
+#include "platform/scripted.h"
 #include "tests/cli_runner.h"
 #include "tests/temp_files.h"
 
@@ -425,6 +428,20 @@ TEST(CricsheetNames, TheReportListsEveryNameChanged) {
                              "\"Christopher Smit 2\"\n",
                              "  player \"Smith, John\" of Royal Challengers Ba is written \"Smith  John\"\n"})
         EXPECT_NE(result.Report.find(line), std::string::npos) << line << result.Report;
+
+    // Names of the full 18 bytes and 20-byte team names import as they are, without a word.
+    testing::WriteBytes(dir.File("names.txt"),
+                        std::vector<uint8_t>(result.FileText.begin(), result.FileText.end()));
+    ScriptedPrompter prompter;
+    auto doc = std::make_unique<CCreaseby4Doc>(&prompter, 1u);
+    doc->OnNewDocument();
+    doc->ImportPlayerData(dir.File("names.txt").c_str());
+    EXPECT_TRUE(prompter.Shown().empty());
+    ASSERT_EQ(doc->DataLoaded, 1);
+    EXPECT_STREQ(doc->TeamName[0], "Royal Challengers Ba");
+    EXPECT_STREQ(doc->PlayerName[0][1], "Christopher Smiths");
+    EXPECT_STREQ(doc->PlayerName[0][2], "Christopher Smit 2");
+    EXPECT_STREQ(doc->PlayerName[0][4], "Smith  John       ");
 }
 
 TEST(CricsheetNames, FiguresFitNineCharactersAndZeroIsWrittenZero) {
