@@ -17,15 +17,20 @@ using simdjson::dom::element;
 using simdjson::dom::object;
 using Field = simdjson::simdjson_result<element>;
 
-// A count from a number that may be written as an integer or, in some files, with a decimal point.
+// A count from a number that may be written as an integer or, in some files, with a decimal point. No
+// count in a match file is negative or anywhere near a million: a damaged one is held to that range, so that
+// no sum of them can overflow.
+constexpr int64_t kLargestCount = 1'000'000;
+
 template <typename Value>
 int64_t CountOf(Value&& field) {
     int64_t whole = 0;
-    if (!field.get_int64().get(whole)) return whole;
     double real = 0;
-    if (!field.get_double().get(real) && std::isfinite(real) && std::fabs(real) < 1e15)
-        return static_cast<int64_t>(real);
-    return 0;
+    if (field.get_int64().get(whole)) {
+        if (field.get_double().get(real) || !std::isfinite(real)) return 0;
+        whole = real <= 0 ? 0 : (real >= kLargestCount ? kLargestCount : static_cast<int64_t>(real));
+    }
+    return whole < 0 ? 0 : (whole > kLargestCount ? kLargestCount : whole);
 }
 
 template <typename Value>

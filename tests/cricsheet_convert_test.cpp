@@ -468,3 +468,46 @@ TEST(CricsheetNames, FiguresFitNineCharactersAndZeroIsWrittenZero) {
 
 }  // namespace
 }  // namespace creaseby::cricsheet
+
+namespace creaseby::cricsheet {
+namespace {
+
+TEST(CricsheetMatches, AnOlderFileWithoutPlayersOrRegistryIsReadFromItsDeliveries) {
+    // No players list, registry, gender or overs; a count written 4.0 and a damaged one of -3; a super over
+    // that is no part of anyone's figures.
+    const char* text =
+        R"({"info": {"match_type": "ODI", "teams": ["Ayton", "Beeby"], "dates": ["2005-05-05"]},
+      "innings": [
+        {"team": "Ayton", "overs": [{"over": 0, "deliveries": [
+          {"batter": "A One", "non_striker": "A Two", "bowler": "B One", "runs": {"batter": 4.0, "total": 4}},
+          {"batter": "A One", "non_striker": "A Two", "bowler": "B One", "runs": {"batter": -3, "total": 0},
+           "wickets": [{"player_out": "A One", "kind": "caught", "fielders": [{"name": "B Two"},
+                        {"name": "B Sub", "substitute": true}]}]}]}]},
+        {"team": "Beeby", "overs": [{"over": 0, "deliveries": [
+          {"batter": "B One", "non_striker": "B Two", "bowler": "A Two", "runs": {"batter": 1, "total": 1}}]}]},
+        {"team": "Ayton", "super_over": true, "overs": [{"over": 0, "deliveries": [
+          {"batter": "A Two", "non_striker": "A One", "bowler": "B Two", "runs": {"batter": 6, "total": 6}}]}]}
+      ]})";
+    testing::TempDir dir;
+    std::ofstream(dir.File("old.json")) << text;
+    ConversionRequest request;
+    request.Sources = {dir.File("old.json")};
+    ConversionResult result = ConvertMatchFiles(request);
+    ASSERT_EQ(result.Outcome, ConversionOutcome::Made) << result.Report;
+    // The -3 counts as nothing: A One made 4. The substitute's catch is no one's and B Two's is his, so with
+    // no stumping B Two keeps wicket for Beeby. A Two's one ball took no wicket: twice the match's 3 balls a
+    // wicket, 6.
+    EXPECT_EQ(Body(result),
+              "1,2,\n"
+              "Ayton,2,\n"
+              "A One,1,1,4,0,0,0,0,-1,1,10,\n"
+              "A Two,1,2,0,0,0.17,6,6,1,1,10,\n"
+              "Beeby,2,\n"
+              "B One,1,1,1,0,0.33,2,12,1,1,10,\n"
+              "B Two,1,2,0,0,0,0,0,-1,1,10,\n");
+    EXPECT_NE(result.Report.find("Gender: male (most of the matches: 0 of 1)"), std::string::npos)
+        << result.Report;
+}
+
+}  // namespace
+}  // namespace creaseby::cricsheet
