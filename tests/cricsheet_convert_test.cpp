@@ -505,7 +505,7 @@ TEST(CricsheetMatches, AnOlderFileWithoutPlayersOrRegistryIsReadFromItsDeliverie
               "Beeby,2,\n"
               "B One,1,1,1,0,0.33,2,12,1,1,10,\n"
               "B Two,1,2,0,0,0,0,0,-1,1,10,\n");
-    EXPECT_NE(result.Report.find("Gender: male (most of the matches: 0 of 1)"), std::string::npos)
+    EXPECT_NE(result.Report.find("Gender: male (no match says; every match is kept)"), std::string::npos)
         << result.Report;
 }
 
