@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
-need_packages build-essential cmake libgtest-dev libsimdjson-dev python3
+need_packages build-essential cmake pkg-config libgtest-dev python3
+# Forecast shards and the Cricsheet converter: JSON and zip.
+need_packages libsimdjson-dev libzip-dev
 # The desktop program, its offscreen and Xvfb tests, and the printout read back from PDF.
 need_packages qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2 xvfb xauth poppler-utils
 # The package test builds the Debian package and checks it with the tools a packager uses.
@@ -58,10 +60,11 @@ fi
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCREASEBY_FUZZ=ON -DCREASEBY_TESTS=OFF \
     -DCREASEBY_QT=OFF -DCREASEBY_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$(jobs_count)" --target import_fuzzer state_file_fuzzer records_file_fuzzer \
-    shard_merge_fuzzer
+    shard_merge_fuzzer cricsheet_fuzzer
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for pair in import_fuzzer:import state_file_fuzzer:state records_file_fuzzer:records shard_merge_fuzzer:shards; do
+for pair in import_fuzzer:import state_file_fuzzer:state records_file_fuzzer:records shard_merge_fuzzer:shards \
+    cricsheet_fuzzer:cricsheet; do
     target=${pair%%:*}
     corpus=${pair##*:}
     mkdir -p "$work/$corpus" "$work/$corpus-found"

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "app/cricsheet_import.h"
 #include "app/forecast_command.h"
 #include "app/main_frame.h"
 #include "forecast/forecast_run.h"
@@ -31,6 +32,7 @@ using F = CMainFrame;
 // clang-format off
 constexpr CommandRow kCommands[] = {
     {32787, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Import Team Data\tCtrl+L"), "Ctrl+L", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Import player data from text file\nImport Player Data Text"), "import", [](F& f) { f.ImportTeamData(); }},
+    {kCricsheetImportCommandId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Import from &Cricsheet..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Make player data from Cricsheet's ball-by-ball match files and import it\nImport from Cricsheet"), "", [](F& f) { CricsheetImport::Run(f); }},
     {57601, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Open...\tCtrl+O"), "Ctrl+O", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Open an existing document\nOpen"), "open", [](F& f) { f.OpenState(); }},
     {57603, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Save\tCtrl+S"), "Ctrl+S", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Save the active document\nSave"), "save", [](F& f) { f.SaveState(); }},
     {32840, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Export..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Write the page shown as a CSV or HTML file\nExport"), "", ViewCommand<&V::OnFileExport>},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/check_command.h"
+#include "cli/cricsheet_command.h"
 #include "cli/shell.h"
 #include "cli/stop_signals.h"
 #include "cli/usage.h"
@@ -93,8 +94,12 @@ int CheckStandardOutput(int status) {
 
 int main(int argc, char** argv) {
     // A first word that names a subcommand runs it; a script of that name runs as ./check or from stdin.
+    // Each has options and statuses of its own.
     if (argc > 1 && std::string_view(argv[1]) == "check")
-        return creaseby::RunCheckCommand({argv + 2, argv + argc}, std::cout, std::cerr);
+        return CheckStandardOutput(creaseby::RunCheckCommand({argv + 2, argv + argc}, std::cout, std::cerr));
+    if (argc > 1 && std::string_view(argv[1]) == "cricsheet")
+        return CheckStandardOutput(
+            creaseby::RunCricsheetCommand({argv + 2, argv + argc}, std::cout, std::cerr));
     std::optional<uint32_t> seed = creaseby::SeedFromEnvironment();
     std::vector<std::string> dataFiles;
     std::string script;

@@ -3,6 +3,9 @@
 namespace creaseby {
 
 #define CREASEBY_CLI_USAGE "usage: creaseby-cli [--seed N] [FILE.ckt | FILE.txt]... [SCRIPT | -]\n"
+#define CREASEBY_CLI_SUBCOMMANDS                                                            \
+    "       creaseby-cli cricsheet SOURCE... out=FILE.txt [form=...] [from=...] [to=...]\n" \
+    "                    [teams=...] [gender=...] [styles=FILE.csv] [keepers=FILE.csv]\n"
 
 std::string_view CliUsage() {
     return CREASEBY_CLI_USAGE;
@@ -11,7 +14,7 @@ std::string_view CliUsage() {
 // A command added to the shell gets its line here too; the help test checks that every command listed runs.
 std::string_view CliHelp() {
     return CREASEBY_CLI_USAGE
-        "       creaseby-cli check [--strict] FILE...\n"
+        "       creaseby-cli check [--strict] FILE...\n" CREASEBY_CLI_SUBCOMMANDS
         "\n"
         "Plays cricket matches ball by ball from players' career statistics. Runs the\n"
         "commands of SCRIPT, or of standard input when SCRIPT is absent or -, against\n"
@@ -84,8 +87,8 @@ std::string_view CliHelp() {
         "  bench draws [count=N]        time N bare draws (10^9 unless given) of each\n"
         "                               generator\n"
         "\n"
-        "Subcommands, named by the first argument (a script called check runs as\n"
-        "./check, or from standard input):\n"
+        "Subcommands, named by the first argument (a script called check or cricsheet\n"
+        "runs as ./check, or from standard input):\n"
         "  check [--strict] FILE...     check player data files as the import reads\n"
         "                               them: each problem is printed as\n"
         "                               FILE:LINE:COLUMN: error: MESSAGE (the import\n"
@@ -94,6 +97,13 @@ std::string_view CliHelp() {
         "                               one would not (or, with --strict, has a\n"
         "                               warning), 2 for a bad option; check --help\n"
         "                               says more\n"
+        "  cricsheet SOURCE... out=FILE.txt [form=one-day|t20|first-class|test]\n"
+        "            [from=YYYY-MM-DD] [to=YYYY-MM-DD] [teams=NAME,...] [gender=male|female]\n"
+        "            [styles=FILE.csv] [keepers=FILE.csv]\n"
+        "                               make player data from Cricsheet's match files\n"
+        "                               (files, folders or zips); exit status 0 when\n"
+        "                               written, 1 when some files could not be read or\n"
+        "                               nothing could be written, 2 for a bad option\n"
         "\n"
         "Every message the program shows is printed as one line [CAPTION] TEXT.\n"
         "A FILE that cannot be opened or imported stops the run before the script;\n"

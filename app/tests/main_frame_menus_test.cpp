@@ -33,6 +33,8 @@ struct MenuCase {
 const std::vector<MenuCase> kMenus = {
     {"&File",
      {{"&Import Team Data\tCtrl+L", "Ctrl+L", "Import player data from text file", "Import Player Data Text"},
+      {"Import from &Cricsheet...", "", "Make player data from Cricsheet's ball-by-ball match files and import it",
+       "Import from Cricsheet"},
       {"&Open...\tCtrl+O", "Ctrl+O", "Open an existing document", "Open"},
       {"&Save\tCtrl+S", "Ctrl+S", "Save the active document", "Save"},
       {"&Export...", "", "Write the page shown as a CSV or HTML file", "Export"},

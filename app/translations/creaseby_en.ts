@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CricsheetImport</name>
+    <message>
+        <source>Import from Cricsheet</source>
+        <translation>Import from Cricsheet</translation>
+    </message>
+    <message>
+        <source>Cricsheet Conversion Report</source>
+        <translation>Cricsheet Conversion Report</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Reading Cricsheet match files...</source>
+        <translation>Reading Cricsheet match files...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The conversion of the Cricsheet files was cancelled.</source>
+        <translation>The conversion of the Cricsheet files was cancelled.</translation>
+    </message>
+    <message>
+        <source>No player data was written.</source>
+        <translation>No player data was written.</translation>
+    </message>
+    <message>
+        <source>The player data could not be written to %1.</source>
+        <translation>The player data could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>1 team</source>
+        <translation>1 team</translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
+        <translation>%1 teams</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>1 player</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 players</translation>
+    </message>
+    <message>
+        <source>Player data written to %1: %2, %3.</source>
+        <translation>Player data written to %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>1 file could not be read; it is named at the end of the report.</source>
+        <translation>1 file could not be read; it is named at the end of the report.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be read; they are named at the end of the report.</source>
+        <translation>%1 files could not be read; they are named at the end of the report.</translation>
+    </message>
+</context>
+<context>
     <name>creaseby::CAboutDlg</name>
     <message>
         <source>About Creaseby 4</source>
@@ -842,6 +905,16 @@ About</translation>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>Import from &amp;Cricsheet...</source>
+        <translation>Import from &amp;Cricsheet...</translation>
+    </message>
+    <message>
+        <source>Make player data from Cricsheet&apos;s ball-by-ball match files and import it
+Import from Cricsheet</source>
+        <translation>Make player data from Cricsheet&apos;s ball-by-ball match files and import it
+Import from Cricsheet</translation>
+    </message>
 </context>
 <context>
     <name>creaseby::CompetitionStatus</name>
@@ -852,6 +925,161 @@ About</translation>
     <message>
         <source>Series: %1 v %2, match %3 of %4 (%5-%6)</source>
         <translation>Series: %1 v %2, match %3 of %4 (%5-%6)</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::CricsheetImportDialog</name>
+    <message>
+        <source>Import from Cricsheet</source>
+        <translation>Import from Cricsheet</translation>
+    </message>
+    <message>
+        <source>Match files</source>
+        <translation>Match files</translation>
+    </message>
+    <message>
+        <source>Add &amp;Files...</source>
+        <translation>Add &amp;Files...</translation>
+    </message>
+    <message>
+        <source>Add F&amp;older...</source>
+        <translation>Add F&amp;older...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>&amp;Match files, folders and zips:</source>
+        <translation>&amp;Match files, folders and zips:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>&amp;Save player data as:</source>
+        <translation>&amp;Save player data as:</translation>
+    </message>
+    <message>
+        <source>The form of the matches</source>
+        <translation>The form of the matches</translation>
+    </message>
+    <message>
+        <source>One-day (50 overs a side)</source>
+        <translation>One-day (50 overs a side)</translation>
+    </message>
+    <message>
+        <source>T20 (as one-day data)</source>
+        <translation>T20 (as one-day data)</translation>
+    </message>
+    <message>
+        <source>First-class</source>
+        <translation>First-class</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>F&amp;orm:</source>
+        <translation>F&amp;orm:</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD, or empty for no limit</source>
+        <translation>YYYY-MM-DD, or empty for no limit</translation>
+    </message>
+    <message>
+        <source>Played &amp;from:</source>
+        <translation>Played &amp;from:</translation>
+    </message>
+    <message>
+        <source>Played &amp;to:</source>
+        <translation>Played &amp;to:</translation>
+    </message>
+    <message>
+        <source>names with commas between; empty for the 25 with most matches</source>
+        <translation>names with commas between; empty for the 25 with most matches</translation>
+    </message>
+    <message>
+        <source>T&amp;eams:</source>
+        <translation>T&amp;eams:</translation>
+    </message>
+    <message>
+        <source>That of most of the matches</source>
+        <translation>That of most of the matches</translation>
+    </message>
+    <message>
+        <source>Men&apos;s matches</source>
+        <translation>Men&apos;s matches</translation>
+    </message>
+    <message>
+        <source>Women&apos;s matches</source>
+        <translation>Women&apos;s matches</translation>
+    </message>
+    <message>
+        <source>&amp;Gender:</source>
+        <translation>&amp;Gender:</translation>
+    </message>
+    <message>
+        <source>Bowling styles list</source>
+        <translation>Bowling styles list</translation>
+    </message>
+    <message>
+        <source>Wicket-keepers list</source>
+        <translation>Wicket-keepers list</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse...</source>
+        <translation>Br&amp;owse...</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>St&amp;yles (player,style):</source>
+        <translation>St&amp;yles (player,style):</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>Bro&amp;wse...</translation>
+    </message>
+    <message>
+        <source>&amp;Keepers (team,player):</source>
+        <translation>&amp;Keepers (team,player):</translation>
+    </message>
+    <message>
+        <source>&amp;Convert and Import</source>
+        <translation>&amp;Convert and Import</translation>
+    </message>
+    <message>
+        <source>Cricsheet&apos;s data is under the Open Data Commons Attribution License: the file written credits it; keep that line.</source>
+        <translation>Cricsheet&apos;s data is under the Open Data Commons Attribution License: the file written credits it; keep that line.</translation>
+    </message>
+    <message>
+        <source>optional CSV file</source>
+        <translation>optional CSV file</translation>
+    </message>
+    <message>
+        <source>Cricsheet Match Files</source>
+        <translation>Cricsheet Match Files</translation>
+    </message>
+    <message>
+        <source>Cricsheet files (*.json *.zip);;All files (*)</source>
+        <translation>Cricsheet files (*.json *.zip);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Folder of Cricsheet Match Files</source>
+        <translation>Folder of Cricsheet Match Files</translation>
+    </message>
+    <message>
+        <source>Save Player Data</source>
+        <translation>Save Player Data</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Text Files (*.txt)</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,67 @@
+// Turns Cricsheet match files into a player data file and a report of how every figure was reached.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "cricsheet/match_tally.h"
+
+namespace creaseby::cricsheet {
+
+// A line of styles=FILE.csv: the player (name as the match files spell it, or registry identifier) bowls
+// spin.
+struct StyleRow {
+    std::string Player;
+    bool Spin = false;
+};
+
+// A line of keepers=FILE.csv: the team's wicket-keeper (team and player as the match files spell them).
+struct KeeperRow {
+    std::string Team;
+    std::string Player;
+};
+
+struct ConversionRequest {
+    std::vector<std::string> Sources;
+    MatchForm Form = MatchForm::None;  // None: the form of the matches, when they are all of one
+    std::string From;                  // YYYY-MM-DD, first day of play on or after; empty for no limit
+    std::string To;                    // YYYY-MM-DD, first day of play on or before; empty for no limit
+    std::vector<std::string> Teams;    // empty: the 25 teams with most matches
+    std::string Gender;                // "male", "female", or empty for the gender of most matches
+    std::vector<StyleRow> Styles;
+    std::vector<KeeperRow> Keepers;
+};
+
+// Shared with a thread that shows progress: files looked at so far out of Total, and a request to stop.
+struct ConversionProgress {
+    std::atomic<size_t> Done{0};
+    std::atomic<size_t> Total{0};
+    std::atomic<bool> Cancel{false};
+};
+
+enum class ConversionOutcome {
+    Made,       // FileText holds player data
+    Nothing,    // no match to make player data from (the report says why)
+    Refused,    // the request cannot be met as given (Refusal says why): a bad option
+    Cancelled,  // stopped on request
+};
+
+struct ConversionResult {
+    ConversionOutcome Outcome = ConversionOutcome::Nothing;
+    std::string FileText;  // the player data file, when Made
+    std::string Report;    // what was read, kept and inferred; every name changed; every file not read
+    std::string Refusal;
+    size_t UnreadFiles = 0;  // match files, folders and archives that could not be read
+    int TeamCount = 0;
+    int PlayerCount = 0;
+};
+
+ConversionResult ConvertMatchFiles(const ConversionRequest& request, ConversionProgress* progress = nullptr);
+
+// The words of the form option and the forms they name.
+const char* FormWord(MatchForm form);
+MatchForm FormFromWord(const std::string& word);
+
+}  // namespace creaseby::cricsheet

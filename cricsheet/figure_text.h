@@ -1,0 +1,14 @@
+// A career figure as the player data file carries it: at most 9 characters, a zero as the one character 0.
+#pragma once
+
+#include <string>
+
+namespace creaseby::cricsheet {
+
+inline constexpr int kFigureWidth = 9;
+
+// The value rounded to at most `decimals` places, without trailing zeros ("42.5", "30", "0"); fewer places
+// when it would not fit in 9 characters, and clamped to the largest number that fits.
+std::string FigureText(double value, int decimals);
+
+}  // namespace creaseby::cricsheet

@@ -1,0 +1,170 @@
+#include "cricsheet/request_words.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <set>
+
+#include "cricsheet/csv_lists.h"
+#include "document/file_io.h"
+#include "document/number_text.h"
+
+namespace creaseby::cricsheet {
+namespace {
+
+constexpr size_t kMostTeams = 25;
+
+bool EndsWithNoCase(const std::string& text, std::string_view ending) {
+    if (text.size() < ending.size()) return false;
+    return std::equal(ending.begin(), ending.end(), text.end() - ending.size(), [](char a, char b) {
+        return a == static_cast<char>(std::tolower(static_cast<unsigned char>(b)));
+    });
+}
+
+// A real date written YYYY-MM-DD.
+bool IsCalendarDate(const std::string& text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    int year = std::stoi(text.substr(0, 4));
+    int month = std::stoi(text.substr(5, 2));
+    int day = std::stoi(text.substr(8, 2));
+    static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return false;
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return !(month == 2 && day == 29 && !leap);
+}
+
+std::vector<std::string> SplitTeams(const std::string& text) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        if (comma == std::string::npos) comma = text.size();
+        std::string name = text.substr(start, comma - start);
+        size_t first = name.find_first_not_of(' ');
+        name = first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(' ') - first + 1);
+        names.push_back(name);
+        start = comma + 1;
+    }
+    return names;
+}
+
+// What the import recognises as player data: a "$" among the first 2001 characters, then a form of cricket
+// 1, 2 or 3.
+bool IsPlayerData(const std::vector<uint8_t>& bytes) {
+    const size_t limit = std::min<size_t>(bytes.size(), 2001);
+    auto dollar = std::find(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(limit), '$');
+    if (dollar == bytes.begin() + static_cast<std::ptrdiff_t>(limit)) return false;
+    std::string form;
+    for (auto at = dollar + 1; at != bytes.end() && *at != ',' && form.size() < 9; ++at)
+        form += static_cast<char>(*at);
+    int32_t value = CountFromText(form.c_str());
+    return value >= 1 && value <= 3;
+}
+
+}  // namespace
+
+bool ReadRequestWords(const std::vector<std::string>& words, ConversionRequest& request, std::string& outPath,
+                      std::string& why) {
+    static const std::set<std::string> kKeys = {"out",   "form",   "from",   "to",
+                                                "teams", "gender", "styles", "keepers"};
+    std::set<std::string> given;
+    std::string stylesPath;
+    std::string keepersPath;
+    for (const std::string& word : words) {
+        size_t equals = word.find('=');
+        std::string key = equals == std::string::npos ? "" : word.substr(0, equals);
+        if (kKeys.count(key) == 0) {
+            // Anything else is a source; a word that looks like an option but names nothing is a mistyped
+            // one.
+            std::error_code error;
+            if (equals != std::string::npos && !std::filesystem::exists(word, error)) {
+                why = "unknown option '" + key + "='";
+                return false;
+            }
+            if (!std::filesystem::exists(word, error)) {
+                why = "cannot open " + word;
+                return false;
+            }
+            request.Sources.push_back(word);
+            continue;
+        }
+        std::string value = word.substr(equals + 1);
+        if (!given.insert(key).second) {
+            why = key + "= is given twice";
+            return false;
+        }
+        if (value.empty()) {
+            why = key + "= needs a value";
+            return false;
+        }
+        if (key == "out") {
+            outPath = value;
+        } else if (key == "form") {
+            request.Form = FormFromWord(value);
+            if (request.Form == MatchForm::None) {
+                why = "form= takes one-day, t20, first-class or test, not '" + value + "'";
+                return false;
+            }
+        } else if (key == "from" || key == "to") {
+            if (!IsCalendarDate(value)) {
+                why = key + "= takes a date written YYYY-MM-DD, not '" + value + "'";
+                return false;
+            }
+            (key == "from" ? request.From : request.To) = value;
+        } else if (key == "teams") {
+            request.Teams = SplitTeams(value);
+            for (const std::string& name : request.Teams) {
+                if (name.empty()) {
+                    why = "teams= has an empty name: '" + value + "'";
+                    return false;
+                }
+            }
+            std::set<std::string> distinct(request.Teams.begin(), request.Teams.end());
+            if (distinct.size() > kMostTeams) {
+                why = "teams= names " + std::to_string(distinct.size()) + " teams; the player data holds 25";
+                return false;
+            }
+        } else if (key == "gender") {
+            if (value != "male" && value != "female") {
+                why = "gender= takes male or female, not '" + value + "'";
+                return false;
+            }
+            request.Gender = value;
+        } else if (key == "styles") {
+            stylesPath = value;
+        } else {
+            keepersPath = value;
+        }
+    }
+    if (request.Sources.empty()) {
+        why = "no match files, folders or zip files to read";
+        return false;
+    }
+    if (outPath.empty()) {
+        why = "out=FILE.txt is needed: the player data file to write";
+        return false;
+    }
+    if (!EndsWithNoCase(outPath, ".txt")) {
+        why = "out= must name a .txt file, as player data files are: '" + outPath + "'";
+        return false;
+    }
+    if (!request.From.empty() && !request.To.empty() && request.From > request.To) {
+        why = "from= " + request.From + " is after to= " + request.To;
+        return false;
+    }
+    // Only a player data file is ever replaced: any other file of that name is left alone.
+    FileContents existing = ReadWholeFile(outPath, size_t{64} << 20);
+    if (existing.Status != FileReadStatus::Missing &&
+        (existing.Status != FileReadStatus::Read || !IsPlayerData(existing.Bytes))) {
+        why = outPath + " is there already and is not a player data file; it is left as it is";
+        return false;
+    }
+    if (!stylesPath.empty() && !ReadStyles(stylesPath, request.Styles, why)) return false;
+    if (!keepersPath.empty() && !ReadKeepers(keepersPath, request.Keepers, why)) return false;
+    return true;
+}
+
+}  // namespace creaseby::cricsheet
