@@ -35,7 +35,13 @@ QList<QKeySequence> KeysOf(const CommandRow& row) {
 }  // namespace
 
 CMainFrame::CMainFrame(CCreaseby4Doc& doc, const PortOverrides& overrides, QWidget* parent)
-    : QMainWindow(parent), doc_(doc), qtPrompter_(this), qtFiles_(this), qtDialogs_(this) {
+    : QMainWindow(parent),
+      doc_(doc),
+      qtPrompter_(this),
+      qtFiles_(this),
+      qtDialogs_(this),
+      qtUnsaved_(this),
+      qtTrouble_(this) {
     CreateView(overrides);
     CreateActions();
     CreateMenus();
@@ -50,12 +56,15 @@ CMainFrame::CMainFrame(CCreaseby4Doc& doc, const PortOverrides& overrides, QWidg
 CMainFrame::~CMainFrame() {
     // The document outlives the window and may still speak when it writes its records file.
     doc_.SetPrompter(nullptr);
+    if (doc_.GetFileTrouble() == &qtTrouble_) doc_.SetFileTrouble(nullptr);
 }
 
 void CMainFrame::CreateView(const PortOverrides& overrides) {
     prompts_ = overrides.Prompts ? overrides.Prompts : &qtPrompter_;
     files_ = std::make_unique<RoutedFileChooser>(overrides.Files ? *overrides.Files : qtFiles_);
     doc_.SetPrompter(prompts_);
+    doc_.SetFileTrouble(overrides.Trouble ? overrides.Trouble : &qtTrouble_);
+    unsaved_ = overrides.Unsaved ? overrides.Unsaved : &qtUnsaved_;
     page_ = new PageView(doc_.PageExtent[0], doc_.PageExtent[1], this);
     ViewPorts ports;
     ports.Prompts = prompts_;
@@ -85,7 +94,10 @@ QAction* CMainFrame::BuildAction(const CommandRow& row) {
     action->setCheckable(row.Checkable);
     action->setChecked(row.Checkable);
     if (row.Run) {
-        connect(action, &QAction::triggered, this, [this, run = row.Run] { run(*this); });
+        connect(action, &QAction::triggered, this, [this, run = row.Run] {
+            run(*this);
+            AfterCommand();
+        });
     } else {
         action->setEnabled(false);
     }
@@ -165,6 +177,15 @@ void CMainFrame::CreateStatusBar() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Ended from outside, the program asks nothing; otherwise unsaved play comes before the exit prompt.
+    if (endingSession_) {
+        event->accept();
+        return;
+    }
+    if (!SettleUnsavedWork()) {
+        event->ignore();
+        return;
+    }
     if (prompts_->Ask("Exit Creaseby?", "Quitting application", Buttons::YesNo, Icon::None) == Answer::Yes) {
         event->accept();
     } else {

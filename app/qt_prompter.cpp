@@ -55,7 +55,18 @@ Answer CautiousAnswer(Buttons buttons) {
 }  // namespace
 
 Answer QtPrompter::Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
+    return Show(text, caption, buttons, icon, nullptr);
+}
+
+Answer QtPrompter::AskWithDetails(const std::string& text, const std::string& caption, Buttons buttons,
+                                  Icon icon, const std::string& details) {
+    return Show(text, caption, buttons, icon, &details);
+}
+
+Answer QtPrompter::Show(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
+                        const std::string* details) {
     QMessageBox box(ToQtIcon(icon), ShownText(caption), ShownText(text), ToQtButtons(buttons), parent_);
+    if (details && !details->empty()) box.setDetailedText(ShownText(*details));
     // Enter presses the first button, as an unanswered box would be taken.
     box.setDefaultButton(FirstButton(buttons) == Answer::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     switch (box.exec()) {

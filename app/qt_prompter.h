@@ -11,8 +11,13 @@ class QtPrompter : public Prompter {
 public:
     explicit QtPrompter(QWidget* parent) : parent_(parent) {}
     Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override;
+    // The same box, with details behind its "Show Details..." button.
+    Answer AskWithDetails(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
+                          const std::string& details) override;
 
 private:
+    Answer Show(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
+                const std::string* details);
     QWidget* parent_;
 };
 

@@ -51,6 +51,9 @@ public:
     void ImportPlayerData(const char* path);
     bool SaveState(const char* path);
     bool LoadState(const char* path);
+    // The state of play written to path as Save writes it, but silently and leaving StateSaved as it was:
+    // a copy kept for the shell, not a file the user saved. False when it could not be written.
+    bool WriteStateCopy(const char* path) const;
     void AdjustCareerFigures();
     double GroupMean(int kind) const;
     static void TrimName(char* name);
