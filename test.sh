@@ -8,6 +8,8 @@ cd "$(dirname "$0")"
 need_packages build-essential cmake libgtest-dev python3
 # The desktop program, its offscreen and Xvfb tests, and the printout read back from PDF.
 need_packages qt6-base-dev fonts-liberation2 xvfb xauth poppler-utils
+# The desktop program driven by its keys under Xvfb (recovery after a kill), and its picture taken.
+need_packages xdotool x11-apps netpbm
 # The package test builds the Debian package and checks it with the tools a packager uses.
 need_packages dpkg-dev lintian desktop-file-utils libxml2-utils appstream shared-mime-info man-db
 
