@@ -84,9 +84,19 @@ std::string_view CliHelp() {
         "                               generator\n"
         "\n"
         "Every message the program shows is printed as one line [CAPTION] TEXT.\n"
-        "Exit status: 0 when every line ran; 2 when an option or a file cannot be\n"
-        "taken, or when a line cannot be understood (the message names the line, and\n"
-        "no later line runs).\n";
+        "A FILE that cannot be opened or imported stops the run before the script;\n"
+        "to run a script whose name ends in .txt, give it after -- or on standard\n"
+        "input (creaseby-cli - < FILE). SIGTERM and SIGHUP end the run as its end\n"
+        "does: the records book is written.\n"
+        "\n"
+        "Exit status:\n"
+        "  0  every command did its work\n"
+        "  1  a file could not be read or written (a refused import or open, a\n"
+        "     failed save, export or chart, a records book not written, standard\n"
+        "     output not written); the run still goes on to its end\n"
+        "  2  an option or a line could not be understood, or forecast or\n"
+        "     forecast-merge stopped at a bad word or a refused shard (the message\n"
+        "     names the line, and no later line runs)\n";
 }
 
 std::string_view CliVersion() {

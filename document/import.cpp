@@ -124,7 +124,7 @@ void CCreaseby4Doc::ImportPlayerData(const char* path) {
     Results.FixtureCountCopy = FixtureCount;
     AdjustCareerFigures();
     ResetRecordsBook();
-    ReadRecordsFile(DataFilePath);
+    ReadRecordsFile(DataFilePath, true);
     ResetResults();
     BowlersToPick = MatchType == OneDay ? 5 : 4;
 }

@@ -1,8 +1,19 @@
 #include "document/import_reader.h"
 
+#include <unistd.h>
+
+#include "document/file_io.h"
+
 namespace creaseby {
 
-ImportReader::ImportReader(const char* path) : file_(std::fopen(path, "rb")) {}
+// Only a regular file is read: a FIFO or a device reads as an empty file instead of holding the program up.
+ImportReader::ImportReader(const char* path) : file_(nullptr) {
+    FileReadStatus status;
+    int fd = OpenRegularFile(path, status);
+    if (fd < 0) return;
+    file_ = ::fdopen(fd, "rb");
+    if (file_ == nullptr) ::close(fd);
+}
 
 ImportReader::~ImportReader() {
     Close();

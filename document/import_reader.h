@@ -7,7 +7,7 @@ namespace creaseby {
 
 class ImportReader {
 public:
-    // A file that cannot be opened reads as an empty one.
+    // A file that cannot be opened, or that is not a regular file, reads as an empty one.
     explicit ImportReader(const char* path);
     ~ImportReader();
     ImportReader(const ImportReader&) = delete;

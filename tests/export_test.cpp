@@ -276,7 +276,8 @@ TEST(ChartCommand, TheSvgParsesAndItsBarsStandWhereTheFiguresPutThem) {
                                                 "copy\n"
                                                 "export page sheets.csv\n",
                                                 "--seed 5");
-    ASSERT_EQ(run.Status, 0) << run.Err;
+    // The Manhattan page is no table to write as CSV: that export is not written, and the status says so.
+    ASSERT_EQ(run.Status, 1) << run.Err;
     EXPECT_EQ(
         run.Out.rfind("[creaseby4] No match has been played yet. Play a match to see its commentary and "
                       "charts.\n",
