@@ -102,12 +102,16 @@ void CCreaseby4App::EndSession() {
 }
 
 void CCreaseby4App::ExitInstance() {
+    // The records book is written while the window can still ask about it (Retry, Save Records As...).
+    if (doc_) doc_->CloseRecords();
     if (!endedFromOutside_ && recovery_) recovery_->Remove();
 }
 
 int CCreaseby4App::Run(const QStringList& arguments) {
     if (!InitInstance(arguments)) return 0;
-    int status = endedFromOutside_ ? 0 : QApplication::exec();
+    inMessageLoop_ = !endedFromOutside_;
+    int status = inMessageLoop_ ? QApplication::exec() : 0;
+    inMessageLoop_ = false;
     ExitInstance();
     return status;
 }

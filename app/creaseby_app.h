@@ -23,12 +23,15 @@ public:
 
     // InitInstance, then the message loop, then ExitInstance; the program's exit status.
     int Run(const QStringList& arguments);
-    // After the message loop: the recovery file is removed unless the session was ended from outside.
+    // After the message loop: the records book written (its troubles asked about over the window), and the
+    // recovery file removed unless the session was ended from outside.
     void ExitInstance();
 
     // SIGTERM or SIGHUP: the program ends as Exit ends it, asking nothing, with the recovery file kept.
     void EndSession();
     bool EndedFromOutside() const { return endedFromOutside_; }
+    // Whether Run has gone on from the start-up steps to the message loop.
+    bool InMessageLoop() const { return inMessageLoop_; }
     RecoveryFile& Recovery() { return *recovery_; }
 
     CMainFrame* MainFrame() const { return frame_.get(); }
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<RecoveryFile> recovery_;
     std::unique_ptr<SessionSignals> signals_;
     bool endedFromOutside_ = false;
+    bool inMessageLoop_ = false;
     // Declared before the frame, so the window (and with it the view) goes first and the document last,
     // writing its records file as it goes.
     std::unique_ptr<CCreaseby4Doc> doc_;

@@ -33,9 +33,9 @@ void CMainFrame::AfterCommand() {
     if (!recovery_ || recovery_->Keep(doc_) || recoveryTroubleTold_) return;
     // Said once a session: the play goes on, only the safety net is missing.
     recoveryTroubleTold_ = true;
-    prompts_->Ask(tr("The recovery file %1 could not be written. Should Creaseby end without Exit, the play "
-                     "since the state of play was last saved cannot be recovered.")
-                      .arg(recovery_->Path())
+    prompts_->Ask(tr("The recovery file %1 could not be written: %2. Should Creaseby end without Exit, the "
+                     "play since the state of play was last saved cannot be recovered.")
+                      .arg(recovery_->Path(), recovery_->Trouble())
                       .toStdString(),
                   kAppTitle, Buttons::Ok, Icon::Warning);
 }

@@ -69,7 +69,9 @@ void RecoveryFile::Matches(const CCreaseby4Doc& doc) {
 }
 
 bool RecoveryFile::Write(const CCreaseby4Doc& doc, std::vector<uint8_t> bytes) {
-    if (!doc.WriteStateCopy(QFile::encodeName(path_).constData())) {
+    std::string reason;
+    if (!doc.WriteStateCopy(QFile::encodeName(path_).constData(), &reason)) {
+        trouble_ = QString::fromStdString(reason);
         held_.clear();
         return false;
     }

@@ -41,6 +41,9 @@ public:
     // The document now holds what the file holds (it was just recovered from it).
     void Matches(const CCreaseby4Doc& doc);
 
+    // What went wrong with the last write that failed.
+    const QString& Trouble() const { return trouble_; }
+
     void Remove();
     // A file that could not be recovered is renamed out of the way rather than written over.
     void SetAside();
@@ -51,6 +54,7 @@ private:
     QString path_;
     std::unique_ptr<QLockFile> lock_;
     std::vector<uint8_t> held_;  // what the file holds, as far as this session wrote it
+    QString trouble_;
 };
 
 }  // namespace creaseby

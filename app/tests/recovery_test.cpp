@@ -50,15 +50,14 @@ void AcceptTerms() {
         [](CTermsDlg& terms) { terms.findChild<QPushButton*>("accept")->click(); });
 }
 
-// Runs action in the program's message loop once the file named on its command line is loaded and no box
-// is open; ends the loop should the program not have ended within a minute.
+// Runs action in the program's message loop once no box is open; ends the loop should the program not have
+// ended within a minute.
 class OnceRunning {
 public:
     OnceRunning(CCreaseby4App& app, std::function<void()> action) {
         poll_.setInterval(10);
         QObject::connect(&poll_, &QTimer::timeout, [this, &app, action] {
-            if (!app.Document() || app.Document()->DataLoaded != 1 || QApplication::activeModalWidget())
-                return;
+            if (!app.InMessageLoop() || QApplication::activeModalWidget()) return;
             poll_.stop();
             action();
         });
@@ -145,8 +144,8 @@ TEST_F(RecoveryInTheWindow, AFileThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
     const ShownBox& box = session_.Prompts().Shown()[0];
     EXPECT_EQ(box.Text,
               "The recovery file " + Path().toStdString() +
-                  " could not be written. Should Creaseby end without Exit, the play since the state "
-                  "of play was last saved cannot be recovered.");
+                  " could not be written: Is a directory. Should Creaseby end without Exit, the play since "
+                  "the state of play was last saved cannot be recovered.");
     EXPECT_EQ(box.Caption, "creaseby4");
     EXPECT_EQ(box.IconKind, Icon::Warning);
     EXPECT_EQ(session_.Doc().Results.Played[0], 1);
@@ -321,6 +320,20 @@ TEST_F(RecoveryAtStart, ANormalExitRemovesTheFileAndWritesTheRecords) {
         EXPECT_FALSE(QFileInfo::exists(path_));
     }
     EXPECT_TRUE(QFileInfo::exists(records));
+}
+
+TEST_F(RecoveryAtStart, RecordsThatCannotBeWrittenAtExitAreAskedAboutOverTheWindow) {
+    const QString records = QString::fromStdString(data_).replace("test.txt", "test3.rec");
+    QDir().mkpath(records);  // a folder where the records file belongs
+    CCreaseby4App app;
+    AcceptTerms();
+    BoxAnswers answers{"OK", "Discard", "Yes", "Discard"};
+    OnceRunning running(app, [&] { app.MainFrame()->Action(57665)->trigger(); });
+    EXPECT_EQ(app.Run({QString::fromStdString(data_)}), 0);
+    ASSERT_EQ(answers.Seen().size(), 4u);
+    EXPECT_TRUE(answers.Seen()[3].Text.startsWith("The records file " + records + " could not be written: "));
+    EXPECT_EQ(answers.Seen()[3].Buttons, QStringList({"Discard", "Retry", "Save Records As..."}));
+    EXPECT_FALSE(QFileInfo::exists(path_));
 }
 
 TEST_F(RecoveryAtStart, SigtermAndSighupEndTheProgramAsExitDoesButKeepTheFile) {
