@@ -1,6 +1,7 @@
 #include "app/creaseby_app.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QIcon>
 #include <QUrl>
 
@@ -97,8 +98,14 @@ void CCreaseby4App::EndSession() {
     if (endedFromOutside_) return;
     endedFromOutside_ = true;
     if (frame_) frame_->EndSession();
-    // Every event loop ends, a modal box or dialog that is open included, as its most cautious answer.
-    QCoreApplication::exit(0);
+    if (inMessageLoop_) {
+        // Every event loop ends, a modal box or dialog that is open included, as its most cautious answer.
+        QCoreApplication::exit(0);
+    } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        // Before or after the message loop (the terms, the recovery question, the records at the end) only
+        // the box that is open is closed: ending every loop there would close every later box at once.
+        dialog->done(QDialog::Rejected);
+    }
 }
 
 void CCreaseby4App::ExitInstance() {

@@ -28,12 +28,14 @@ RecordsWriteChoice QtFileTrouble::RecordsNotWritten(const std::string& path, con
     box.setInformativeText(tr("The records of this session are lost unless they are written."));
     QPushButton* retry = box.addButton(tr("&Retry"), QMessageBox::AcceptRole);
     QPushButton* saveAs = box.addButton(tr("&Save Records As..."), QMessageBox::ActionRole);
-    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
     box.setDefaultButton(retry);
     box.exec();
+    if (box.clickedButton() == retry) return RecordsWriteChoice::Retry;
     if (box.clickedButton() == saveAs) return RecordsWriteChoice::SaveAs;
-    if (box.clickedButton() == discard) return RecordsWriteChoice::Discard;
-    return RecordsWriteChoice::Retry;
+    // Discard, or no button at all: the program is being ended from outside, and asking again would find
+    // every box closed at once.
+    return RecordsWriteChoice::Discard;
 }
 
 std::optional<std::string> QtFileTrouble::ChooseRecordsPath(const std::string& suggested) {

@@ -336,6 +336,37 @@ TEST_F(RecoveryAtStart, RecordsThatCannotBeWrittenAtExitAreAskedAboutOverTheWind
     EXPECT_FALSE(QFileInfo::exists(path_));
 }
 
+TEST_F(RecoveryAtStart, SigtermWhileTheRecordsAreAskedAboutAtExitEndsTheProgram) {
+    QDir().mkpath(QString::fromStdString(data_).replace("test.txt", "test3.rec"));
+    CCreaseby4App app;
+    AcceptTerms();
+    BoxAnswers answers({BoxAnswers::Press("OK"), BoxAnswers::Press("Discard"), BoxAnswers::Press("Yes"),
+                        [](QMessageBox&) { std::raise(SIGTERM); }});
+    OnceRunning running(app, [&] { app.MainFrame()->Action(57665)->trigger(); });
+    EXPECT_EQ(app.Run({QString::fromStdString(data_)}), 0);
+    EXPECT_EQ(answers.Seen().size(), 4u);
+    EXPECT_TRUE(app.EndedFromOutside());
+    EXPECT_TRUE(QFileInfo::exists(path_));  // ended from outside: kept for the next start
+}
+
+TEST_F(RecoveryAtStart, SigtermAtTheTermsEndsTheProgramAndTheNextStartStillOffersTheFile) {
+    LeaveSeason();
+    const QByteArray left = Bytes(path_);
+    {
+        CCreaseby4App app;
+        testing::OnNextModal<CTermsDlg>([](CTermsDlg&) { std::raise(SIGTERM); });
+        EXPECT_FALSE(app.InitInstance({}));
+        EXPECT_TRUE(app.EndedFromOutside());
+    }
+    EXPECT_EQ(Bytes(path_), left);
+    CCreaseby4App next;
+    AcceptTerms();
+    BoxAnswers answers{"Recover"};
+    ASSERT_TRUE(next.InitInstance({}));
+    EXPECT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(next.Document()->Results.Played[0], 1);
+}
+
 TEST_F(RecoveryAtStart, SigtermAndSighupEndTheProgramAsExitDoesButKeepTheFile) {
     const QString records = QString::fromStdString(data_).replace("test.txt", "test3.rec");
     for (int signalNumber : {SIGTERM, SIGHUP}) {
