@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
-need_packages build-essential cmake libgtest-dev python3
+need_packages build-essential cmake libgtest-dev libsimdjson-dev python3
 # The desktop program, its offscreen and Xvfb tests, and the printout read back from PDF.
-need_packages qt6-base-dev fonts-liberation2 xvfb xauth poppler-utils
+need_packages qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2 xvfb xauth poppler-utils
 # The desktop program driven by its keys under Xvfb (recovery after a kill), and its picture taken.
 need_packages xdotool x11-apps netpbm
 # The package test builds the Debian package and checks it with the tools a packager uses.
@@ -40,10 +40,11 @@ if [ "$fuzz_ok" -eq 0 ]; then
 fi
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCREASEBY_FUZZ=ON -DCREASEBY_TESTS=OFF \
     -DCREASEBY_QT=OFF -DCREASEBY_WERROR=ON >/dev/null
-cmake --build build-fuzz -j "$(jobs_count)" --target import_fuzzer state_file_fuzzer records_file_fuzzer
+cmake --build build-fuzz -j "$(jobs_count)" --target import_fuzzer state_file_fuzzer records_file_fuzzer \
+    shard_merge_fuzzer
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for pair in import_fuzzer:import state_file_fuzzer:state records_file_fuzzer:records; do
+for pair in import_fuzzer:import state_file_fuzzer:state records_file_fuzzer:records shard_merge_fuzzer:shards; do
     target=${pair%%:*}
     corpus=${pair##*:}
     mkdir -p "$work/$corpus" "$work/$corpus-found"

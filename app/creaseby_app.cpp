@@ -12,6 +12,7 @@
 #include "app/recovery_question.h"
 #include "app/session_signals.h"
 #include "app/terms_dialog.h"
+#include "app/translations.h"
 #include "document/document.h"
 #include "document/random.h"
 
@@ -40,6 +41,7 @@ bool CCreaseby4App::InitInstance(const QStringList& arguments) {
     // Dialog controls take the platform's own style, which is already three-dimensional. The settings key
     // is named before the recent-file list is read, so the list is read from where it is written.
     SetApplicationIdentity();
+    InstallTranslations();
     InstallFontSubstitutes();
     QApplication::setWindowIcon(QIcon(":/icons/creaseby.png"));
     signals_ = std::make_unique<SessionSignals>();
@@ -53,7 +55,7 @@ bool CCreaseby4App::InitInstance(const QStringList& arguments) {
     ports.Trouble = trouble_.get();
     frame_ = std::make_unique<CMainFrame>(*doc_, ports);
     trouble_->SetParent(frame_.get());
-    frame_->resize(900, 760);
+    frame_->RestoreLayout();
     frame_->show();
     frame_->setAcceptDrops(true);
 

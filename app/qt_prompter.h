@@ -11,13 +11,11 @@ class QtPrompter : public Prompter {
 public:
     explicit QtPrompter(QWidget* parent) : parent_(parent) {}
     Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override;
-    // The same box, with details behind its "Show Details..." button.
+    // The box with its "Show Details..." button, which opens the details below the message.
     Answer AskWithDetails(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
                           const std::string& details) override;
 
 private:
-    Answer Show(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
-                const std::string* details);
     QWidget* parent_;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/check_command.h"
 #include "cli/shell.h"
 #include "cli/stop_signals.h"
 #include "cli/usage.h"
@@ -91,6 +92,9 @@ int CheckStandardOutput(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A first word that names a subcommand runs it; a script of that name runs as ./check or from stdin.
+    if (argc > 1 && std::string_view(argv[1]) == "check")
+        return creaseby::RunCheckCommand({argv + 2, argv + argc}, std::cout, std::cerr);
     std::optional<uint32_t> seed = creaseby::SeedFromEnvironment();
     std::vector<std::string> dataFiles;
     std::string script;

@@ -12,6 +12,8 @@
 #include "document/file_io.h"
 #include "forecast/forecast_request.h"
 #include "forecast/report.h"
+#include "shards/shard_merge.h"
+#include "shards/shard_target.h"
 #include "view/export.h"
 #include "view/render_page.h"
 #include "view/view.h"
@@ -34,7 +36,7 @@ std::optional<Answer> ParseAnswer(const std::string& word) {
 
 }  // namespace
 
-// The page is drawn, not printed, so the side effects of drawing happen as they would on screen.
+// The page, prepared by the view, is drawn as it would be on screen, and not printed.
 void Shell::PageRepainter::RepaintNow(CCreaseby4View& view) {
     RenderPage(view, false);
 }
@@ -173,15 +175,13 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
             files_.Queue(FullPath(w[1]));
             (view_.get()->*path.Handler)();
             files_.ClearQueue();  // declining Open's question leaves the path unasked for
-            // A refused import is a file that could not be read; Save and Open count their own failures.
-            if (cmd == "import" && doc_->ImportFailed == 1) ++failedCommands_;
+            // A refused import, a failed Save or Open: the document counts each as a file not read or written.
             return true;
         }
     }
     if (cmd == "new") {
         if (!noArgs()) return false;
-        doc_->OnNewDocument();
-        view_->Repaint();  // the framework repaints its views after New
+        view_->OnFileNew();
         return true;
     }
     if (cmd == "play" || cmd == "fixture" || cmd == "preferences") {
@@ -214,7 +214,7 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
     if (cmd == "forecast-merge") return MergeForecast(w);
     if (cmd == "show") {
         if (!noArgs()) return false;
-        out_ << RenderPage(*view_, colour_);
+        out_ << PrepareAndRenderPage(*view_, colour_);
         return true;
     }
     if (cmd == "copy") {
@@ -250,7 +250,7 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         for (int i = innings > 0 ? innings : 1; i <= (innings > 0 ? innings : last); ++i) {
             view_->OnCommentary(i);
             if (view_->m_nPage != Commentary || view_->m_nCommentaryInnings != i) break;
-            out_ << RenderPage(*view_, colour_);
+            out_ << PrepareAndRenderPage(*view_, colour_);
         }
         return true;
     }
@@ -319,15 +319,30 @@ bool Shell::Forecast(const std::vector<std::string>& w) {
     options.Seed = request.Seed.value_or(DefaultForecastSeed(doc_->Rng.FixedSeed()));
     options.ShardIndex = request.ShardIndex;
     options.ShardCount = request.ShardCount;
-    auto shard = PlayForecast(*doc_, view_->ForecastSetupNow(), options, error);
+    const ForecastSetup setup = view_->ForecastSetupNow();
+    // A forecast that can be played checks where its tallies go before the runs, and again before they are
+    // written, since the runs may take long.
+    const std::string out = request.Out.empty() ? "" : FullPath(request.Out);
+    auto mayWrite = [&]() {
+        if (MayWriteShardTo(out, doc_->DataFilePath, doc_->MatchType)) return true;
+        prompter_.Ask(NotAShardMessage(out), kAppTitle, Buttons::Ok, Icon::Warning);
+        ++failedCommands_;
+        return false;
+    };
+    if (!out.empty() && PlanForecast(*doc_, setup, error) && !mayWrite()) return true;
+    auto shard = PlayForecast(*doc_, setup, options, error);
     if (!shard) {
         prompter_.Ask(error, kForecastCaption, Buttons::Ok, Icon::Warning);
         return true;
     }
-    if (!request.Out.empty()) {
+    if (!out.empty()) {
+        if (!mayWrite()) return true;
         const std::string json = ShardJson(*shard);
-        if (!ReplaceFile(FullPath(request.Out), {json.begin(), json.end()}))
-            return Fail("cannot write the forecast tallies to " + request.Out);
+        if (!ReplaceFile(out, {json.begin(), json.end()})) {
+            // A file that could not be written: the run goes on and ends with status 1.
+            Fail("cannot write the forecast tallies to " + request.Out);
+            ++failedCommands_;
+        }
     }
     if (!request.Sharded) ShowForecastReport(*shard, request.Json);
     return true;

@@ -11,6 +11,7 @@ std::string_view CliUsage() {
 // A command added to the shell gets its line here too; the help test checks that every command listed runs.
 std::string_view CliHelp() {
     return CREASEBY_CLI_USAGE
+        "       creaseby-cli check [--strict] FILE...\n"
         "\n"
         "Plays cricket matches ball by ball from players' career statistics. Runs the\n"
         "commands of SCRIPT, or of standard input when SCRIPT is absent or -, against\n"
@@ -82,6 +83,17 @@ std::string_view CliHelp() {
         "                               turn\n"
         "  bench draws [count=N]        time N bare draws (10^9 unless given) of each\n"
         "                               generator\n"
+        "\n"
+        "Subcommands, named by the first argument (a script called check runs as\n"
+        "./check, or from standard input):\n"
+        "  check [--strict] FILE...     check player data files as the import reads\n"
+        "                               them: each problem is printed as\n"
+        "                               FILE:LINE:COLUMN: error: MESSAGE (the import\n"
+        "                               refuses the file) or ...: warning: MESSAGE;\n"
+        "                               status 0 when every file would import, 1 when\n"
+        "                               one would not (or, with --strict, has a\n"
+        "                               warning), 2 for a bad option; check --help\n"
+        "                               says more\n"
         "\n"
         "Every message the program shows is printed as one line [CAPTION] TEXT.\n"
         "A FILE that cannot be opened or imported stops the run before the script;\n"

@@ -21,6 +21,15 @@ namespace creaseby {
 
 enum class MatchOutcome { Win, Tie, Draw };
 
+// How an import ended, for the view: ImportFailed alone cannot tell a refused first import, after which no
+// data is loaded, from a refused file that left the season in play as it was.
+enum class ImportOutcome {
+    Declined,           // No or Cancel at "Replace current data and results?": nothing changed
+    Imported,           // the new data is loaded
+    Refused,            // refused with no data loaded before: ImportFailed is 1, DataLoaded 0
+    RefusedSeasonKept,  // refused while data was loaded: the data, results and chances are as they were
+};
+
 // What the team-selection dialog hands back for the competition bookkeeping.
 struct CompetitionChoices {
     int32_t SeriesFlag = 0;
@@ -54,7 +63,7 @@ public:
 
     bool OnNewDocument();
     void ClearAll();
-    void ImportPlayerData(const char* path);
+    ImportOutcome ImportPlayerData(const char* path);
     bool SaveState(const char* path);
     bool LoadState(const char* path);
     // The state of play written to path as Save writes it, but silently and leaving StateSaved as it was:
@@ -169,6 +178,8 @@ public:
 private:
     // A message box through the prompter; without one, the box's first button is taken as the answer.
     Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon);
+    Answer AskWithDetails(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
+                          const std::string& details);
 
     // Whether a Save to path would replace something that is not a state of play: the data file, its records
     // book, or an existing file of any other kind.

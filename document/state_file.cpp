@@ -86,9 +86,9 @@ bool CCreaseby4Doc::LoadState(const char* path) {
     }
 
     RestoreState(*image, *this);
-    // The file holds no story: a match still in the state is shown without one.
-    Match.Story.Forget(Match.Story.Status == StoryStatus::NoMatch ? StoryStatus::NoMatch
-                                                                  : StoryStatus::NotKept);
+    // The story in memory is of a match played before the Open, perhaps on other data, and the file holds
+    // none: it is forgotten, while the match state the file brought is kept.
+    Match.Story.Forget(StoryStatus::NoMatch);
     ResetRecordsBook();
     ReadRecordsFile(DataFilePath);
     DataLoaded = 1;

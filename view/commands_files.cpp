@@ -20,14 +20,30 @@ void CCreaseby4View::OnImportTeamData() {
     std::optional<std::string> path;
     if (Ports().Files) path = Ports().Files->Open("Import Player Data", kPlayerDataFilter, "txt");
     if (path) {
+        const int32_t watchBalls = m_nWatchBalls;
         m_nWatchBalls = -1;
-        doc.ImportPlayerData(path->c_str());
+        if (doc.ImportPlayerData(path->c_str()) == ImportOutcome::RefusedSeasonKept) {
+            // The season in play was kept: so are the page, the match being watched and the series.
+            m_nWatchBalls = watchBalls;
+            Repaint();
+            return;
+        }
         m_nPage = doc.ImportFailed == 1 ? Welcome : ImportSummary;
         // A match or series in progress is abandoned with the data it was played on.
         m_bNavigationFree = 1;
         m_bScorecardsAvailable = 0;
         m_bSeriesInProgress = 0;
     }
+    Repaint();
+}
+
+void CCreaseby4View::OnFileNew() {
+    GetDocument().OnNewDocument();
+    m_nWatchBalls = -1;
+    m_nPage = Welcome;
+    m_bNavigationFree = 1;
+    m_bScorecardsAvailable = 0;
+    m_bSeriesInProgress = 0;
     Repaint();
 }
 

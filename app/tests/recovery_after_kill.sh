@@ -76,7 +76,7 @@ first=$!
 keys_to "Welcome to Creaseby 4.2" Return
 wait_for test -f "$recovery" || fail "no recovery file after Open"
 cmp -s "$recovery" "$scratch/season.ckt" || fail "the recovery file after Open is not the opened state"
-keys_to "Untitled - creaseby4" alt+m Return
+keys_to "season.ckt - creaseby4" alt+m Return
 sleep 1
 keys_to "Team Selection" Return
 not_season() { ! cmp -s "$recovery" "$scratch/season.ckt"; }
@@ -115,7 +115,7 @@ played=$(printf 'open %s\nresults\nshow\n' "$scratch/season.ckt" | "$cli" -)
 [ "$shown" != "$played" ] || fail "the recovered results do not show the match played before the kill"
 
 # 3. Exit (saved just now, so only its own prompt, answered Yes with Enter) removes the recovery file.
-keys_to "Untitled - creaseby4" alt+F4
+keys_to "recovered.ckt - creaseby4" alt+F4
 keys_to "Quitting application" Return
 wait "$second" || fail "the program did not end with status 0"
 [ ! -e "$recovery" ] || fail "a normal end left the recovery file"
