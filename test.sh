@@ -11,6 +11,8 @@ need_packages build-essential cmake pkg-config libgtest-dev python3
 need_packages libsimdjson-dev libzip-dev
 # The desktop program, its offscreen and Xvfb tests, and the printout read back from PDF.
 need_packages qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2 xvfb xauth poppler-utils
+# The desktop program driven by its keys under Xvfb (recovery after a kill), and its picture taken.
+need_packages xdotool x11-apps netpbm
 # The package test builds the Debian package and checks it with the tools a packager uses.
 need_packages dpkg-dev debhelper lintian desktop-file-utils libxml2-utils appstream appstream-util \
     shared-mime-info man-db python3-yaml

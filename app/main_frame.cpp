@@ -43,7 +43,13 @@ QList<QKeySequence> KeysOf(const CommandRow& row) {
 }  // namespace
 
 CMainFrame::CMainFrame(CCreaseby4Doc& doc, const PortOverrides& overrides, QWidget* parent)
-    : QMainWindow(parent), doc_(doc), qtPrompter_(this), qtFiles_(this), qtDialogs_(this) {
+    : QMainWindow(parent),
+      doc_(doc),
+      qtPrompter_(this),
+      qtFiles_(this),
+      qtDialogs_(this),
+      qtUnsaved_(this),
+      qtTrouble_(this) {
     CreateView(overrides);
     CreateActions();
     CreateMenus();
@@ -63,6 +69,7 @@ void CMainFrame::RunCommand(int id, void (*run)(CMainFrame&)) {
     run(*this);
     if (!why.isEmpty() && page_->Repaints() == paints) statusBar()->showMessage(why, kRefusalShownMs);
     RefreshCompetition();
+    AfterCommand();
 }
 
 void CMainFrame::RefreshCompetition() {
@@ -79,12 +86,15 @@ void CMainFrame::ShowFileInTitle(const QString& path) {
 CMainFrame::~CMainFrame() {
     // The document outlives the window and may still speak when it writes its records file.
     doc_.SetPrompter(nullptr);
+    if (doc_.GetFileTrouble() == &qtTrouble_) doc_.SetFileTrouble(nullptr);
 }
 
 void CMainFrame::CreateView(const PortOverrides& overrides) {
     prompts_ = overrides.Prompts ? overrides.Prompts : &qtPrompter_;
     files_ = std::make_unique<RoutedFileChooser>(overrides.Files ? *overrides.Files : qtFiles_);
     doc_.SetPrompter(prompts_);
+    doc_.SetFileTrouble(overrides.Trouble ? overrides.Trouble : &qtTrouble_);
+    unsaved_ = overrides.Unsaved ? overrides.Unsaved : &qtUnsaved_;
     page_ = new PageView(doc_.PageExtent[0], doc_.PageExtent[1], this);
     ViewPorts ports;
     ports.Prompts = prompts_;
@@ -219,6 +229,15 @@ void CMainFrame::SaveLayout() const {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Ended from outside, the program asks nothing; otherwise unsaved play comes before the exit prompt.
+    if (endingSession_) {
+        event->accept();
+        return;
+    }
+    if (!SettleUnsavedWork()) {
+        event->ignore();
+        return;
+    }
     if (prompts_->Ask("Exit Creaseby?", "Quitting application", Buttons::YesNo, Icon::None) == Answer::Yes) {
         SaveLayout();
         event->accept();

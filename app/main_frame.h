@@ -10,9 +10,11 @@
 #include "app/dialogs/qt_dialog_runner.h"
 #include "app/qt_clipboard.h"
 #include "app/qt_file_chooser.h"
+#include "app/qt_file_trouble.h"
 #include "app/qt_prompter.h"
 #include "app/recent_files.h"
 #include "app/state_baseline.h"
+#include "app/unsaved_work.h"
 
 class QAction;
 class QLabel;
@@ -26,6 +28,7 @@ class CCreaseby4Doc;
 class CCreaseby4View;
 class HelpWindow;
 class PageView;
+class RecoveryFile;
 class WatchPanel;
 struct CommandRow;
 
@@ -35,6 +38,8 @@ struct PortOverrides {
     FileChooser* Files = nullptr;
     Clipboard* Clip = nullptr;
     DialogRunner* Dialogs = nullptr;
+    UnsavedWorkAsker* Unsaved = nullptr;
+    FileTrouble* Trouble = nullptr;
 };
 
 class CMainFrame : public QMainWindow {
@@ -80,6 +85,17 @@ public:
     // The current page on the given printer, as Print does after its dialog.
     bool PrintTo(QPrinter& printer);
 
+    // Before a command that would leave play never saved: false when the user cancelled, or chose Save
+    // and did not save.
+    bool SettleUnsavedWork();
+    // From now on the state of play is kept in recovery after every command that changes it.
+    void KeepRecoveryIn(RecoveryFile* recovery);
+    // Opens the recovery file as Open would, without making it a saved file of the user's: no recent
+    // entry, no new baseline. False when it could not be opened.
+    bool RecoverFrom(const QString& path);
+    // The session is being ended from outside: the recovery file written now, no question asked.
+    void EndSession();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -102,6 +118,11 @@ private:
     void NoteStateFile();
     // After a command that may have played a match: watch it when asked to.
     void WatchIfPlayed(bool navigationWasFree);
+    // After every command: the recovery file brought up to date.
+    void AfterCommand();
+    // Import and Open once unsaved play has been dealt with.
+    void ImportSettled();
+    void OpenSettled();
     QPrinter& Printer();
 
     CCreaseby4Doc& doc_;
@@ -109,6 +130,12 @@ private:
     QtFileChooser qtFiles_;
     QtClipboard qtClipboard_;
     QtDialogRunner qtDialogs_;
+    QtUnsavedWorkAsker qtUnsaved_;
+    QtFileTrouble qtTrouble_;
+    UnsavedWorkAsker* unsaved_ = nullptr;
+    RecoveryFile* recovery_ = nullptr;
+    bool recoveryTroubleTold_ = false;
+    bool endingSession_ = false;
     std::unique_ptr<RoutedFileChooser> files_;
     Prompter* prompts_ = nullptr;
     PageView* page_ = nullptr;

@@ -45,6 +45,10 @@ void CMainFrame::RefreshRecentMenu() {
 }
 
 void CMainFrame::ImportTeamData() {
+    if (SettleUnsavedWork()) ImportSettled();
+}
+
+void CMainFrame::ImportSettled() {
     view_->OnImportTeamData();
     std::optional<std::string> path = files_->Chosen();
     files_->Forget();
@@ -66,6 +70,10 @@ void CMainFrame::NoteStateFile() {
 }
 
 void CMainFrame::OpenState() {
+    if (SettleUnsavedWork()) OpenSettled();
+}
+
+void CMainFrame::OpenSettled() {
     view_->OnFileOpen();
     NoteStateFile();
 }
@@ -98,13 +106,16 @@ void CMainFrame::OpenPath(const QString& path) {
         RefreshRecentMenu();
         return;
     }
+    // Asked before the path is handed over, so that Save's own dialog is never answered with it.
+    if (!SettleUnsavedWork()) return;
     files_->GiveOnce(full.toStdString());
     if (QFileInfo(full).suffix().compare("txt", Qt::CaseInsensitive) == 0) {
-        ImportTeamData();
+        ImportSettled();
     } else {
-        OpenState();
+        OpenSettled();
     }
     files_->Forget();  // declining the replace question leaves the path unasked for
+    AfterCommand();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

@@ -8,9 +8,8 @@
 #include "document/state_file_layout.h"
 
 namespace creaseby {
-namespace {
 
-std::vector<uint8_t> StateBytes(const CCreaseby4Doc& doc) {
+std::vector<uint8_t> StateOfPlayBytes(const CCreaseby4Doc& doc) {
     auto image = std::make_unique<StateImage>();
     CaptureState(doc, *image);
     std::vector<uint8_t> bytes;
@@ -18,24 +17,22 @@ std::vector<uint8_t> StateBytes(const CCreaseby4Doc& doc) {
     return bytes;
 }
 
-}  // namespace
-
 void StateBaseline::Take(const CCreaseby4Doc& doc) {
-    bytes_ = StateBytes(doc);
+    bytes_ = StateOfPlayBytes(doc);
 }
 
 bool StateBaseline::TakeIfFileHoldsState(const CCreaseby4Doc& doc, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<uint8_t> now = StateBytes(doc);
+    std::vector<uint8_t> now = StateOfPlayBytes(doc);
     if (file != now) return false;
     bytes_ = std::move(now);
     return true;
 }
 
 bool StateBaseline::Changed(const CCreaseby4Doc& doc) const {
-    return StateBytes(doc) != bytes_;
+    return StateOfPlayBytes(doc) != bytes_;
 }
 
 }  // namespace creaseby

@@ -10,6 +10,9 @@ namespace creaseby {
 
 class CCreaseby4Doc;
 
+// The document's state of play as it would be written to a state-of-play file.
+std::vector<uint8_t> StateOfPlayBytes(const CCreaseby4Doc& doc);
+
 class StateBaseline {
 public:
     // The document's state now becomes the one nothing has changed from (at start and after New).

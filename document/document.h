@@ -66,6 +66,10 @@ public:
     ImportOutcome ImportPlayerData(const char* path);
     bool SaveState(const char* path);
     bool LoadState(const char* path);
+    // The state of play written to path as Save writes it, but silently and leaving StateSaved as it was:
+    // a copy kept for the shell, not a file the user saved. False when it could not be written, with what
+    // went wrong in reason when given.
+    bool WriteStateCopy(const char* path, std::string* reason = nullptr) const;
     void AdjustCareerFigures();
     double GroupMean(int kind) const;
     static void TrimName(char* name);

@@ -17,6 +17,8 @@ ScriptedSession::ScriptedSession(std::optional<uint32_t> seed, bool qtDialogs) {
     ports.Prompts = &prompts_;
     ports.Files = &files_;
     ports.Clip = &clip_;
+    ports.Unsaved = &unsaved_;
+    ports.Trouble = &trouble_;
     if (!qtDialogs) ports.Dialogs = &dialogs_;
     frame_ = std::make_unique<CMainFrame>(*doc_, ports);
 }

@@ -8,13 +8,34 @@
 #include <string>
 #include <vector>
 
+#include "app/unsaved_work.h"
 #include "cli/dialog_script.h"
+#include "platform/file_trouble.h"
 #include "platform/scripted.h"
 
 namespace creaseby {
 
 class CCreaseby4Doc;
 class CMainFrame;
+
+// Records that cannot be kept in their place, answered as creaseby-cli answers: Discard, keep the other
+// session's book; every report noted.
+class SessionFileTrouble : public FileTrouble {
+public:
+    RecordsWriteChoice RecordsNotWritten(const std::string& path, const std::string& reason) override {
+        Reports.push_back("not written: " + path + ": " + reason);
+        return RecordsWriteChoice::Discard;
+    }
+    std::optional<std::string> ChooseRecordsPath(const std::string&) override { return std::nullopt; }
+    void RecordsKeptElsewhere(const std::string& dataPath, const std::string& recordsPath) override {
+        Reports.push_back("kept elsewhere: " + dataPath + " in " + recordsPath);
+    }
+    void RecordsLockedByOther(const std::string& recordsPath) override {
+        Reports.push_back("locked: " + recordsPath);
+    }
+    bool ReplaceOtherSessionsRecords(const std::string&) override { return false; }
+    std::vector<std::string> Reports;
+};
 
 class ScriptedSession {
 public:
@@ -27,6 +48,9 @@ public:
     ScriptedPrompter& Prompts() { return prompts_; }
     ScriptedFileChooser& Files() { return files_; }
     ScriptedClipboard& Clip() { return clip_; }
+    // The question about unsaved play: Discard unless told otherwise.
+    ScriptedUnsavedWorkAsker& Unsaved() { return unsaved_; }
+    SessionFileTrouble& Trouble() { return trouble_; }
 
     // Triggers the command's action as a menu click would.
     void Trigger(int commandId);
@@ -45,6 +69,8 @@ private:
     ScriptedFileChooser files_;
     ScriptedClipboard clip_;
     ScriptedDialogRunner dialogs_;
+    ScriptedUnsavedWorkAsker unsaved_;
+    SessionFileTrouble trouble_;
     std::unique_ptr<CCreaseby4Doc> doc_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -232,9 +232,10 @@ TEST(MainFrameExit, NoAtTheExitPromptKeepsTheProgramAndYesCloses) {
     QTemporaryDir scratch;
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 3);
     doc->OnNewDocument();
+    // Loaded before the window takes its baseline: nothing unsaved, so the exit prompt comes alone.
+    doc->ImportPlayerData(ScratchCopy(scratch, "test.txt").c_str());
     CMainFrame frame(*doc);
     frame.show();
-    doc->ImportPlayerData(ScratchCopy(scratch, "test.txt").c_str());
     frame.View().m_nPage = ImportSummary;
 
     testing::SeenBox seen;

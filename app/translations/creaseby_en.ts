@@ -65,6 +65,71 @@
     </message>
 </context>
 <context>
+    <name>QtFileTrouble</name>
+    <message>
+        <source>The records file %1 could not be written: %2.</source>
+        <translation>The records file %1 could not be written: %2.</translation>
+    </message>
+    <message>
+        <source>The records of this session are lost unless they are written.</source>
+        <translation>The records of this session are lost unless they are written.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Retry</translation>
+    </message>
+    <message>
+        <source>&amp;Save Records As...</source>
+        <translation>&amp;Save Records As...</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>Save Records As</source>
+        <translation>Save Records As</translation>
+    </message>
+    <message>
+        <source>Records Files (*.rec)</source>
+        <translation>Records Files (*.rec)</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be written, so its records are kept in %2.</source>
+        <translation>The folder of %1 cannot be written, so its records are kept in %2.</translation>
+    </message>
+    <message>
+        <source>Another Creaseby session is using the records file %1. Its records will not be replaced without asking when this session ends.</source>
+        <translation>Another Creaseby session is using the records file %1. Its records will not be replaced without asking when this session ends.</translation>
+    </message>
+    <message>
+        <source>Another Creaseby session is using the records file %1. Replace its records with this session&apos;s?</source>
+        <translation>Another Creaseby session is using the records file %1. Replace its records with this session&apos;s?</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryQuestion</name>
+    <message>
+        <source>Creaseby did not close normally. Recover the state of play it was in?</source>
+        <translation>Creaseby did not close normally. Recover the state of play it was in?</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Recover</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Discard</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkText</name>
+    <message>
+        <source>The state of play has changed since it was last saved. Save it first?</source>
+        <translation>The state of play has changed since it was last saved. Save it first?</translation>
+    </message>
+</context>
+<context>
     <name>creaseby::CAboutDlg</name>
     <message>
         <source>About Creaseby 4</source>
@@ -134,6 +199,10 @@ Help Topics describes the format.</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 could not be written: %2. Should Creaseby end without Exit, the play since the state of play was last saved cannot be recovered.</source>
+        <translation>The recovery file %1 could not be written: %2. Should Creaseby end without Exit, the play since the state of play was last saved cannot be recovered.</translation>
     </message>
 </context>
 <context>

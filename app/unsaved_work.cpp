@@ -1,0 +1,40 @@
+#include "app/unsaved_work.h"
+
+#include <QMessageBox>
+
+#include "platform/prompter.h"
+
+namespace creaseby {
+
+QString UnsavedWorkText::Text() {
+    return tr("The state of play has changed since it was last saved. Save it first?");
+}
+
+QString UnsavedWorkText::Caption() {
+    return QString::fromLatin1(kAppTitle);
+}
+
+UnsavedChoice QtUnsavedWorkAsker::Ask() {
+    QMessageBox box(QMessageBox::Question, UnsavedWorkText::Caption(), UnsavedWorkText::Text(),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return UnsavedChoice::Save;
+        case QMessageBox::Discard:
+            return UnsavedChoice::Discard;
+        default:
+            return UnsavedChoice::Cancel;
+    }
+}
+
+UnsavedChoice ScriptedUnsavedWorkAsker::Ask() {
+    ++asked_;
+    if (answers_.empty()) return UnsavedChoice::Discard;
+    UnsavedChoice next = answers_.front();
+    answers_.pop_front();
+    return next;
+}
+
+}  // namespace creaseby
