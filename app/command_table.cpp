@@ -33,6 +33,7 @@ constexpr CommandRow kCommands[] = {
     {32841, Menu::File, "Export &Match...", "", "Write the whole last match as one HTML file\nExport Match", "", ViewCommand<&V::OnFileExportMatch>},
     {0, Menu::File},
     {32782, Menu::File, "View Player Data"},
+    {kEditPlayerDataId, Menu::File, "E&dit Player Data...", "", "Make or mend the teams and players of a player data file\nEdit Player Data", "", [](F& f) { f.EditPlayerData(); }},
     {0, Menu::File},
     {57607, Menu::File, "&Print...\tCtrl+P", "Ctrl+P", "Print the active document\nPrint", "print", [](F& f) { f.Print(); }},
     {57609, Menu::File, "Print Pre&view", "", "Display full pages\nPrint Preview", "", [](F& f) { f.PrintPreview(); }},

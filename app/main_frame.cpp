@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include "app/command_table.h"
+#include "app/editor/player_data_editor.h"
 #include "app/page_view.h"
 #include "app/watch_panel.h"
 #include "document/document.h"
@@ -165,6 +166,11 @@ void CMainFrame::CreateStatusBar() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Unsaved edits of player data are asked about first; cancelling that question keeps the program.
+    if (editor_ && !editor_->close()) {
+        event->ignore();
+        return;
+    }
     if (prompts_->Ask("Exit Creaseby?", "Quitting application", Buttons::YesNo, Icon::None) == Answer::Yes) {
         event->accept();
     } else {

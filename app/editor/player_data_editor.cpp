@@ -57,7 +57,6 @@ QToolButton* ButtonFor(QAction* action, QWidget* parent) {
 
 PlayerDataEditor::PlayerDataEditor(QWidget* parent) : QMainWindow(parent) {
     setObjectName("playerDataEditor");
-    setAttribute(Qt::WA_DeleteOnClose, false);
     undo_ = new QUndoStack(this);
     draft_ = NewDraft();
     check_ = CheckDraft(draft_);
