@@ -38,6 +38,12 @@ Answer CCreaseby4Doc::Ask(const std::string& text, const std::string& caption, B
     return prompter_ != nullptr ? prompter_->Ask(text, caption, buttons, icon) : FirstButton(buttons);
 }
 
+Answer CCreaseby4Doc::AskWithDetails(const std::string& text, const std::string& caption, Buttons buttons,
+                                     Icon icon, const std::string& details) {
+    return prompter_ != nullptr ? prompter_->AskWithDetails(text, caption, buttons, icon, details)
+                                : FirstButton(buttons);
+}
+
 CCreaseby4Doc::CCreaseby4Doc(Prompter* prompter, std::optional<uint32_t> fixedSeed)
     : PlayerData{}, Rng(fixedSeed), prompter_(prompter) {
     std::memset(DataFilePath, 0, sizeof DataFilePath);

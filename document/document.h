@@ -20,6 +20,15 @@ namespace creaseby {
 
 enum class MatchOutcome { Win, Tie, Draw };
 
+// How an import ended, for the view: ImportFailed alone cannot tell a refused first import, after which no
+// data is loaded, from a refused file that left the season in play as it was.
+enum class ImportOutcome {
+    Declined,           // No or Cancel at "Replace current data and results?": nothing changed
+    Imported,           // the new data is loaded
+    Refused,            // refused with no data loaded before: ImportFailed is 1, DataLoaded 0
+    RefusedSeasonKept,  // refused while data was loaded: the data, results and chances are as they were
+};
+
 // What the team-selection dialog hands back for the competition bookkeeping.
 struct CompetitionChoices {
     int32_t SeriesFlag = 0;
@@ -48,7 +57,7 @@ public:
 
     bool OnNewDocument();
     void ClearAll();
-    void ImportPlayerData(const char* path);
+    ImportOutcome ImportPlayerData(const char* path);
     bool SaveState(const char* path);
     bool LoadState(const char* path);
     void AdjustCareerFigures();
@@ -150,6 +159,8 @@ public:
 private:
     // A message box through the prompter; without one, the box's first button is taken as the answer.
     Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon);
+    Answer AskWithDetails(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
+                          const std::string& details);
 
     Prompter* prompter_;
     FileTrouble* fileTrouble_ = nullptr;

@@ -1,44 +1,37 @@
 // Import of a player data text file: the teams, their players and the players' career figures.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "document/document.h"
-#include "document/import_reader.h"
-#include "document/number_text.h"
+#include "document/player_data_text.h"
 #include "platform/prompter.h"
 
 namespace creaseby {
 namespace {
-
-constexpr int kPreambleLimit = 2001;  // the "$" must be among the first 2001 characters
-constexpr int kCountWidth = 9;
-constexpr int kFigureWidth = 9;
-constexpr int kTeamNameWidth = 22;
 
 constexpr char kNotRecognised[] = "Selected file is not recognised by Creaseby";
 constexpr char kNotRecognisedCaption[] = "Error";
 constexpr char kMayContainErrors[] = "This file may contain errors, please check data.";
 constexpr char kMayContainErrorsCaption[] = "Cannot open file";
 
-int32_t ReadCount(ImportReader& reader) {
-    char text[kCountWidth + 1];
-    reader.ReadValue(text, kCountWidth);
-    return CountFromText(text);
+// A row of a name table takes the characters the value took, as the import always kept them: a NUL cut
+// a name short, and what followed it stays in the row behind the terminator.
+void TakeName(char* row, const ValueText& value) {
+    const std::string& bytes = value.NulCut ? value.Taken : value.Text;
+    std::memcpy(row, bytes.data(), bytes.size());
 }
 
-// Reads one figure into value; false when it reads as 0 without being written as the single character 0.
-bool ReadFigure(ImportReader& reader, double& value) {
-    char text[kFigureWidth + 1];
-    reader.ReadValue(text, kFigureWidth);
-    value = FigureFromText(text);
-    return value != 0.0 || std::strcmp(text, "0") == 0;
+bool CountFits(int32_t count, int32_t most) {
+    return count >= 0 && count <= most;
 }
 
 }  // namespace
 
-void CCreaseby4Doc::ImportPlayerData(const char* path) {
+ImportOutcome CCreaseby4Doc::ImportPlayerData(const char* path) {
     if (path == nullptr) path = "";
-    auto tell = [this](const char* text, const char* caption) {
-        Ask(text, caption, Buttons::Ok, Icon::None);
+    auto tell = [this](const char* text, const char* caption, const std::string& details) {
+        AskWithDetails(text, caption, Buttons::Ok, Icon::None, details);
     };
 
     ImportFailed = 0;
@@ -48,15 +41,40 @@ void CCreaseby4Doc::ImportPlayerData(const char* path) {
     // file.
     if (std::strlen(path) >= sizeof DataFilePath) {
         ImportFailed = 1;
-        tell(kNotRecognised, kNotRecognisedCaption);
-        return;
+        tell(kNotRecognised, kNotRecognisedCaption,
+             "The file's full name is " + std::to_string(std::strlen(path)) + " characters long; at most " +
+                 std::to_string(sizeof DataFilePath - 1) + " are taken.");
+        return DataLoaded == 1 ? ImportOutcome::RefusedSeasonKept : ImportOutcome::Refused;
     }
 
-    if (DataLoaded == 1) {
+    const bool seasonLoaded = DataLoaded == 1;
+    if (seasonLoaded) {
         if (Ask("Replace current data and results?", kAppTitle, Buttons::YesNoCancel, Icon::Question) !=
             Answer::Yes)
-            return;
+            return ImportOutcome::Declined;
         WriteRecordsFile(DataFilePath);
+    }
+
+    // The whole file is read and judged before anything is replaced.
+    std::vector<uint8_t> bytes;
+    std::string unreadable;
+    if (!ReadPlayerDataFile(path, bytes, unreadable)) bytes.clear();
+    const PlayerDataText text = ReadPlayerDataText(bytes);
+    const bool recognised = text.Verdict != ImportVerdict::NotRecognised;
+    auto refuse = [&] {
+        std::string details =
+            unreadable.empty() ? ProblemDetails(text) : "The file could not be read: " + unreadable + ".\n";
+        if (recognised) {
+            tell(kMayContainErrors, kMayContainErrorsCaption, details);
+        } else {
+            tell(kNotRecognised, kNotRecognisedCaption, details);
+        }
+    };
+    // A season in play is kept whole: its data, results, view and chances are as they were before the
+    // question, and its records file was written.
+    if (seasonLoaded && text.Verdict != ImportVerdict::Accepted) {
+        refuse();
+        return ImportOutcome::RefusedSeasonKept;
     }
 
     DataLoaded = 1;
@@ -71,47 +89,35 @@ void CCreaseby4Doc::ImportPlayerData(const char* path) {
     std::memset(PlayerName, 0, sizeof PlayerName);
     std::memset(CareerFigures, 0, sizeof CareerFigures);
 
-    ImportReader reader(path);
-    bool recognised = reader.SkipPreamble(kPreambleLimit);
-    MatchType = ReadCount(reader);
-    if (MatchType != OneDay && MatchType != FirstClass && MatchType != TestMatch) recognised = false;
-    TeamCount = ReadCount(reader);
+    // The values the import takes, in file order; a refused file leaves in the tables what was read before
+    // the value at fault (that value included).
+    MatchType = CountOf(text.Form);
+    TeamCount = CountOf(text.TeamCount);
     // The tables hold 25 teams: a count outside 0..25 refuses the file as not recognised, and the count
     // kept is 0 so that nothing walks past the tables. A player count is held to the same bounds below.
-    if (TeamCount < 0 || TeamCount > kMaxTeams) {
-        TeamCount = 0;
-        recognised = false;
-    }
-
-    auto refuse = [&] {
-        ImportFailed = 1;
-        DataLoaded = 0;
-        tell(kNotRecognised, kNotRecognisedCaption);
-        reader.Close();
-    };
-    if (!recognised) return refuse();
-    auto mayContainErrors = [&] {
-        ImportFailed = 1;
-        DataLoaded = 0;
-        reader.Close();
-        tell(kMayContainErrors, kMayContainErrorsCaption);
-    };
-
-    for (int t = 0; t < TeamCount; ++t) {
-        reader.ReadValue(TeamName[t], kTeamNameWidth);
-        PlayerCount[t] = ReadCount(reader);
-        if (PlayerCount[t] < 0 || PlayerCount[t] > kMaxPlayers) {
-            PlayerCount[t] = 0;
-            return refuse();
-        }
-        for (int p = 0; p < PlayerCount[t]; ++p) {
-            reader.ReadValue(PlayerName[t][p], kPlayerNameWidth);
-            for (int f = 0; f < kFigureCount; ++f) {
-                if (!ReadFigure(reader, CareerFigures[t][p][f])) return mayContainErrors();
-            }
+    if (!CountFits(TeamCount, kMaxTeams)) TeamCount = 0;
+    int left = text.ValuesTaken - 2;
+    for (int t = 0; t < static_cast<int>(text.Teams.size()) && left > 0; ++t) {
+        const TeamText& team = text.Teams[t];
+        TakeName(TeamName[t], team.Name);
+        if (--left == 0) break;
+        PlayerCount[t] = CountOf(team.Count);
+        if (!CountFits(PlayerCount[t], kMaxPlayers)) PlayerCount[t] = 0;
+        --left;
+        for (int p = 0; p < static_cast<int>(team.Players.size()) && left > 0; ++p) {
+            TakeName(PlayerName[t][p], team.Players[p].Name);
+            --left;
+            for (int f = 0; f < kFigureCount && left > 0; ++f, --left)
+                CareerFigures[t][p][f] = FigureOf(team.Players[p].Figures[f]);
         }
     }
-    reader.Close();
+
+    if (text.Verdict != ImportVerdict::Accepted) {
+        ImportFailed = 1;
+        DataLoaded = 0;
+        refuse();
+        return ImportOutcome::Refused;
+    }
 
     for (int t = 0; t < TeamCount; ++t) {
         TrimName(TeamName[t]);
@@ -127,6 +133,7 @@ void CCreaseby4Doc::ImportPlayerData(const char* path) {
     ReadRecordsFile(DataFilePath);
     ResetResults();
     BowlersToPick = MatchType == OneDay ? 5 : 4;
+    return ImportOutcome::Imported;
 }
 
 }  // namespace creaseby

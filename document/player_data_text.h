@@ -22,6 +22,15 @@ struct ValueText {
     TextPlace Place;
     // The value ran past its width: the import reads the rest as the start of the next value.
     bool Overlong = false;
+    // Where the first character that is not a line break or a blank stands (for a value of blanks only, where
+    // the value ends): where a message about the value points, since a value often begins with the line
+    // break before it.
+    TextPlace Shown;
+    bool AtEnd = false;   // the file ended before a comma closed the value (every later value reads as empty)
+    bool NulCut = false;  // a NUL byte cut the text short: what followed it up to the comma is not in Text
+    // Every character the value took, the NUL and what follows it included, when a NUL cut it short: the
+    // import's table row holds these bytes, and the state-of-play file carries the rows whole.
+    std::string Taken;
 };
 
 struct PlayerText {
@@ -70,16 +79,37 @@ enum class ImportVerdict {
 };
 
 struct PlayerDataText {
-    std::string Preamble;  // every character up to and including the "$"
+    std::string Preamble;     // every character up to and including the "$" (a CR LF pair as one line feed)
+    size_t ValuesOffset = 0;  // byte offset in the file of the character after the "$"
     ValueText Form;
     ValueText TeamCount;
-    std::vector<TeamText> Teams;  // as many as were read (the import stops at its first refusal)
+    // Every team read. The reading goes on past a faulty figure (the values after it stand where they stand
+    // whatever that figure says), so that every problem of the file is listed, but stops for good at a
+    // preamble without "$", a count outside 0..25, or the end of the file inside a player.
+    std::vector<TeamText> Teams;
+    // How many values, in file order from the form of cricket on, the import takes into its tables before it
+    // stops: all of them when the file is accepted; the two counts when it is not recognised at the start;
+    // up to the refused count or figure (included) otherwise.
+    int ValuesTaken = 0;
     ImportVerdict Verdict = ImportVerdict::Accepted;
-    std::vector<DataProblem> Problems;  // in the order of the file; refusals first where they stop the reading
+    std::vector<DataProblem> Problems;  // in the order of the file: by line, then column
 };
 
 // Reads the whole file's bytes as the import does. The import commits from this reading and nothing else.
 PlayerDataText ReadPlayerDataText(const std::vector<uint8_t>& bytes);
+
+// The bytes of a player data file as the import takes them; false, with the reason, when it cannot be read.
+// A file much longer than any player data file is read only as far as the import could ever look.
+bool ReadPlayerDataFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& reason);
+
+// What each figure (0..9) holds, in the file's units: "matches", ..., "selection weight".
+const char* FigureLabel(int figure);
+
+// A problem as one line of text, "LINE:COLUMN: error: message" or "LINE:COLUMN: warning: message".
+std::string DescribeProblem(const DataProblem& problem);
+// The refusals of a reading, one line each ("Line 3, column 12: message"), then its warnings: what a
+// refusal's "Show Details" text says.
+std::string ProblemDetails(const PlayerDataText& text);
 
 // The numbers the import makes of the values (the standard library's atoi and atof rules).
 int32_t CountOf(const ValueText& value);

@@ -373,8 +373,10 @@ TEST_F(ImportTest, WithoutAPrompterTheQuestionTakesItsFirstButton) {
     Import(CopyFixture("sample.txt"));
     EXPECT_EQ(doc_->DataLoaded, 1);
     EXPECT_STREQ(doc_->TeamName[0], "North");
-    ImportText("$9,");
-    EXPECT_EQ(doc_->ImportFailed, 1);
+    // Yes again: the second file replaces the first.
+    ImportText("$2,1,South,0,");
+    EXPECT_EQ(doc_->DataLoaded, 1);
+    EXPECT_STREQ(doc_->TeamName[0], "South");
 }
 
 TEST_F(ImportTest, PathTooLongForTheDataFilePathIsRefusedBeforeAnythingChanges) {

@@ -20,8 +20,14 @@ void CCreaseby4View::OnImportTeamData() {
     std::optional<std::string> path;
     if (Ports().Files) path = Ports().Files->Open("Import Player Data", kPlayerDataFilter, "txt");
     if (path) {
+        const int32_t watchBalls = m_nWatchBalls;
         m_nWatchBalls = -1;
-        doc.ImportPlayerData(path->c_str());
+        if (doc.ImportPlayerData(path->c_str()) == ImportOutcome::RefusedSeasonKept) {
+            // The season in play was kept: so are the page, the match being watched and the series.
+            m_nWatchBalls = watchBalls;
+            Repaint();
+            return;
+        }
         m_nPage = doc.ImportFailed == 1 ? Welcome : ImportSummary;
         // A match or series in progress is abandoned with the data it was played on.
         m_bNavigationFree = 1;
