@@ -75,7 +75,7 @@ public:
     // imports through the window, asking as Import does.
     void EditPlayerData();
     PlayerDataEditor& EditPlayerDataFile(const QString& path);
-    PlayerDataEditor* Editor() const { return editor_; }
+    PlayerDataEditor* Editor() const;
     // Imports a player data file by its path, whatever its name ends with.
     void ImportPath(const QString& path);
 

@@ -22,8 +22,10 @@ PlayerDataEditor& CMainFrame::EditPlayerDataFile(const QString& path) {
     editor_->raise();
     editor_->activateWindow();
     if (!path.isEmpty() && QFileInfo(path).absoluteFilePath() != editor_->FilePath()) {
-        if (QFileInfo(path).isFile()) editor_->OpenFile(path);
-        else editor_->NewFile(path);
+        if (QFileInfo(path).isFile())
+            editor_->OpenFile(path);
+        else
+            editor_->NewFile(path);
     }
     return *editor_;
 }
@@ -36,6 +38,10 @@ void CMainFrame::EditPlayerData() {
     }
     QString last = QString::fromLocal8Bit(doc_.DataFilePath);
     EditPlayerDataFile(QFileInfo(last).isFile() ? last : QString());
+}
+
+PlayerDataEditor* CMainFrame::Editor() const {
+    return editor_;
 }
 
 void CMainFrame::ImportPath(const QString& path) {

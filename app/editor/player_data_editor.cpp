@@ -5,10 +5,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -460,17 +460,10 @@ void PlayerDataEditor::RefreshProblems() {
     int refusals = 0, warnings = 0;
     for (const DataProblem& p : check_.Problems) {
         (p.Kind == ProblemKind::Refusal ? refusals : warnings)++;
-        QString where;
-        if (p.Team >= 0 && p.Team < static_cast<int>(draft_.Teams.size())) {
-            where = ShownName(draft_.Teams[p.Team].Name);
-            if (where.isEmpty()) where = tr("team %1").arg(p.Team + 1);
-            if (p.Player >= 0) where += tr(", player %1").arg(p.Player + 1);
-        }
-        QString kind = p.Kind == ProblemKind::Refusal ? tr("Refused") : tr("Warning");
+        QString message = QString::fromStdString(p.Message);
+        if (!message.isEmpty()) message[0] = message[0].toUpper();
         auto* item = new QListWidgetItem(
-            where.isEmpty() ? tr("%1: %2").arg(kind, QString::fromStdString(p.Message))
-                            : tr("%1: %2: %3").arg(kind, where, QString::fromStdString(p.Message)),
-            problems_);
+            (p.Kind == ProblemKind::Refusal ? tr("Refused: %1") : tr("Warning: %1")).arg(message), problems_);
         item->setIcon(style()->standardIcon(p.Kind == ProblemKind::Refusal ? QStyle::SP_MessageBoxCritical
                                                                            : QStyle::SP_MessageBoxWarning));
         item->setData(kTeamRole, p.Team);

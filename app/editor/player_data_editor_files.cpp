@@ -93,14 +93,14 @@ bool PlayerDataEditor::NewFile(const QString& path) {
 bool PlayerDataEditor::OpenFile(const QString& path) {
     if (!MayDiscard(tr("Save the changes to %1 before opening another file?"))) return false;
     QString full = QFileInfo(path).absoluteFilePath();
-    FileContents file = ReadWholeFile(full.toStdString(), kMaxFileBytes);
-    if (file.Status != FileReadStatus::Read) {
-        Tell(file.Status == FileReadStatus::TooLong
-                 ? tr("%1 is far too large to be a player data file. Nothing has been opened.").arg(full)
-                 : tr("The file %1 could not be read. Nothing has been opened.").arg(full));
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!ReadPlayerDataFile(full.toStdString(), bytes, reason)) {
+        Tell(tr("The file %1 could not be read: %2. Nothing has been opened.")
+                 .arg(full, QString::fromStdString(reason)));
         return false;
     }
-    PlayerDataText reading = ReadPlayerDataText(file.Bytes);
+    PlayerDataText reading = ReadPlayerDataText(bytes);
     readWhole_ = ReadToTheEnd(reading);
     TakeDraft(DraftOf(reading), full);
     if (!readWhole_) {
