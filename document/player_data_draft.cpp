@@ -135,6 +135,17 @@ PlayerDataDraft NewDraft() {
     return draft;
 }
 
+namespace {
+
+// The line break that ends each line of the file is read as the start of the name on the next line; the
+// writer puts it back.
+std::string NameOf(const ValueText& value) {
+    const std::string& text = value.Text;
+    return !text.empty() && text.front() == '\n' ? text.substr(1) : text;
+}
+
+}  // namespace
+
 PlayerDataDraft DraftOf(const PlayerDataText& reading) {
     PlayerDataDraft draft;
     draft.Preamble = reading.Preamble;
@@ -143,12 +154,12 @@ PlayerDataDraft DraftOf(const PlayerDataText& reading) {
     for (const TeamText& t : reading.Teams) {
         if (draft.Teams.size() == static_cast<size_t>(kMaxTeams)) break;
         TeamDraft team;
-        team.Name = t.Name.Text;
+        team.Name = NameOf(t.Name);
         team.Origin = static_cast<int>(draft.Teams.size());
         for (const PlayerText& p : t.Players) {
             if (team.Players.size() == static_cast<size_t>(kMaxPlayers)) break;
             PlayerDraft player;
-            player.Name = p.Name.Text;
+            player.Name = NameOf(p.Name);
             for (int f = 0; f < kFigureCount; ++f) player.Figures[f] = p.Figures[f].Text;
             team.Players.push_back(std::move(player));
         }
