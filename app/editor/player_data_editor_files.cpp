@@ -48,6 +48,21 @@ QString FirstRefusal(const PlayerDataText& reading) {
     return {};
 }
 
+// Whether any value ran past its width, so that the import reads the values after it one place on.
+bool HasOverlong(const PlayerDataText& reading) {
+    if (reading.Form.Overlong || reading.TeamCount.Overlong) return true;
+    for (const TeamText& team : reading.Teams) {
+        if (team.Name.Overlong || team.Count.Overlong) return true;
+        for (const PlayerText& player : team.Players) {
+            if (player.Name.Overlong) return true;
+            for (const ValueText& figure : player.Figures) {
+                if (figure.Overlong) return true;
+            }
+        }
+    }
+    return false;
+}
+
 QString Listed(const std::vector<std::string>& lines) {
     QStringList list;
     for (const std::string& line : lines) list << QString::fromStdString(line);
@@ -103,6 +118,13 @@ bool PlayerDataEditor::OpenFile(const QString& path) {
     PlayerDataText reading = ReadPlayerDataText(bytes);
     readWhole_ = ReadToTheEnd(reading);
     TakeDraft(DraftOf(reading), full);
+    if (readWhole_ && HasOverlong(reading)) {
+        Tell(tr("%1 has values longer than their widths, which the import reads as the start of the value "
+                "after them. The editor shows the values as the import reads them; the file's own problems "
+                "are in the details.")
+                 .arg(QFileInfo(full).fileName()),
+             QString::fromStdString(ProblemDetails(reading)));
+    }
     if (!readWhole_) {
         Tell(tr("%1 could not be read to its end: %2\nThe editor shows what was read up to there. Saving "
                 "the file would keep only that.")
@@ -127,6 +149,15 @@ bool PlayerDataEditor::MaySave(const QString& path) {
             this, tr("Player Data Editor"),
             tr("The import would refuse this file: %1\nSave it all the same?").arg(FirstRefusal(check_)),
             QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save) {
+        return false;
+    }
+    if (check_.Verdict == ImportVerdict::Accepted && HasOverlong(check_) &&
+        QMessageBox::question(this, tr("Player Data Editor"),
+                              tr("Some values are longer than the file holds (22 characters for a team name, "
+                                 "18 for a player, 9 for a figure): the import reads the rest of each as the "
+                                 "next value, and every value after it one place on. Save it all the same?"),
+                              QMessageBox::Save | QMessageBox::Cancel,
+                              QMessageBox::Cancel) != QMessageBox::Save) {
         return false;
     }
     // The records book of a data file names teams by their places in it: another number or order of
