@@ -65,7 +65,7 @@ PlayerDataEditor::PlayerDataEditor(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     CreateWidgets();
     ConnectWidgets();
-    resize(1180, 720);
+    resize(1440, 760);
     Refresh();
 }
 
@@ -269,10 +269,12 @@ void PlayerDataEditor::CreateWidgets() {
     outer->addWidget(lower, 1);
     setCentralWidget(central);
 
-    table_->setColumnWidth(PlayersTableModel::kNameColumn, table_->fontMetrics().horizontalAdvance("M") * 12);
-    for (int c = PlayersTableModel::kKeeperColumn; c < PlayersTableModel::kColumnCount; ++c) {
-        table_->setColumnWidth(c, table_->fontMetrics().horizontalAdvance("Strike rate__") + 8);
-    }
+    // The figures take the width of their headings; the name is as wide as 18 characters.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(PlayersTableModel::kNameColumn, QHeaderView::Interactive);
+    table_->setColumnWidth(PlayersTableModel::kNameColumn,
+                           table_->fontMetrics().horizontalAdvance("WWWWWWWWWWWWWWWW") + 8);
+    split->setSizes({220, 1180});
 }
 
 void PlayerDataEditor::ConnectWidgets() {
@@ -351,6 +353,12 @@ void PlayerDataEditor::ShowFocusOf(const DraftEdit& e) {
     int teamCount = static_cast<int>(draft_.Teams.size());
     auto clampTeam = [teamCount](int t) { return std::min(t, teamCount - 1); };
     if (auto* c = std::get_if<edit::SetCell>(&e.Step)) {
+        // An edit of the player under the cursor leaves the cursor where it is (the keeper box writes the
+        // bowling order); an undone or redone one is shown in its cell.
+        if (c->Team == players_->Team() && table_->currentIndex().row() == c->Player) {
+            Refresh();
+            return;
+        }
         GoToCell(c->Team, c->Player, PlayersTableModel::TableColumn(c->Column));
     } else if (auto* i = std::get_if<edit::InsertPlayers>(&e.Step)) {
         GoToCell(i->Team, i->Player, PlayersTableModel::kNameColumn);
@@ -377,10 +385,9 @@ void PlayerDataEditor::ShowFocusOf(const DraftEdit& e) {
 
 void PlayerDataEditor::GoToCell(int team, int player, int tableColumn) {
     if (team < 0 || team >= static_cast<int>(draft_.Teams.size())) team = draft_.Teams.empty() ? -1 : 0;
-    if (team != players_->Team())
-        players_->ShowTeam(team);
-    else
-        players_->Reload();
+    // The same team's table is only brought up to date, never reset: an edit may be committing from an
+    // editor of the table as it arrives.
+    if (team != players_->Team()) players_->ShowTeam(team);
     Refresh();
     if (player >= 0 && player < players_->rowCount()) {
         QModelIndex at = players_->index(player, tableColumn);
@@ -410,12 +417,11 @@ void PlayerDataEditor::Refresh() {
     }
     RefreshTeams();
     int team = players_->Team();
-    if (players_->rowCount() != (team < 0 ? 0 : static_cast<int>(draft_.Teams[team].Players.size()))) {
+    if (players_->RowsChanged()) {
         players_->Reload();
     } else if (players_->rowCount() > 0) {
-        emit players_->dataChanged(
-            players_->index(0, 0),
-            players_->index(players_->rowCount() - 1, PlayersTableModel::kColumnCount - 1));
+        emit players_->dataChanged(players_->index(0, 0),
+                                   players_->index(players_->rowCount() - 1, PlayersTableModel::kColumnCount - 1));
     }
     playersLabel_->setText(team < 0 ? tr("Pla&yers (add a team first)")
                                     : tr("Pla&yers of %1 (%n of 25):", nullptr, players_->rowCount())

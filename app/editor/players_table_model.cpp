@@ -45,6 +45,7 @@ PlayersTableModel::PlayersTableModel(const PlayerDataDraft& draft, const PlayerD
 void PlayersTableModel::ShowTeam(int team) {
     beginResetModel();
     team_ = team >= 0 && team < static_cast<int>(draft_.Teams.size()) ? team : -1;
+    rows_ = team_ < 0 ? 0 : static_cast<int>(draft_.Teams[team_].Players.size());
     endResetModel();
 }
 
@@ -79,8 +80,12 @@ std::string PlayersTableModel::BowlingOrderAfterKeeping(int player) const {
     return std::to_string(static_cast<long long>(last) + 1);
 }
 
+bool PlayersTableModel::RowsChanged() const {
+    return rows_ != (team_ < 0 ? 0 : static_cast<int>(draft_.Teams[team_].Players.size()));
+}
+
 int PlayersTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || team_ < 0 ? 0 : static_cast<int>(draft_.Teams[team_].Players.size());
+    return parent.isValid() ? 0 : rows_;
 }
 
 int PlayersTableModel::columnCount(const QModelIndex& parent) const {
@@ -124,7 +129,7 @@ QStringList PlayersTableModel::CellProblems(int player, int tableColumn) const {
 }
 
 QVariant PlayersTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || team_ < 0) return {};
+    if (!index.isValid() || team_ < 0 || RowsChanged()) return {};
     const int player = index.row(), column = index.column();
     switch (role) {
         case Qt::DisplayRole:
@@ -182,15 +187,15 @@ QVariant PlayersTableModel::headerData(int section, Qt::Orientation orientation,
         case BattingPosition:
             return tr("Batting\nposition");
         case BattingAverage:
-            return tr("Batting av.\n(runs per out)");
+            return tr("Batting av.\n(runs/out)");
         case Reserved:
-            return tr("Reserved\n(not used)");
+            return tr("Reserved\n(unused)");
         case Overs:
             return tr("Career\novers");
         case StrikeRate:
-            return tr("Strike rate\n(balls per wkt)");
+            return tr("Strike rate\n(balls/wkt)");
         case Economy:
-            return tr("Economy\n(runs per over)");
+            return tr("Economy\n(runs/over)");
         case BowlingOrder:
             return tr("Bowling\norder");
         case BowlingType:
@@ -263,7 +268,7 @@ Qt::ItemFlags PlayersTableModel::flags(const QModelIndex& index) const {
 }
 
 bool PlayersTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || team_ < 0) return false;
+    if (!index.isValid() || team_ < 0 || RowsChanged()) return false;
     const int player = index.row();
     if (index.column() == kKeeperColumn && role == Qt::CheckStateRole) {
         bool keep = value.toInt() == Qt::Checked;

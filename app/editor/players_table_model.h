@@ -26,6 +26,8 @@ public:
     void ShowTeam(int team);
     int Team() const { return team_; }
     void Reload();
+    // Whether the draft now holds another number of players than the table shows: a Reload is due.
+    bool RowsChanged() const;
 
     // The draft column (0 the name, 1..10 a figure) of a table column; -1 for the keeper box.
     static int DraftColumn(int tableColumn);
@@ -61,6 +63,7 @@ private:
     const PlayerDataDraft& draft_;
     const PlayerDataText& check_;
     int team_ = -1;
+    int rows_ = 0;  // the rows the views were last told of
 };
 
 // A name as the import leaves it (no line break or space in front, no space behind), shown as the pages
