@@ -70,8 +70,10 @@ PlayerDataEditor::PlayerDataEditor(QWidget* parent) : QMainWindow(parent) {
 }
 
 PlayerDataEditor::~PlayerDataEditor() {
-    // The commands call back into the window: they go before it does.
+    // The commands call back into the window: they go before it does. The table lets go of its model, which
+    // reads the draft, before the draft goes and the closing window's table asks for its sizes again.
     undo_->clear();
+    table_->setModel(nullptr);
 }
 
 void PlayerDataEditor::SetImporter(Importer importer) {
@@ -271,7 +273,8 @@ void PlayerDataEditor::CreateWidgets() {
 
     // The figures take the width of their headings; the name is as wide as 18 characters.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(PlayersTableModel::kNameColumn, QHeaderView::Interactive);
+    table_->horizontalHeader()->setSectionResizeMode(PlayersTableModel::kNameColumn,
+                                                     QHeaderView::Interactive);
     table_->setColumnWidth(PlayersTableModel::kNameColumn,
                            table_->fontMetrics().horizontalAdvance("WWWWWWWWWWWWWWWW") + 8);
     split->setSizes({220, 1180});
@@ -330,13 +333,15 @@ int PlayerDataEditor::CurrentTeam() const {
 }
 
 bool PlayerDataEditor::Edit(const DraftEdit& edit, const QString& description) {
-    auto* command = new DraftCommand(*this, edit, description);
-    undo_->push(command);  // runs the command's first redo; one that did not fit is dropped
-    return undo_->count() > 0 && undo_->command(undo_->index() - 1) == command && command->Applied();
+    lastApplied_ = false;
+    undo_->push(
+        new DraftCommand(*this, edit, description));  // runs its first redo; one that did not fit is dropped
+    return lastApplied_;
 }
 
 std::optional<DraftEdit> PlayerDataEditor::ApplyNow(const DraftEdit& edit) {
     std::optional<DraftEdit> back = ApplyEdit(draft_, edit);
+    lastApplied_ = back.has_value();
     if (!back) {
         statusBar()->showMessage(tr("That change does not fit: a file holds 25 teams of 25 players at most."),
                                  5000);
@@ -420,8 +425,9 @@ void PlayerDataEditor::Refresh() {
     if (players_->RowsChanged()) {
         players_->Reload();
     } else if (players_->rowCount() > 0) {
-        emit players_->dataChanged(players_->index(0, 0),
-                                   players_->index(players_->rowCount() - 1, PlayersTableModel::kColumnCount - 1));
+        emit players_->dataChanged(
+            players_->index(0, 0),
+            players_->index(players_->rowCount() - 1, PlayersTableModel::kColumnCount - 1));
     }
     playersLabel_->setText(team < 0 ? tr("Pla&yers (add a team first)")
                                     : tr("Pla&yers of %1 (%n of 25):", nullptr, players_->rowCount())

@@ -119,6 +119,7 @@ private:
     QUndoStack* undo_ = nullptr;
     PlayersTableModel* players_ = nullptr;
     bool refreshing_ = false;
+    bool lastApplied_ = false;  // whether the last edit applied fitted
 
     QComboBox* form_ = nullptr;
     QPlainTextEdit* notes_ = nullptr;
