@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 . ./scripts_common.sh
 need_packages build-essential cmake libgtest-dev python3
 # The desktop program, its offscreen and Xvfb tests, and the printout read back from PDF.
-need_packages qt6-base-dev fonts-liberation2 xvfb xauth poppler-utils
+need_packages qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2 xvfb xauth poppler-utils
 # The package test builds the Debian package and checks it with the tools a packager uses.
 need_packages dpkg-dev lintian desktop-file-utils libxml2-utils appstream shared-mime-info man-db
 

@@ -10,22 +10,22 @@
 namespace creaseby {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("About Creaseby 4");
+    setWindowTitle(tr("About Creaseby 4"));
     auto* layout = new QGridLayout(this);
 
     auto* picture = new QLabel(this);
     picture->setObjectName("picture");
     picture->setFixedSize(128, 125);
     picture->setPixmap(QPixmap(":/about.png"));
+    picture->setAccessibleName(tr("Creaseby"));
     layout->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
 
-    layout->addWidget(new QLabel("Creaseby version 4.2", this), 0, 1);
-    auto* lines = new QLabel(
-        "Written by the Creaseby developers.\n"
-        "Creaseby is freeware: copy it and give it away freely.\n"
-        "For team updates, write your own player data file:\n"
-        "Help Topics describes the format.",
-        this);
+    layout->addWidget(new QLabel(tr("Creaseby version 4.2"), this), 0, 1);
+    auto* lines = new QLabel(tr("Written by the Creaseby developers.\n"
+                                "Creaseby is freeware: copy it and give it away freely.\n"
+                                "For team updates, write your own player data file:\n"
+                                "Help Topics describes the format."),
+                             this);
     lines->setObjectName("lines");
     layout->addWidget(lines, 1, 1);
 

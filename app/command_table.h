@@ -2,6 +2,7 @@
 // what it runs. The main window builds one QAction per row in one loop; menus and toolbar share them.
 #pragma once
 
+#include <QtGlobal>
 #include <span>
 
 namespace creaseby {
@@ -11,8 +12,18 @@ class CMainFrame;
 enum class Menu { None, File, Edit, Match, Innings, Averages, Records, Results, Options, View, Help };
 
 // The top-level menu titles, in menu-bar order (Menu::File first).
-inline constexpr const char* kMenuTitles[] = {"&File",   "&Edit",   "&Match",  "Innings", "Averages",
-                                              "Records", "Results", "Options", "&View",   "&Help"};
+// They and the texts of the rows are translated in the context kCommandTableContext.
+inline constexpr char kCommandTableContext[] = "creaseby::CommandTable";
+inline constexpr const char* kMenuTitles[] = {QT_TRANSLATE_NOOP("creaseby::CommandTable", "&File"),
+                                              QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Edit"),
+                                              QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Match"),
+                                              QT_TRANSLATE_NOOP("creaseby::CommandTable", "Innings"),
+                                              QT_TRANSLATE_NOOP("creaseby::CommandTable", "Averages"),
+                                              QT_TRANSLATE_NOOP("creaseby::CommandTable", "Records"),
+                                              QT_TRANSLATE_NOOP("creaseby::CommandTable", "Results"),
+                                              QT_TRANSLATE_NOOP("creaseby::CommandTable", "Options"),
+                                              QT_TRANSLATE_NOOP("creaseby::CommandTable", "&View"),
+                                              QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Help")};
 
 struct CommandRow {
     int Id = 0;  // 0: a separator in Menu

@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "app/page_fonts.h"
 #include "app/terms_dialog.h"
+#include "app/translations.h"
 #include "document/document.h"
 #include "document/random.h"
 
@@ -36,6 +37,7 @@ bool CCreaseby4App::InitInstance(const QStringList& arguments) {
     // Dialog controls take the platform's own style, which is already three-dimensional. The settings key
     // is named before the recent-file list is read, so the list is read from where it is written.
     SetApplicationIdentity();
+    InstallTranslations();
     InstallFontSubstitutes();
     QApplication::setWindowIcon(QIcon(":/icons/creaseby.png"));
 
@@ -43,7 +45,7 @@ bool CCreaseby4App::InitInstance(const QStringList& arguments) {
     doc_ = std::make_unique<CCreaseby4Doc>(nullptr, SeedFromEnvironment());
     doc_->OnNewDocument();
     frame_ = std::make_unique<CMainFrame>(*doc_);
-    frame_->resize(900, 760);
+    frame_->RestoreLayout();
     frame_->show();
     frame_->setAcceptDrops(true);
 

@@ -40,7 +40,8 @@ void RunForecastCommand(CMainFrame& frame, int64_t runs) {
     std::optional<ForecastShard> result;
     std::atomic<bool> finished{false};
 
-    QProgressDialog dialog(kForecastProgressText, "Cancel", 0, static_cast<int>(runs), &frame);
+    QProgressDialog dialog(kForecastProgressText, CMainFrame::tr("Cancel"), 0, static_cast<int>(runs),
+                           &frame);
     dialog.setWindowTitle(kForecastCaption);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(0);

@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,17 +15,23 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/command_refusals.h"
 #include "app/command_table.h"
+#include "app/competition_status.h"
 #include "app/editor/player_data_editor.h"
 #include "app/page_view.h"
 #include "app/watch_panel.h"
+#include "app/window_layout.h"
 #include "document/document.h"
 #include "view/view.h"
 
 namespace creaseby {
 namespace {
 
-constexpr char kIdleText[] = "For Help, press F1";
+// A text of the command table in the user's language.
+QString Translated(const char* text) {
+    return *text ? QCoreApplication::translate(kCommandTableContext, text) : QString();
+}
 
 QList<QKeySequence> KeysOf(const CommandRow& row) {
     QList<QKeySequence> keys;
@@ -45,7 +53,28 @@ CMainFrame::CMainFrame(CCreaseby4Doc& doc, const PortOverrides& overrides, QWidg
     recent_.Load();
     RefreshRecentMenu();
     baseline_.Take(doc_);
-    setWindowTitle("Untitled - creaseby4");
+    ShowFileInTitle({});
+}
+
+void CMainFrame::RunCommand(int id, void (*run)(CMainFrame&)) {
+    // The reason is read before the command, from the state it finds; it is shown only when the command
+    // then changed nothing on the page.
+    const QString why = WhyCommandCannotAct(id, *view_, doc_);
+    const int paints = page_->Repaints();
+    run(*this);
+    if (!why.isEmpty() && page_->Repaints() == paints) statusBar()->showMessage(why, kRefusalShownMs);
+    RefreshCompetition();
+}
+
+void CMainFrame::RefreshCompetition() {
+    competition_->setText(CompetitionStatus(*view_, doc_));
+    competition_->setVisible(!competition_->text().isEmpty());
+}
+
+void CMainFrame::ShowFileInTitle(const QString& path) {
+    // The file last opened, saved or imported names the window, as desktop programs do.
+    const QString name = path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
+    setWindowTitle(QString("%1 - %2").arg(name, kAppTitle));
 }
 
 CMainFrame::~CMainFrame() {
@@ -68,25 +97,33 @@ void CMainFrame::CreateView(const PortOverrides& overrides) {
     page_->SetView(view_.get());
     setCentralWidget(page_);
     watch_ = new WatchPanel(*view_, this);
-    addDockWidget(Qt::RightDockWidgetArea, watch_);
+    // Below the page, which keeps its width for the scorecard's columns.
+    addDockWidget(Qt::BottomDockWidgetArea, watch_);
     watch_->hide();
 }
 
 QAction* CMainFrame::BuildAction(const CommandRow& row) {
-    auto* action = new QAction(row.Text, this);
+    auto* action = new QAction(Translated(row.Text), this);
     action->setData(row.Id);
     action->setShortcuts(KeysOf(row));
-    QString status(row.Status);
+    QString status = Translated(row.Status);
     action->setStatusTip(status.section('\n', 0, 0));
     action->setToolTip(status.section('\n', 1, 1));
     // Until a command has its toolbar image, its button shows the tool tip's words.
     QString image = QString(":/toolbar/%1.png").arg(row.Icon);
-    if (*row.Icon && QFile::exists(image)) action->setIcon(QIcon(image));
+    if (*row.Icon && QFile::exists(image)) {
+        // The drawing at twice the size keeps the buttons sharp on a screen of two pixels to the pixel.
+        QIcon icon(image);
+        QString sharp = QString(":/toolbar/%1@2x.png").arg(row.Icon);
+        if (QFile::exists(sharp)) icon.addFile(sharp, QSize(48, 48));
+        action->setIcon(icon);
+    }
     action->setIconText(action->toolTip());
     action->setCheckable(row.Checkable);
     action->setChecked(row.Checkable);
     if (row.Run) {
-        connect(action, &QAction::triggered, this, [this, run = row.Run] { run(*this); });
+        connect(action, &QAction::triggered, this,
+                [this, id = row.Id, run = row.Run] { RunCommand(id, run); });
     } else {
         action->setEnabled(false);
     }
@@ -115,7 +152,7 @@ void CMainFrame::CreateMenus() {
     std::map<Menu, QMenu*> menus;
     for (int m = 0; m < static_cast<int>(std::size(kMenuTitles)); ++m) {
         Menu which = static_cast<Menu>(m + 1);
-        menus[which] = menuBar()->addMenu(kMenuTitles[m]);
+        menus[which] = menuBar()->addMenu(Translated(kMenuTitles[m]));
     }
     fileMenu_ = menus[Menu::File];
     for (const CommandRow& row : Commands()) {
@@ -130,7 +167,7 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::CreateToolBar() {
-    toolBar_ = new QToolBar("Toolbar", this);
+    toolBar_ = new QToolBar(tr("Toolbar"), this);
     toolBar_->setObjectName("toolbar");
     toolBar_->setIconSize(QSize(24, 24));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
@@ -153,16 +190,33 @@ void CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     // A fly-by text covers the idle text while the pointer is on a command.
-    bar->addWidget(new QLabel(kIdleText, bar), 1);
+    bar->addWidget(new QLabel(tr("For Help, press F1"), bar), 1);
+    competition_ = new QLabel(bar);
+    competition_->setObjectName("competition");
+    competition_->setAccessibleName(tr("Competition"));
+    competition_->hide();
+    bar->addPermanentWidget(competition_);
+    connect(page_, &PageView::PageShown, this, [this] { RefreshCompetition(); });
     // Qt cannot tell the state of the lock keys: their panes show the indicator greyed.
-    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
-        auto* pane = new QLabel(indicator, bar);
+    for (const char* indicator : {QT_TR_NOOP("CAP"), QT_TR_NOOP("NUM"), QT_TR_NOOP("SCRL")}) {
+        auto* pane = new QLabel(tr(indicator), bar);
         pane->setObjectName(indicator);
         pane->setEnabled(false);
         pane->setAlignment(Qt::AlignCenter);
-        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance("SCRL") + 12);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(tr("SCRL")) + 12);
         bar->addPermanentWidget(pane);
     }
+}
+
+void CMainFrame::RestoreLayout() {
+    RestoreWindowLayout(*this);
+    // The panel is shown only while a match is being watched, wherever it was left.
+    if (!watch_->Watch().Watching()) watch_->hide();
+    actions_[59392]->setChecked(!toolBar_->isHidden());
+}
+
+void CMainFrame::SaveLayout() const {
+    SaveWindowLayout(*this);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -172,6 +226,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     if (prompts_->Ask("Exit Creaseby?", "Quitting application", Buttons::YesNo, Icon::None) == Answer::Yes) {
+        SaveLayout();
         event->accept();
     } else {
         event->ignore();

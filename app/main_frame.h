@@ -83,6 +83,11 @@ public:
     // file is imported, any other is opened as a state of play.
     void OpenPath(const QString& path);
 
+    // The window's size, place, toolbar and Watch panel as the last run left them (or a first window that
+    // fits the screen), and kept for the next run when the window closes.
+    void RestoreLayout();
+    void SaveLayout() const;
+
     // The current page on the given printer, as Print does after its dialog.
     bool PrintTo(QPrinter& printer);
 
@@ -98,6 +103,11 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     QAction* BuildAction(const CommandRow& row);
+    // Runs a command; one that then changes nothing says why in the status bar.
+    void RunCommand(int id, void (*run)(CMainFrame&));
+    // The status bar's field for the series or championship in progress.
+    void RefreshCompetition();
+    void ShowFileInTitle(const QString& path);
     void RefreshRecentMenu();
     // After Open or Save: a file that now holds the state of play is the new baseline and a recent file.
     void NoteStateFile();
@@ -124,6 +134,7 @@ private:
     std::unique_ptr<QPrinter> printer_;  // made at the first print: finding printers takes time
     HelpWindow* help_ = nullptr;
     WatchPanel* watch_ = nullptr;
+    QLabel* competition_ = nullptr;
     QPointer<PlayerDataEditor> editor_;  // while one is open
 };
 

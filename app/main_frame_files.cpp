@@ -49,6 +49,7 @@ void CMainFrame::ImportTeamData() {
     std::optional<std::string> path = files_->Chosen();
     files_->Forget();
     if (path && doc_.ImportFailed == 0 && doc_.DataLoaded == 1 && *path == doc_.DataFilePath) {
+        ShowFileInTitle(QString::fromStdString(*path));
         recent_.Add(QString::fromStdString(*path));
         RefreshRecentMenu();
     }
@@ -58,6 +59,7 @@ void CMainFrame::NoteStateFile() {
     std::optional<std::string> path = files_->Chosen();
     files_->Forget();
     if (path && baseline_.TakeIfFileHoldsState(doc_, *path)) {
+        ShowFileInTitle(QString::fromStdString(*path));
         recent_.Add(QString::fromStdString(*path));
         RefreshRecentMenu();
     }
@@ -76,21 +78,22 @@ void CMainFrame::SaveState() {
 void CMainFrame::NewDocument() {
     // New empties the player data, results and averages; what was not saved is asked about first.
     if (baseline_.Changed(doc_) &&
-        prompts_->Ask("The state of play has changed since it was last saved. Clear the player data, "
-                      "results and averages?",
+        prompts_->Ask(tr("The state of play has changed since it was last saved. Clear the player data, "
+                         "results and averages?")
+                          .toStdString(),
                       kAppTitle, Buttons::YesNo, Icon::Question) != Answer::Yes) {
         return;
     }
-    doc_.OnNewDocument();
+    view_->OnFileNew();
     baseline_.Take(doc_);
-    view_->Repaint();
+    ShowFileInTitle({});
 }
 
 void CMainFrame::OpenPath(const QString& path) {
     QString full = QFileInfo(path).absoluteFilePath();
     if (!QFileInfo(full).isFile()) {
-        prompts_->Ask("The file " + full.toStdString() + " could not be opened.", "Error", Buttons::Ok,
-                      Icon::Error);
+        prompts_->Ask(tr("The file %1 could not be opened.").arg(full).toStdString(),
+                      tr("Error").toStdString(), Buttons::Ok, Icon::Error);
         recent_.Remove(full);
         RefreshRecentMenu();
         return;

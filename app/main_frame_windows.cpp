@@ -56,9 +56,7 @@ void CMainFrame::ToggleStatusBar() {
 
 void CMainFrame::ShowHelp() {
     if (!help_) help_ = new HelpWindow(this);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    help_->ShowBeside(*this);
 }
 
 void CMainFrame::ShowAbout() {

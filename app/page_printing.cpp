@@ -11,6 +11,8 @@
 namespace creaseby {
 
 bool PrintCurrentPage(CCreaseby4View& view, QPrinter& printer, const Rect& client) {
+    // Printing keeps what the page's layout decides, as a repaint does.
+    view.PreparePage();
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     // The painter's origin is the top left of the printable area, whose size is the device's.

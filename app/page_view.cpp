@@ -5,8 +5,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "app/page_fonts.h"
 #include "app/qt_canvas.h"
@@ -14,6 +16,13 @@
 #include "view/view.h"
 
 namespace creaseby {
+
+namespace {
+
+// Paper left below a page's last line when its end is brought into view.
+constexpr int kPageEndMargin = 16;
+
+}  // namespace
 
 class PageView::Surface : public QWidget {
 public:
@@ -42,12 +51,26 @@ PageView::PageView(int pageWidth, int pageHeight, QWidget* parent)
     setBackgroundRole(QPalette::Base);
 }
 
+DeviceFrame ScreenDeviceFrame(QSize screenSize, qreal pixelRatio, QSize client) {
+    // The page is painted in device-independent pixels, where u is 8 and the line height that of a
+    // sixth-of-an-inch font at 96 dpi. The table font follows the screen's width in its own pixels: the
+    // width the page would see at a scale of 1, so that at any scale every font and position keep the
+    // proportions they have there, and only grow sharper.
+    const qreal ratio = pixelRatio > 0 ? pixelRatio : 1;
+    const int width = static_cast<int>(std::lround(screenSize.width() * ratio));
+    const int height = static_cast<int>(std::lround(screenSize.height() * ratio));
+    return {width, height, {0, 0, client.width(), client.height()}};
+}
+
 DeviceFrame PageView::ScreenFrame() const {
-    // A screen is as wide and high as it has pixels; without one, a common desktop size.
+    // Without a screen, a common desktop size.
     QSize screen(1024, 768);
-    if (const QScreen* s = this->screen()) screen = s->geometry().size();
-    QRect client = viewport()->rect();
-    return {screen.width(), screen.height(), {0, 0, client.width(), client.height()}};
+    qreal ratio = 1;
+    if (const QScreen* s = this->screen()) {
+        screen = s->geometry().size();
+        ratio = s->devicePixelRatio();
+    }
+    return ScreenDeviceFrame(screen, ratio, viewport()->size());
 }
 
 void PageView::DrawPage(QPainter& painter) {
@@ -56,28 +79,58 @@ void PageView::DrawPage(QPainter& painter) {
     if (!view_) return;
     QtCanvas canvas(painter, ScreenFrame());
     view_->OnDraw(canvas);
+    drawnBottom_ = canvas.DrawnBottom();
+}
+
+void PageView::FitSurface(int height) {
+    // The scroll offset is kept across a change of page while the new page is that tall; a shorter page
+    // shows its end. The scroll bar's range is brought up to date at once, not at the next layout pass.
+    const int offset = verticalScrollBar()->value();
+    surface_->setFixedHeight(height);
+    surface_->resize(surface_->width(), height);
+    const int last = std::max(0, height - viewport()->height());
+    verticalScrollBar()->setRange(0, last);
+    verticalScrollBar()->setValue(std::min(offset, last));
 }
 
 void PageView::RepaintNow(CCreaseby4View& view) {
+    ++repaints_;
     // The story's pages are as long as the match: the surface grows to hold them, and is the document's page
     // size again for every other page.
     const int lines = StoryPageLines(view);
     const int lineHeight = QFontMetrics(DefaultDeviceFont(surface_), surface_).lineSpacing();
-    surface_->setFixedHeight(std::max(pageHeight_, lines * lineHeight));
+    FitSurface(std::max(pageHeight_, lines * lineHeight));
     const QWindow* window = surface_->window()->windowHandle();
     if (surface_->isVisible() && window && window->isExposed()) {
         surface_->repaint();
-        return;
+    } else {
+        // The view has prepared the page; a window not on the screen yet paints it when it shows, and
+        // until then the page's end is measured, not painted.
+        surface_->update();
+        drawnBottom_ = MeasurePageEnd(view);
     }
-    // A window that is not on the screen yet still draws the page, so that drawing's side effects happen
-    // before the command returns; it is painted again when it shows.
-    surface_->update();
-    QImage image(surface_->size(), QImage::Format_RGB32);
+    ShowPageEnd();
+    emit PageShown();
+}
+
+int PageView::MeasurePageEnd(const CCreaseby4View& view) const {
+    // A painter on a scratch image of the screen's resolution measures the fonts; nothing is drawn on it.
+    QImage scratch(1, 1, QImage::Format_RGB32);
     constexpr double kInchesPerMetre = 1 / 0.0254;
-    image.setDotsPerMeterX(static_cast<int>(surface_->logicalDpiX() * kInchesPerMetre));
-    image.setDotsPerMeterY(static_cast<int>(surface_->logicalDpiY() * kInchesPerMetre));
-    QPainter painter(&image);
-    DrawPage(painter);
+    scratch.setDotsPerMeterX(static_cast<int>(surface_->logicalDpiX() * kInchesPerMetre));
+    scratch.setDotsPerMeterY(static_cast<int>(surface_->logicalDpiY() * kInchesPerMetre));
+    QPainter painter(&scratch);
+    QtCanvas measure(painter, ScreenFrame());
+    return view.BuildPage(measure, view.ShownPage()).Bottom();
+}
+
+void PageView::ShowPageEnd() {
+    // A page whose contents end above the part shown is scrolled back until its last line is at the
+    // bottom of the window (or the page is at its top), never left showing blank paper.
+    QScrollBar& bar = *verticalScrollBar();
+    const int end = std::min(surface_->height(), drawnBottom_ + kPageEndMargin);
+    const int last = std::max(0, end - viewport()->height());
+    if (bar.value() > last) bar.setValue(last);
 }
 
 }  // namespace creaseby

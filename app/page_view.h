@@ -1,9 +1,11 @@
 // The scrolling view: a page surface of the document's page size (700 x 900 pixels) in a scroll area,
-// painted by the view's OnDraw through a QtCanvas, and repainted at once when a command asks.
+// painted by the view's OnDraw through a QtCanvas (which only draws), and repainted at once when a command
+// asks.
 #pragma once
 
 #include <QScrollArea>
 
+#include "app/qt_canvas.h"
 #include "platform/repainter.h"
 
 class QPainter;
@@ -11,7 +13,10 @@ class QPainter;
 namespace creaseby {
 
 class CCreaseby4View;
-struct DeviceFrame;
+
+// The screen as a device for the page: a screen of screenSize device-independent pixels at pixelRatio device
+// pixels each, and a client area of the given size.
+DeviceFrame ScreenDeviceFrame(QSize screenSize, qreal pixelRatio, QSize client);
 
 class PageView : public QScrollArea, public Repainter {
     Q_OBJECT
@@ -25,12 +30,24 @@ public:
     DeviceFrame ScreenFrame() const;
     // Draws the current page on the surface's painter.
     void DrawPage(QPainter& painter);
+    // How many times a command has had the page drawn.
+    int Repaints() const { return repaints_; }
+
+signals:
+    // A command had the page drawn anew.
+    void PageShown();
 
 private:
+    void FitSurface(int height);
+    void ShowPageEnd();
+    // How far down the prepared page's ink reaches, measured without drawing it.
+    int MeasurePageEnd(const CCreaseby4View& view) const;
     class Surface;
     Surface* surface_;
     CCreaseby4View* view_ = nullptr;
     int pageHeight_;
+    int drawnBottom_ = 0;
+    int repaints_ = 0;
 };
 
 }  // namespace creaseby

@@ -52,10 +52,10 @@ Answer CautiousAnswer(Buttons buttons) {
     return Answer::Cancel;
 }
 
-}  // namespace
-
-Answer QtPrompter::Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
-    QMessageBox box(ToQtIcon(icon), ShownText(caption), ShownText(text), ToQtButtons(buttons), parent_);
+Answer Show(QWidget* parent, const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
+            const std::string& details) {
+    QMessageBox box(ToQtIcon(icon), ShownText(caption), ShownText(text), ToQtButtons(buttons), parent);
+    if (!details.empty()) box.setDetailedText(QString::fromStdString(details));
     // Enter presses the first button, as an unanswered box would be taken.
     box.setDefaultButton(FirstButton(buttons) == Answer::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     switch (box.exec()) {
@@ -70,6 +70,17 @@ Answer QtPrompter::Ask(const std::string& text, const std::string& caption, Butt
         default:
             return CautiousAnswer(buttons);
     }
+}
+
+}  // namespace
+
+Answer QtPrompter::Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
+    return Show(parent_, text, caption, buttons, icon, "");
+}
+
+Answer QtPrompter::AskWithDetails(const std::string& text, const std::string& caption, Buttons buttons,
+                                  Icon icon, const std::string& details) {
+    return Show(parent_, text, caption, buttons, icon, details);
 }
 
 }  // namespace creaseby

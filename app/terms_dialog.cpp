@@ -10,7 +10,8 @@
 
 namespace creaseby {
 
-const char kTermsText[] =
+const char kTermsText[] = QT_TRANSLATE_NOOP(
+    "creaseby::CTermsDlg",
     "Creaseby 4.2 is freeware. You may use it, copy it and give it away without charge, with or without "
     "the sample player data, as long as it is passed on whole and unchanged.\n\n"
     "Creaseby is provided as it is, without warranty of any kind, express or implied, including but not "
@@ -19,30 +20,33 @@ const char kTermsText[] =
     "for any claim, damages or other liability arising from the use of the program or from anything done "
     "with it.\n\n"
     "The teams and players of the sample data are fictional. Matches are played by chance from the "
-    "figures given to the program: their results are not predictions of any real match.";
+    "figures given to the program: their results are not predictions of any real match.");
 
 CTermsDlg::CTermsDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Welcome to Creaseby 4.2");
+    setWindowTitle(tr("Welcome to Creaseby 4.2"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Creaseby 4.2 Terms and Conditions", this));
+    auto* heading = new QLabel(tr("Creaseby 4.2 &Terms and Conditions"), this);
+    layout->addWidget(heading);
 
     auto* terms = new QPlainTextEdit(this);
     terms->setObjectName("terms");
+    heading->setBuddy(terms);
     terms->setReadOnly(true);
     terms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    terms->setPlainText(kTermsText);
+    terms->setPlainText(tr(kTermsText));
     layout->addWidget(terms, 1);
 
     auto* prompt = new QLabel(
-        "Click on the accept button to agree to the terms and conditions and launch Creaseby 4.", this);
+        tr("&Click on the accept button to agree to the terms and conditions and launch Creaseby 4."), this);
     prompt->setWordWrap(true);
     layout->addWidget(prompt);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* accept = buttons->addButton("Accept", QDialogButtonBox::AcceptRole);
+    QPushButton* accept = buttons->addButton(tr("&Accept"), QDialogButtonBox::AcceptRole);
+    prompt->setBuddy(accept);
     accept->setObjectName("accept");
     accept->setDefault(true);
-    QPushButton* cancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName("cancel");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "app/watch_panel.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,38 +15,55 @@
 
 namespace creaseby {
 
-WatchPanel::WatchPanel(CCreaseby4View& view, QWidget* parent) : QDockWidget("Watch", parent), watch_(view) {
+WatchPanel::WatchPanel(CCreaseby4View& view, QWidget* parent)
+    : QDockWidget(tr("Watch"), parent), watch_(view) {
     setObjectName("watch");
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     auto* body = new QWidget(this);
-    auto* layout = new QVBoxLayout(body);
+    // Controls beside the commentary below or above the page, above it when the panel stands at a side.
+    auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, body);
+    auto* controls = new QVBoxLayout;
 
     auto* speedRow = new QHBoxLayout;
-    speedRow->addWidget(new QLabel("Speed:", body));
+    auto* speedLabel = new QLabel(tr("&Speed:"), body);
+    speedRow->addWidget(speedLabel);
     speed_ = new QSlider(Qt::Horizontal, body);
     speed_->setObjectName("speed");
+    speed_->setAccessibleName(tr("Speed"));
     speed_->setRange(0, kWholeInnings);
     speed_->setPageStep(1);
     speed_->setTickPosition(QSlider::TicksBelow);
+    speedLabel->setBuddy(speed_);
     speedRow->addWidget(speed_, 1);
     speedText_ = new QLabel(body);
-    speedText_->setMinimumWidth(speedText_->fontMetrics().horizontalAdvance("a whole innings") + 8);
+    speedText_->setMinimumWidth(speedText_->fontMetrics().horizontalAdvance(tr("a whole innings")) + 8);
     speedRow->addWidget(speedText_);
-    layout->addLayout(speedRow);
+    controls->addLayout(speedRow);
 
     auto* buttons = new QHBoxLayout;
-    pause_ = new QPushButton("Pause", body);
-    skip_ = new QPushButton("Skip to end of innings", body);
-    all_ = new QPushButton("Show whole match", body);
+    pause_ = new QPushButton(tr("&Pause"), body);
+    skip_ = new QPushButton(tr("S&kip to end of innings"), body);
+    all_ = new QPushButton(tr("Show &whole match"), body);
+    pause_->setAccessibleName(tr("Pause"));
+    skip_->setAccessibleName(tr("Skip to end of innings"));
+    all_->setAccessibleName(tr("Show whole match"));
     for (QPushButton* b : {pause_, skip_, all_}) buttons->addWidget(b);
-    layout->addLayout(buttons);
+    controls->addLayout(buttons);
+    controls->addStretch(1);
+    layout->addLayout(controls);
 
     commentary_ = new QPlainTextEdit(body);
     commentary_->setObjectName("commentary");
+    commentary_->setAccessibleName(tr("Commentary"));
     commentary_->setReadOnly(true);
     commentary_->setMinimumWidth(commentary_->fontMetrics().horizontalAdvance(QString(48, 'n')));
+    commentary_->setMinimumHeight(commentary_->fontMetrics().lineSpacing() * 6);
     layout->addWidget(commentary_, 1);
     setWidget(body);
+    connect(this, &QDockWidget::dockLocationChanged, this, [layout](Qt::DockWidgetArea area) {
+        const bool across = area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
+        layout->setDirection(across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    });
 
     connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
     connect(speed_, &QSlider::valueChanged, this, [this] { SpeedChanged(); });
@@ -66,9 +84,9 @@ bool WatchPanel::Start() {
 
 void WatchPanel::SpeedChanged() {
     const int balls = kSpeeds[speed_->value()];
-    speedText_->setText(balls == 0   ? "a whole innings"
-                        : balls == 1 ? "1 ball a second"
-                                     : QString("%1 balls a second").arg(balls));
+    speedText_->setText(balls == 0   ? tr("a whole innings")
+                        : balls == 1 ? tr("1 ball a second")
+                                     : tr("%1 balls a second").arg(balls));
     // A ball at each tick, as many ticks a second as the speed; a whole innings a second at the top.
     timer_.setInterval(balls == 0 ? 1000 : 1000 / balls);
 }
@@ -89,7 +107,8 @@ void WatchPanel::Tick() {
 
 void WatchPanel::SetPaused(bool paused) {
     paused_ = paused;
-    pause_->setText(paused ? "Resume" : "Pause");
+    pause_->setText(paused ? tr("&Resume") : tr("&Pause"));
+    pause_->setAccessibleName(paused ? tr("Resume") : tr("Pause"));
     if (paused || !watch_.Watching()) {
         timer_.stop();
     } else {

@@ -1,20 +1,31 @@
 // creaseby-cli [--seed N] [FILE.ckt | FILE.txt]... [SCRIPT | -]
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/check_command.h"
 #include "cli/shell.h"
+#include "cli/stop_signals.h"
 #include "cli/usage.h"
+#include "cli/words.h"
+#include "document/document.h"
+#include "document/file_io.h"
 #include "document/random.h"
 
 namespace {
+
+using creaseby::FileContents;
+using creaseby::FileReadStatus;
+using creaseby::OpenRegularFile;
+using creaseby::ReadWholeFile;
 
 // The extension decides, as a file dialog's filter would: .ckt opens, .txt imports, and any other file is a
 // script. Case is ignored, since the state-of-play files carry ".CKT" on the systems that wrote them.
@@ -41,13 +52,49 @@ int UsageError(const std::string& message) {
     return 2;
 }
 
+// A data file is looked at without being read: a FIFO or a device is left for the import to refuse.
 bool Readable(const std::string& path) {
-    return static_cast<bool>(std::ifstream(path));
+    FileReadStatus status;
+    int fd = OpenRegularFile(path, status);
+    if (fd >= 0) ::close(fd);
+    return status != FileReadStatus::Missing && status != FileReadStatus::Unreadable;
+}
+
+// Whether a file that is not player data reads as a script: its first line that is not blank or a comment
+// starts with a command.
+bool ReadsAsScript(const std::string& path) {
+    FileContents file = ReadWholeFile(path, 1 << 20);
+    if (file.Status != FileReadStatus::Read) return false;
+    std::string text(file.Bytes.begin(), file.Bytes.end());
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(from, end - from);
+        from = end + 1;
+        size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        auto words = creaseby::SplitWords(line);
+        return words && !words->empty() && creaseby::Shell::IsCommand((*words)[0]);
+    }
+    return false;
+}
+
+// What was written to standard output must have reached it: a full disk or a closed pipe is a failure. The
+// error may have come at any earlier write, so its reason is no longer known here.
+int CheckStandardOutput(int status) {
+    std::cout.flush();
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout.good()) return status;
+    std::cerr << "creaseby-cli: cannot write to standard output\n";
+    return std::max(status, 1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A first word that names a subcommand runs it; a script of that name runs as ./check or from stdin.
+    if (argc > 1 && std::string_view(argv[1]) == "check")
+        return creaseby::RunCheckCommand({argv + 2, argv + argc}, std::cout, std::cerr);
     std::optional<uint32_t> seed = creaseby::SeedFromEnvironment();
     std::vector<std::string> dataFiles;
     std::string script;
@@ -59,10 +106,10 @@ int main(int argc, char** argv) {
                 optionsDone = true;
             } else if (arg == "-h" || arg == "--help") {
                 std::cout << creaseby::CliHelp();
-                return 0;
+                return CheckStandardOutput(0);
             } else if (arg == "--version") {
                 std::cout << creaseby::CliVersion();
-                return 0;
+                return CheckStandardOutput(0);
             } else if (arg == "--seed" || arg.starts_with("--seed=")) {
                 std::string value;
                 if (arg == "--seed") {
@@ -77,7 +124,8 @@ int main(int argc, char** argv) {
             } else {
                 return UsageError("unknown option '" + arg + "'");
             }
-        } else if (CommandForFile(arg) != nullptr) {
+        } else if (!optionsDone && CommandForFile(arg) != nullptr) {
+            // After "--" a name is the script whatever it ends in.
             dataFiles.push_back(arg);
         } else if (script.empty()) {
             script = arg;
@@ -88,22 +136,41 @@ int main(int argc, char** argv) {
     for (const std::string& file : dataFiles) {
         if (!Readable(file)) {
             std::cerr << "creaseby-cli: cannot open " << file << '\n';
-            return 2;
+            return 1;
         }
     }
-    std::ifstream in;
+    // The script is read through its descriptor, so that a stop signal ends the wait for a line.
+    int scriptFd = STDIN_FILENO;
     if (!script.empty() && script != "-") {
-        in.open(script);
-        if (!in) {
+        scriptFd = ::open(script.c_str(), O_RDONLY | O_CLOEXEC);
+        if (scriptFd < 0) {
             std::cerr << "creaseby-cli: cannot open " << script << '\n';
-            return 2;
+            return 1;
         }
     }
+    creaseby::CatchStopSignals();
 
     creaseby::Shell shell(std::cout, std::cerr, seed);
     for (const std::string& file : dataFiles) {
-        if (!shell.RunWords({CommandForFile(file), file})) return 2;
+        const char* command = CommandForFile(file);
+        if (!shell.RunWords({command, file})) return 2;
+        // A file that could not be opened or imported stops the run before its script.
+        if (shell.FileCommandFailed()) {
+            if (std::string(command) == "import" && ReadsAsScript(file)) {
+                std::cerr << "creaseby-cli: " << file
+                          << " is not player data; to run it as a script, give it "
+                          << "on standard input (creaseby-cli - < " << file
+                          << ") or after -- (creaseby-cli -- " << file << ")\n";
+            }
+            shell.End();
+            return CheckStandardOutput(1);
+        }
     }
-    if (in.is_open()) return shell.Run(in, false);
-    return shell.Run(std::cin, isatty(STDIN_FILENO) != 0);
+    creaseby::StoppableInput input(scriptFd);
+    std::istream in(&input);
+    const bool interactive = scriptFd == STDIN_FILENO && isatty(STDIN_FILENO) != 0;
+    int status = shell.Run(in, interactive);
+    const int end = shell.End();
+    if (status != 2) status = std::max(status, end);
+    return CheckStandardOutput(status);
 }

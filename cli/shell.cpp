@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "bench/bench.h"
+#include "cli/stop_signals.h"
 #include "cli/words.h"
 #include "document/document.h"
 #include "document/file_io.h"
@@ -33,16 +34,18 @@ std::optional<Answer> ParseAnswer(const std::string& word) {
 
 }  // namespace
 
-// The page is drawn, not printed, so the side effects of drawing happen as they would on screen.
+// The page, prepared by the view, is drawn as it would be on screen, and not printed.
 void Shell::PageRepainter::RepaintNow(CCreaseby4View& view) {
     RenderPage(view, false);
 }
 
-Shell::Shell(std::ostream& out, std::ostream& err, std::optional<uint32_t> seed) : out_(out), err_(err) {
+Shell::Shell(std::ostream& out, std::ostream& err, std::optional<uint32_t> seed)
+    : out_(out), err_(err), fileTrouble_(err) {
     colour_ = isatty(STDOUT_FILENO) != 0;
     prompter_.OnShown = PrintBox;
     prompter_.OnShownContext = &out_;
     doc_ = std::make_unique<CCreaseby4Doc>(&prompter_, seed);
+    doc_->SetFileTrouble(&fileTrouble_);
     doc_->OnNewDocument();
     ViewPorts ports;
     ports.Prompts = &prompter_;
@@ -55,7 +58,56 @@ Shell::Shell(std::ostream& out, std::ostream& err, std::optional<uint32_t> seed)
 
 Shell::~Shell() {
     view_.reset();
-    doc_.reset();  // writes the records file of the loaded data set
+    doc_.reset();  // writes the records file of the loaded data set, unless End has
+}
+
+bool Shell::FileCommandFailed() const {
+    return failedCommands_ > 0 || doc_->FileFailures() > 0;
+}
+
+int Shell::End() {
+    doc_->CloseRecords();
+    return FileCommandFailed() ? 1 : 0;
+}
+
+bool Shell::IsCommand(const std::string& word) {
+    static const char* const kCommands[] = {
+        "import",
+        "open",
+        "save",
+        "new",
+        "play",
+        "fixture",
+        "preferences",
+        "answer",
+        "bench",
+        "forecast",
+        "forecast-merge",
+        "show",
+        "copy",
+        "innings",
+        "reveal",
+        "commentary",
+        "chart",
+        "export",
+        "rematch",
+        "continue",
+        "leading",
+        "team-averages",
+        "current-averages",
+        "next",
+        "previous",
+        "records",
+        "team-records",
+        "next-opposition",
+        "previous-opposition",
+        "results",
+        "worm",
+        "manhattan",
+    };
+    for (const char* command : kCommands)
+        if (word == command) return true;
+    return false;
 }
 
 bool Shell::Fail(const std::string& message) {
@@ -77,13 +129,14 @@ int Shell::Run(std::istream& in, bool interactive) {
         if (interactive) {
             out_ << "creaseby> " << std::flush;
         }
-        if (!std::getline(in, line)) break;
+        // A stop signal ends the run between commands, as the end of the input would.
+        if (StopRequested() || !std::getline(in, line) || StopRequested()) break;
         ++lineNumber_;
         if (!RunLine(line)) return 2;
         out_.flush();
     }
     lineNumber_ = 0;
-    return 0;
+    return FileCommandFailed() ? 1 : 0;
 }
 
 bool Shell::RunLine(const std::string& line) {
@@ -120,13 +173,13 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
             files_.Queue(FullPath(w[1]));
             (view_.get()->*path.Handler)();
             files_.ClearQueue();  // declining Open's question leaves the path unasked for
+            // A refused import, a failed Save or Open: the document counts each as a file not read or written.
             return true;
         }
     }
     if (cmd == "new") {
         if (!noArgs()) return false;
-        doc_->OnNewDocument();
-        view_->Repaint();  // the framework repaints its views after New
+        view_->OnFileNew();
         return true;
     }
     if (cmd == "play" || cmd == "fixture" || cmd == "preferences") {
@@ -159,7 +212,7 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
     if (cmd == "forecast-merge") return MergeForecast(w);
     if (cmd == "show") {
         if (!noArgs()) return false;
-        out_ << RenderPage(*view_, colour_);
+        out_ << PrepareAndRenderPage(*view_, colour_);
         return true;
     }
     if (cmd == "copy") {
@@ -195,7 +248,7 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         for (int i = innings > 0 ? innings : 1; i <= (innings > 0 ? innings : last); ++i) {
             view_->OnCommentary(i);
             if (view_->m_nPage != Commentary || view_->m_nCommentaryInnings != i) break;
-            out_ << RenderPage(*view_, colour_);
+            out_ << PrepareAndRenderPage(*view_, colour_);
         }
         return true;
     }
@@ -203,7 +256,8 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         if (w.size() != 3 || (w[1] != "worm" && w[1] != "manhattan")) {
             return Fail("usage: chart worm|manhattan FILE.svg");
         }
-        ExportStoryPage(*view_, w[1] == "worm" ? WormChart : ManhattanChart, 0, FullPath(w[2]));
+        if (!ExportStoryPage(*view_, w[1] == "worm" ? WormChart : ManhattanChart, 0, FullPath(w[2])))
+            ++failedCommands_;
         return true;
     }
     if (cmd == "export") {
@@ -214,19 +268,14 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
         if (w.size() != 3)
             return Fail("usage: export page|match|commentary|worm|manhattan FILE.csv|FILE.html");
         const std::string path = FullPath(w[2]);
-        if (w[1] == "page") {
-            ExportShownPage(*view_, path);
+        auto written = [&](bool ok) {
+            if (!ok) ++failedCommands_;
             return true;
-        }
-        if (w[1] == "match") {
-            ExportMatch(*view_, path);
-            return true;
-        }
+        };
+        if (w[1] == "page") return written(ExportShownPage(*view_, path));
+        if (w[1] == "match") return written(ExportMatch(*view_, path));
         for (const auto& story : kStoryPages) {
-            if (w[1] == story.Name) {
-                ExportStoryPage(*view_, story.Page, 0, path);
-                return true;
-            }
+            if (w[1] == story.Name) return written(ExportStoryPage(*view_, story.Page, 0, path));
         }
         return Fail("unknown page '" + w[1] + "' (page, match, commentary, worm or manhattan)");
     }

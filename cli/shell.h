@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_file_trouble.h"
 #include "cli/dialog_script.h"
 #include "platform/repainter.h"
 #include "platform/scripted.h"
@@ -23,8 +24,20 @@ public:
     Shell(std::ostream& out, std::ostream& err, std::optional<uint32_t> seed);
     ~Shell();
 
-    // Runs every line of the stream; returns the exit status.
+    // Runs every line of the stream until its end or a stop signal: 2 when a line could not be understood
+    // (no later line runs), otherwise 1 when a command could not read or write a file, else 0.
     int Run(std::istream& in, bool interactive);
+
+    // Ends the run as the program's end does: writes the records book of the loaded data set. 1 when a
+    // command or that write failed on a file, else 0.
+    int End();
+
+    // Whether any command so far could not read or write a file (a refused import or open, a failed save,
+    // export, chart or records write).
+    bool FileCommandFailed() const;
+
+    // Whether the word is a command of the shell.
+    static bool IsCommand(const std::string& word);
 
     // Runs one line; false when it could not be understood (the message has gone to err).
     bool RunLine(const std::string& line);
@@ -50,9 +63,11 @@ private:
 
     std::ostream& out_;
     std::ostream& err_;
-    int lineNumber_ = 0;   // of the line Run is on, named in its messages; 0 outside Run
-    bool colour_ = false;  // ANSI colours on a terminal
+    int lineNumber_ = 0;      // of the line Run is on, named in its messages; 0 outside Run
+    bool colour_ = false;     // ANSI colours on a terminal
+    int failedCommands_ = 0;  // file commands that failed, beyond those the document counts itself
     ScriptedPrompter prompter_;
+    CliFileTrouble fileTrouble_;
     ScriptedFileChooser files_;
     ScriptedClipboard clipboard_;
     ScriptedDialogRunner dialogs_;

@@ -11,6 +11,7 @@ std::string_view CliUsage() {
 // A command added to the shell gets its line here too; the help test checks that every command listed runs.
 std::string_view CliHelp() {
     return CREASEBY_CLI_USAGE
+        "       creaseby-cli check [--strict] FILE...\n"
         "\n"
         "Plays cricket matches ball by ball from players' career statistics. Runs the\n"
         "commands of SCRIPT, or of standard input when SCRIPT is absent or -, against\n"
@@ -83,10 +84,31 @@ std::string_view CliHelp() {
         "  bench draws [count=N]        time N bare draws (10^9 unless given) of each\n"
         "                               generator\n"
         "\n"
+        "Subcommands, named by the first argument (a script called check runs as\n"
+        "./check, or from standard input):\n"
+        "  check [--strict] FILE...     check player data files as the import reads\n"
+        "                               them: each problem is printed as\n"
+        "                               FILE:LINE:COLUMN: error: MESSAGE (the import\n"
+        "                               refuses the file) or ...: warning: MESSAGE;\n"
+        "                               status 0 when every file would import, 1 when\n"
+        "                               one would not (or, with --strict, has a\n"
+        "                               warning), 2 for a bad option; check --help\n"
+        "                               says more\n"
+        "\n"
         "Every message the program shows is printed as one line [CAPTION] TEXT.\n"
-        "Exit status: 0 when every line ran; 2 when an option or a file cannot be\n"
-        "taken, or when a line cannot be understood (the message names the line, and\n"
-        "no later line runs).\n";
+        "A FILE that cannot be opened or imported stops the run before the script;\n"
+        "to run a script whose name ends in .txt, give it after -- or on standard\n"
+        "input (creaseby-cli - < FILE). SIGTERM and SIGHUP end the run as its end\n"
+        "does: the records book is written.\n"
+        "\n"
+        "Exit status:\n"
+        "  0  every command did its work\n"
+        "  1  a file could not be read or written (a refused import or open, a\n"
+        "     failed save, export or chart, a records book not written, standard\n"
+        "     output not written); the run still goes on to its end\n"
+        "  2  an option or a line could not be understood, or forecast or\n"
+        "     forecast-merge stopped at a bad word or a refused shard (the message\n"
+        "     names the line, and no later line runs)\n";
 }
 
 std::string_view CliVersion() {

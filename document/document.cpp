@@ -72,10 +72,12 @@ CCreaseby4Doc::CCreaseby4Doc(Prompter* prompter, std::optional<uint32_t> fixedSe
 }
 
 CCreaseby4Doc::~CCreaseby4Doc() {
-    if (DataLoaded == 1) WriteRecordsFile(DataFilePath);
+    if (DataLoaded == 1 && !recordsClosed_) WriteRecordsFile(DataFilePath);
 }
 
 bool CCreaseby4Doc::OnNewDocument() {
+    // No data set is loaded any more: its book is no longer this session's to hold.
+    recordsLock_.Release();
     ClearAll();
     ResetResults();
     ResetMatchState();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/capacities.h"
+#include "document/file_lock.h"
 #include "document/player_data.h"
 #include "document/random.h"
 #include "engine/match_state.h"
@@ -52,6 +53,11 @@ public:
     // Where a records book that cannot be kept in its place is reported; without one, nothing is asked.
     void SetFileTrouble(FileTrouble* trouble) { fileTrouble_ = trouble; }
     FileTrouble* GetFileTrouble() const { return fileTrouble_; }
+
+    // How many times a file could not be read or written as asked: a refused or failed Save or Open, a
+    // records book not written. The command-line shell ends with status 1 when there was any.
+    int32_t FileFailures() const { return fileFailures_; }
+    void CountFileFailure() { ++fileFailures_; }
 
     // --- Document and data files -------------------------------------------------------------
 
@@ -129,8 +135,17 @@ public:
 
     void UpdateRecordsAfterInnings();
     void ResetRecordsBook();
-    bool ReadRecordsFile(const char* path);
+    // Reads the book of the data file at path (from the user's data folder when the data file's folder cannot
+    // be written, telling the FileTrouble port so) and locks it against other sessions. mustFitData (after
+    // an import) also refuses a book that cannot be the loaded data's; a refused book is kept aside.
+    bool ReadRecordsFile(const char* path, bool mustFitData = false);
+    // Writes the book for the data file at path; a failure goes to the FileTrouble port, which may retry or
+    // choose another file, and is counted. A book another session holds is written only when the port says
+    // so (false, not counted, otherwise).
     bool WriteRecordsFile(const char* path);
+    // What ending the program does to the records: the loaded data set's book is written and its lock let
+    // go; the document then writes nothing when it is destroyed. False when the book was not written.
+    bool CloseRecords();
 
     void ResetResults();
     void ResetSeries();
@@ -162,8 +177,15 @@ private:
     Answer AskWithDetails(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
                           const std::string& details);
 
+    // Whether a Save to path would replace something that is not a state of play: the data file, its records
+    // book, or an existing file of any other kind.
+    bool SaveWouldReplaceOtherFile(const std::string& path) const;
+
     Prompter* prompter_;
     FileTrouble* fileTrouble_ = nullptr;
+    int32_t fileFailures_ = 0;
+    FileLock recordsLock_;        // on the loaded data set's records file, while this session holds it
+    bool recordsClosed_ = false;  // CloseRecords has written the book
 };
 
 }  // namespace creaseby

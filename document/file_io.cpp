@@ -1,8 +1,18 @@
 #include "document/file_io.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <system_error>
+
+#include "document/file_lock.h"
 
 namespace creaseby {
 namespace {
@@ -12,21 +22,101 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec)) && !ec;
 }
 
+void SetReason(std::string* reason, int error) {
+    if (reason != nullptr) *reason = std::strerror(error);
+}
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Writes every byte, through short writes and interrupted calls.
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A new file beside target whose name no other file has: created exclusively, so that an unrelated file,
+// or one left by a session killed mid-write, is never touched or reused. The mode asked for is that of a
+// new file (the umask applies); the caller sets the mode of a file being replaced.
+int CreateTemporary(const std::string& target, std::string& temp) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<int> letter(0, static_cast<int>(sizeof kLetters) - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = target + ".tmp-";
+        for (int i = 0; i < 8; ++i) temp += kLetters[letter(device)];
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+void SyncFolder(const std::string& folder) {
+    // Makes the rename itself last through a power cut; a file system that cannot do this is not an error.
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
+
+int OpenRegularFile(const std::string& path, FileReadStatus& status) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        status = Exists(path) ? FileReadStatus::Unreadable : FileReadStatus::Missing;
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        status = FileReadStatus::Unreadable;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        status = FileReadStatus::NotAFile;
+        return -1;
+    }
+    // A regular file never blocks, but reads are made ordinary again all the same.
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    status = FileReadStatus::Read;
+    return fd;
+}
 
 FileContents ReadWholeFile(const std::string& path, size_t maxBytes) {
     FileContents result{FileReadStatus::Unreadable, {}};
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        if (!Exists(path)) result.Status = FileReadStatus::Missing;
-        return result;
-    }
+    int fd = OpenRegularFile(path, result.Status);
+    if (fd < 0) return result;
     // One byte more than allowed tells a long file from one of exactly the right size.
     result.Bytes.resize(maxBytes + 1);
-    size_t got = std::fread(result.Bytes.data(), 1, result.Bytes.size(), f);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
+    size_t got = 0;
+    bool failed = false;
+    while (got < result.Bytes.size()) {
+        ssize_t n = ::read(fd, result.Bytes.data() + got, result.Bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
     if (failed) {
+        result.Status = FileReadStatus::Unreadable;
         result.Bytes.clear();
         return result;
     }
@@ -40,21 +130,92 @@ FileContents ReadWholeFile(const std::string& path, size_t maxBytes) {
     return result;
 }
 
-bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    // Exclusive creation, so an unrelated file that happens to bear the temporary name is never touched.
-    std::string temp;
-    std::FILE* f = nullptr;
-    for (int attempt = 0; attempt < 100 && f == nullptr; ++attempt) {
-        temp = path + ".tmp" + (attempt == 0 ? std::string() : std::to_string(attempt));
-        f = std::fopen(temp.c_str(), "wbx");
+std::optional<std::string> FollowLinks(const std::string& path) {
+    std::string p = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::vector<char> link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
+        if (n < 0 || static_cast<size_t>(n) >= link.size()) return std::nullopt;
+        std::string to(link.data(), static_cast<size_t>(n));
+        if (to.empty()) return std::nullopt;
+        if (to[0] == '/') {
+            p = to;
+        } else {
+            size_t slash = p.find_last_of('/');
+            p = slash == std::string::npos ? to : p.substr(0, slash + 1) + to;
+        }
     }
-    if (f == nullptr) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+    return std::nullopt;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {
+    }, sb{};
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason,
+                 FileLock* lockNew) {
+    // A symbolic link stays a link: the file it names is the one replaced.
+    std::optional<std::string> followed = FollowLinks(path);
+    if (!followed) {
+        SetReason(reason, ELOOP);
+        return false;
+    }
+    const std::string& target = *followed;
+
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing) {
+        if (!S_ISREG(old.st_mode)) {
+            if (reason != nullptr) *reason = S_ISDIR(old.st_mode) ? "Is a directory" : "Not a regular file";
+            return false;
+        }
+        // Renaming over a file needs only the folder's permission: the file's own is asked for here, so
+        // that a file the user made read-only is not replaced behind their back.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            SetReason(reason, errno);
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        SetReason(reason, errno);
+        return false;
+    }
+
+    std::string temp;
+    int fd = CreateTemporary(target, temp);
+    if (fd < 0) {
+        SetReason(reason, errno);
+        return false;
+    }
+    auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        SetReason(reason, error);
+        return false;
+    };
+    if (replacing) {
+        if (::fchmod(fd, old.st_mode & 07777) != 0) return fail(errno);
+        // Only a privileged user can give a file away; for anyone else the owner is already theirs.
+        struct stat now {};
+        if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid))
+            (void)::fchown(fd, old.st_uid, old.st_gid);
+    }
+    if (!WriteAll(fd, bytes)) return fail(errno);
+    if (::fsync(fd) != 0) return fail(errno);
+    if (lockNew != nullptr && ::flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
+    SyncFolder(FolderOf(target));
+    // Everything was flushed already: the file is in place whatever close says.
+    if (lockNew != nullptr) {
+        lockNew->Adopt(fd, path);
+    } else {
+        ::close(fd);
+    }
+    return true;
 }
 
 std::optional<std::string> KeepAside(const std::string& path) {

@@ -30,7 +30,9 @@ bool CountFits(int32_t count, int32_t most) {
 
 ImportOutcome CCreaseby4Doc::ImportPlayerData(const char* path) {
     if (path == nullptr) path = "";
+    // A refused file is a file that could not be read: the command line ends such a run with status 1.
     auto tell = [this](const char* text, const char* caption, const std::string& details) {
+        CountFileFailure();
         AskWithDetails(text, caption, Buttons::Ok, Icon::None, details);
     };
 
@@ -130,7 +132,7 @@ ImportOutcome CCreaseby4Doc::ImportPlayerData(const char* path) {
     Results.FixtureCountCopy = FixtureCount;
     AdjustCareerFigures();
     ResetRecordsBook();
-    ReadRecordsFile(DataFilePath);
+    ReadRecordsFile(DataFilePath, true);
     ResetResults();
     BowlersToPick = MatchType == OneDay ? 5 : 4;
     return ImportOutcome::Imported;

@@ -2,6 +2,8 @@
 // problem found on the way.
 #include "document/player_data_text.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "document/file_io.h"
 #include "document/number_text.h"
 
 namespace creaseby {
@@ -128,6 +131,49 @@ std::string NameAside(const std::string& name) {
     return shown.empty() ? "" : " (" + shown + ")";
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// What follows the number a count (atoi) or a figure (atof) reads from the text, past blanks: the part the
+// conversion ignores. Empty when the text is a number and nothing else, or holds no number at all.
+std::string IgnoredAfterNumber(const std::string& text, bool figure) {
+    size_t i = 0;
+    while (i < text.size() && IsBlank(static_cast<unsigned char>(text[i]))) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    if (figure && i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return "";
+    if (figure && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size() && IsDigit(text[j])) ++j;
+            i = j;
+        }
+    }
+    size_t end = text.size();
+    while (end > i && IsBlank(static_cast<unsigned char>(text[end - 1]))) --end;
+    return text.substr(i, end - i);
+}
+
+bool HasNonBlank(const std::string& text) {
+    for (unsigned char c : text) {
+        if (!IsBlank(c)) return true;
+    }
+    return false;
+}
+
+std::string FormatFigure(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 std::string Plural(long long n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -199,6 +245,8 @@ private:
 
     void ReadTeams() {
         const int teams = CountOf(out_.TeamCount);
+        if (teams == 0)
+            AddWarning(ProblemField::TeamCount, out_.TeamCount, -1, -1, -1, "the file has no teams");
         for (int t = 0; t < teams && !stopped_; ++t) {
             TeamText& team = out_.Teams.emplace_back();
             const std::string teamNumber = "team " + std::to_string(t + 1);
@@ -227,6 +275,20 @@ private:
             for (int p = 0; p < players && !stopped_; ++p) ReadPlayer(team, t, p, teamName);
             if (!stopped_ && !team.Name.AtEnd) CheckTeam(team, t, teamName);
         }
+        if (!stopped_) NoteTextAfterTheEnd();
+    }
+
+    // What follows the last value read is never read: a sign that a count says less than the file holds.
+    void NoteTextAfterTheEnd() {
+        Cursor ahead = cursor_;
+        for (Cursor::Char c = ahead.Next(); c.Code != kEnd; c = ahead.Next()) {
+            if (IsBlank(c.Code)) continue;
+            ValueText at;
+            at.Shown = c.Place;
+            AddWarning(ProblemField::File, at, -1, -1, -1,
+                       "the text from here on is not read: it follows the last value the counts announce");
+            return;
+        }
     }
 
     void ReadPlayer(TeamText& team, int t, int p, const std::string& teamName) {
@@ -241,11 +303,10 @@ private:
             ValueText& figure = player.Figures[f] = Read(kFigureWidth, what, ProblemField::Figure, t, p, f);
             if (FigureOf(figure) != 0.0 || figure.Text == "0") continue;
             // A figure missing at the end of the file: every value after it would be missing too.
-            if (figure.AtEnd) {
-                Refuse(ImportVerdict::MayContainErrors, ProblemField::Figure, figure, t, p, f,
-                       "the file ends before " + what +
-                           ": the import refuses a file that ends inside a "
-                           "player");
+            if (figure.AtEnd && !HasNonBlank(figure.Text)) {
+                Refuse(
+                    ImportVerdict::MayContainErrors, ProblemField::Figure, figure, t, p, f,
+                    "the file ends before " + what + ": the import refuses a file that ends inside a player");
                 stopped_ = true;
                 return;
             }
@@ -265,6 +326,18 @@ private:
         return "is " + Quoted(text) + ", which reads as 0: a zero must be written exactly as 0";
     }
 
+    void NameWarnings(const ValueText& name, int t, int p, const std::string& whose, const char* what) {
+        const ProblemField field = p < 0 ? ProblemField::TeamName : ProblemField::PlayerName;
+        const std::string kept = Trimmed(name.Text);
+        if (kept.empty()) {
+            AddWarning(field, name, t, p, -1, whose + " has an empty name");
+        } else if (kept.find_first_of("\n\r\t") != std::string::npos) {
+            AddWarning(
+                field, name, t, p, -1,
+                std::string(what) + " of " + whose + ", " + Quoted(kept) + ", holds a line break or tab");
+        }
+    }
+
     // The warnings that leave a team one the program cannot put in the field, or not as its writer meant.
     void CheckTeam(const TeamText& team, int t, const std::string& teamName) {
         const std::string name = Trimmed(team.Name.Text);
@@ -273,10 +346,28 @@ private:
                        "the name of " + teamName + " is " + std::to_string(name.size()) +
                            " characters long: the team-selection dialog takes at most 20, so the team cannot "
                            "be chosen to play");
+        NameWarnings(team.Name, t, -1, teamName, "its name");
         const int players = static_cast<int>(team.Players.size());
         int keepers = 0, bowlers = 0;
         for (int p = 0; p < players; ++p) {
             const ValueText* f = team.Players[p].Figures;
+            const std::string player =
+                "player " + std::to_string(p + 1) + NameAside(team.Players[p].Name.Text) + " of " + teamName;
+            NameWarnings(team.Players[p].Name, t, p, player, "the name");
+            for (int q = 0; q < p; ++q) {
+                const std::string name = Trimmed(team.Players[p].Name.Text);
+                if (!name.empty() && Trimmed(team.Players[q].Name.Text) == name) {
+                    AddWarning(ProblemField::PlayerName, team.Players[p].Name, t, p, -1,
+                               player + " has the same name as player " + std::to_string(q + 1) +
+                                   ": the records and averages cannot tell them apart");
+                    break;
+                }
+            }
+            const double order = FigureOf(f[BowlingOrder]);
+            if (order < 0 && std::trunc(order) != -1)
+                AddWarning(ProblemField::Figure, f[BowlingOrder], t, p, BowlingOrder,
+                           "figure 8 (bowling order) of " + player + " is " + f[BowlingOrder].Text +
+                               ": a wicket-keeper is marked -1");
             const double matches = FigureOf(f[Matches]);
             const double overs = FigureOf(f[Overs]);
             const bool keeper = std::trunc(FigureOf(f[BowlingOrder])) < 0.0;
@@ -367,6 +458,25 @@ private:
                     ": those characters are read as " + what + ", and every later value as the one after it";
                 pendingShift_ = -1;
             }
+            if (v.AtEnd && HasNonBlank(v.Text))
+                AddWarning(field, v, t, p, f, what + " is not followed by a comma: the file ends after it");
+            const bool number = field == ProblemField::Form || field == ProblemField::TeamCount ||
+                                field == ProblemField::PlayerCount || field == ProblemField::Figure;
+            const std::string ignored =
+                number ? IgnoredAfterNumber(v.Text, field == ProblemField::Figure) : "";
+            // A count of words reads as 0 (a figure that reads as 0 is refused, and said so, below).
+            const bool wordCount = number && field != ProblemField::Figure && HasNonBlank(v.Text) &&
+                                   v.Text.find_first_of("0123456789") == std::string::npos;
+            if (wordCount) {
+                AddWarning(field, v, t, p, f,
+                           what + " " + Quoted(v.Text) + " is not a number: it is read as 0");
+            } else if (!ignored.empty()) {
+                std::string read =
+                    field == ProblemField::Figure ? FormatFigure(FigureOf(v)) : std::to_string(CountOf(v));
+                AddWarning(field, v, t, p, f,
+                           what + " " + Quoted(v.Text) + " is read as " + read + ": " + Quoted(ignored) +
+                               " is ignored");
+            }
             if (v.NulCut)
                 AddWarning(field, v, t, p, f,
                            what + " holds a NUL character: what follows it up to the comma is ignored");
@@ -450,33 +560,33 @@ double FigureOf(const ValueText& value) {
 
 bool ReadPlayerDataFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& reason) {
     bytes.clear();
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error) {
-        reason = error.message();
-        return false;
-    }
     // A folder, a pipe or a device is no player data file, and a pipe would wait for a writer.
-    if (!std::filesystem::is_regular_file(status)) {
-        reason = std::filesystem::is_directory(status) ? "it is a folder" : "it is not a regular file";
-        return false;
-    }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        reason = std::generic_category().message(errno);
+    FileReadStatus status;
+    const int fd = OpenRegularFile(path, status);
+    if (fd < 0) {
+        std::error_code error;
+        reason = status == FileReadStatus::Missing    ? std::generic_category().message(ENOENT)
+                 : status != FileReadStatus::NotAFile ? std::generic_category().message(errno)
+                 : std::filesystem::is_directory(path, error) ? "it is a folder"
+                                                              : "it is not a regular file";
         return false;
     }
     bytes.resize(kLongestRead);
-    const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    const int errorNumber = errno;
-    std::fclose(file);
-    bytes.resize(got);
-    if (failed) {
-        reason = std::generic_category().message(errorNumber);
-        bytes.clear();
-        return false;
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = std::generic_category().message(errno);
+            ::close(fd);
+            bytes.clear();
+            return false;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
     }
+    ::close(fd);
+    bytes.resize(got);
     return true;
 }
 

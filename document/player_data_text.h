@@ -2,6 +2,7 @@
 // problem found: the one reading of the format, shared by the import, the editor and `creaseby-cli check`.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -83,9 +84,10 @@ struct PlayerDataText {
     size_t ValuesOffset = 0;  // byte offset in the file of the character after the "$"
     ValueText Form;
     ValueText TeamCount;
-    // Every team read. The reading goes on past a faulty figure (the values after it stand where they stand
-    // whatever that figure says), so that every problem of the file is listed, but stops for good at a
-    // preamble without "$", a count outside 0..25, or the end of the file inside a player.
+    // Every team read, its values as the file holds them (names not trimmed, figures as text). The reading
+    // goes on past a faulty figure (the values after it stand where they stand whatever that figure says),
+    // so that every problem of the file is listed, but stops for good at a preamble without "$", a count
+    // outside 0..25, or the end of the file inside a player.
     std::vector<TeamText> Teams;
     // How many values, in file order from the form of cricket on, the import takes into its tables before it
     // stops: all of them when the file is accepted; the two counts when it is not recognised at the start;

@@ -264,4 +264,15 @@ bool ReadStateImage(const std::vector<uint8_t>& bytes, StateImage& image) {
     return visitor.Valid && r.Good() && r.Remaining() == 0 && HasValidValues(image);
 }
 
+bool HasStateFileShape(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() != kStateFileBytes) return false;
+    size_t at = 0;
+    for (uint32_t size : kStateChunkSizes) {
+        LeReader r(bytes.data() + at, 4);
+        if (r.U32() != size) return false;
+        at += 4 + size;
+    }
+    return at == bytes.size();
+}
+
 }  // namespace creaseby

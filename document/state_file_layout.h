@@ -43,4 +43,9 @@ void WriteStateImage(const StateImage& image, std::vector<uint8_t>& out);
 // its terminating NUL.
 bool ReadStateImage(const std::vector<uint8_t>& bytes, StateImage& image);
 
+// Whether the bytes are those of a file the program writes on Save: the size, and each of the seven length
+// fields where the tables put them. The values inside are not looked at; a damaged state of play may be
+// replaced by a good one, a file of any other kind never.
+bool HasStateFileShape(const std::vector<uint8_t>& bytes);
+
 }  // namespace creaseby

@@ -8,7 +8,7 @@
 #include "forecast/fingerprint.h"
 #include "stats/eleven_rules.h"
 #include "stats/selection.h"
-#include "view/characters.h"
+#include "document/characters.h"
 
 namespace creaseby {
 namespace {
@@ -71,9 +71,7 @@ bool SettleMode(const CCreaseby4Doc& doc, int team, int32_t mode, ForecastPlan& 
 }
 
 std::string DisplayName(const CCreaseby4Doc& doc, int team) {
-    std::string name;
-    for (const std::string& c : SplitCharacters(FixedText(doc.TeamName[team]))) name += c;
-    return name;
+    return ToUtf8(FixedText(doc.TeamName[team]));
 }
 
 uint64_t StateFingerprint(const CCreaseby4Doc& doc, const ForecastSetup& setup, const ForecastPlan& plan) {

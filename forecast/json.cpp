@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "view/characters.h"
+#include "document/characters.h"
 
 namespace creaseby {
 namespace {

@@ -296,6 +296,8 @@ def main():
         source = HERE / "toolbar" / f"{name}.svg"
         source.write_text(svg(24, 24, body))
         render(source, HERE / "toolbar" / f"{name}.png", 24, 24)
+        # Qt picks the @2x image on a screen of two device pixels to the pixel.
+        render(source, HERE / "toolbar" / f"{name}@2x.png", 48, 48)
 
     icons = HERE / "icons"
     for stem, draw in (("creaseby", app_icon), ("ckt-file", ckt_file_icon)):

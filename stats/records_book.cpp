@@ -1,6 +1,7 @@
 // Emptying the records book.
 #include "document/document.h"
 #include "stats/record_texts.h"
+#include "stats/records_file_fit.h"
 
 namespace creaseby {
 namespace {
@@ -13,7 +14,10 @@ void Dash(char (&field)[N]) {
 }  // namespace
 
 void CCreaseby4Doc::ResetRecordsBook() {
-    RecordsBook& r = Records;
+    EmptyRecordsBook(Records);
+}
+
+void EmptyRecordsBook(RecordsBook& r) {
     for (int t = 0; t < kMaxTeams; ++t) {
         for (int o = 0; o < kMaxTeams; ++o) {
             r.HighestTotal[t][o] = {0, 0, 0};

@@ -69,6 +69,7 @@ TEST_F(CliOptionsTest, EveryCommandTheHelpListsIsKnownToTheShell) {
         Shell shell(out, err, 1);
         EXPECT_FALSE(shell.RunLine(command + " x1 x2 x3 x4 x5 x6 x7 x8")) << command;
         EXPECT_EQ(err.str().find("unknown command"), std::string::npos) << command << ": " << err.str();
+        EXPECT_TRUE(Shell::IsCommand(command)) << command;
         ++listed;
     }
     EXPECT_GT(listed, 0) << "the Commands section of the help was not found";
@@ -101,7 +102,7 @@ TEST_F(CliOptionsTest, ArgumentsItCannotTakeGiveTheShortUsageOnStandardErrorAndE
 TEST_F(CliOptionsTest, FilesThatCannotBeReadStopBeforeAnythingRuns) {
     for (const char* file : {"missing.txt", "missing.ckt", "missing.cs"}) {
         auto run = Run(file, "new\n");
-        EXPECT_EQ(run.Status, 2) << file;
+        EXPECT_EQ(run.Status, 1) << file;
         EXPECT_EQ(run.Out, "") << file;
         EXPECT_EQ(run.Err, std::string("creaseby-cli: cannot open ") + file + "\n");
     }
@@ -146,11 +147,38 @@ TEST_F(CliOptionsTest, DataFileArgumentsAreImportedOrOpenedBeforeTheCommands) {
     EXPECT_EQ(upperCase.Out, opened.Out);
 }
 
-TEST_F(CliOptionsTest, ARefusedDataFileArgumentShowsItsMessageAsTheImportLineDoes) {
+// A refused data file shows its message as the import line does, and stops the run before the script.
+TEST_F(CliOptionsTest, ARefusedDataFileArgumentShowsItsMessageAndStopsTheRun) {
     std::ofstream(dir_ / "bad.txt") << "no dollar sign here,1,2,";
+    std::ofstream(dir_ / "bad.ckt") << "not a state of play";
     auto run = Run("bad.txt", "show\n");
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_TRUE(run.Out.starts_with("[Error] Selected file is not recognised by Creaseby\n")) << run.Out;
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "[Error] Selected file is not recognised by Creaseby\n");
+    EXPECT_EQ(run.Err, "");
+    auto opened = Run("data/test.txt bad.ckt", "show\n");
+    EXPECT_EQ(opened.Status, 1);
+    EXPECT_EQ(opened.Out, "[Warning] Replace current results and averages?\n[Error] The file " +
+                              (dir_ / "bad.ckt").string() +
+                              " is not a state of play file or is damaged. Nothing has been changed.\n");
+}
+
+// A script named .txt is taken for player data; the message says how to run it, and "--" does.
+TEST_F(CliOptionsTest, AScriptNamedTxtIsRunAfterADoubleDash) {
+    std::ofstream(dir_ / "games.txt") << "# my games\n\nimport data/test.txt\nshow\n";
+    auto run = Run("games.txt");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "[Error] Selected file is not recognised by Creaseby\n");
+    EXPECT_EQ(run.Err,
+              "creaseby-cli: games.txt is not player data; to run it as a script, give it on standard input "
+              "(creaseby-cli - < games.txt) or after -- (creaseby-cli -- games.txt)\n");
+    auto dashed = Run("-- games.txt");
+    auto piped = Run("-", "# my games\n\nimport data/test.txt\nshow\n");
+    EXPECT_EQ(dashed.Status, 0) << dashed.Err;
+    EXPECT_EQ(dashed.Out, piped.Out);
+    EXPECT_NE(dashed.Out.find("Carradonia"), std::string::npos) << dashed.Out;
+    // Data that is not a script gets no such advice.
+    std::ofstream(dir_ / "bad.txt") << "no dollar sign here,1,2,";
+    EXPECT_EQ(Run("bad.txt").Err, "");
 }
 
 }  // namespace

@@ -47,14 +47,14 @@ TEST_F(CliTest, LinesThatCannotBeUnderstoodStopTheRunWithStatusTwo) {
 TEST_F(CliTest, RefusedImportPrintsTheMessageBoxAsCaptionAndText) {
     std::ofstream(dir_ / "bad.txt") << "no dollar sign here,1,2,";
     auto run = testing::RunCli(dir_, "import bad.txt\n");
-    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Status, 1);  // a file that could not be read
     EXPECT_EQ(run.Out, "[Error] Selected file is not recognised by Creaseby\n");
 }
 
 TEST_F(CliTest, QuotedPathsKeepTheirBlanks) {
     std::ofstream(dir_ / "my teams.txt") << "no dollar sign here";
     auto run = testing::RunCli(dir_, "import \"my teams.txt\"\n");
-    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, "[Error] Selected file is not recognised by Creaseby\n");
 }
 
@@ -142,7 +142,7 @@ TEST_F(CliTest, DecliningOpenLeavesNoPathForTheNextDialog) {
     // With data loaded and nothing saved, Open asks first; after No the next import must read its own file.
     std::ofstream(dir_ / "bad.txt") << "no dollar sign here";
     auto run = testing::RunCli(dir_, "import data/test.txt\nanswer no\nopen state.ckt\nimport bad.txt\n");
-    ASSERT_EQ(run.Status, 0) << run.Err;
+    ASSERT_EQ(run.Status, 1) << run.Err;  // the refused import
     EXPECT_EQ(run.Out,
               "[Warning] Replace current results and averages?\n"
               "[creaseby4] Replace current data and results?\n"

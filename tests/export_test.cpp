@@ -276,7 +276,8 @@ TEST(ChartCommand, TheSvgParsesAndItsBarsStandWhereTheFiguresPutThem) {
                                                 "copy\n"
                                                 "export page sheets.csv\n",
                                                 "--seed 5");
-    ASSERT_EQ(run.Status, 0) << run.Err;
+    // The Manhattan page is no table to write as CSV: that export is not written, and the status says so.
+    ASSERT_EQ(run.Status, 1) << run.Err;
     EXPECT_EQ(
         run.Out.rfind("[creaseby4] No match has been played yet. Play a match to see its commentary and "
                       "charts.\n",
@@ -301,33 +302,37 @@ TEST(ChartCommand, TheSvgParsesAndItsBarsStandWhereTheFiguresPutThem) {
 
     const std::optional<std::string> shapes = RunTool("svg_shapes.py", dir / "bars.svg");
     ASSERT_TRUE(shapes) << "the SVG does not parse as XML";
-    // The SVG canvas lays out as the screen does: u 8, h 16; the page starts below the match heading.
-    PageGeometry g;
-    int32_t biggest = 0, longest = 20;
-    for (const auto& innings : runs) {
-        longest = std::max(longest, static_cast<int32_t>(innings.size()));
-        for (int32_t r : innings) biggest = std::max(biggest, r);
-    }
-    const AxisScale overs = ScaleFor(longest), scale = ScaleFor(biggest);
+    // Worked by hand for this seed's match. The SVG canvas lays out as the screen does (u 8, h 16) and the
+    // page starts two lines down. The overs axis runs to 20 (longest innings 20 overs: steps of 5), so an
+    // over is 72u * 6 / 120 = 28.8 pixels wide from x = 10u = 80, each bar a pixel inside its over. The
+    // biggest over is 14 runs: the runs axis goes to 14 in steps of 2, over the panel's 10 lines (160 px).
+    // The first panel's bottom is at 32 + 20 + 32 + 8 + 40 + 160 = 292, the second 14 lines (224 px) lower.
+    EXPECT_EQ(runs[0][0], 10);
+    EXPECT_EQ(runs[1][0], 9);
+    const std::string want[2] = {
+        // overs 1 (10 runs), 2 (1), 3 (none, no bar), 4 (9): top = 292 - runs * 160 / 14
+        "rect 81 178 26 114 #0072b2\n"
+        "rect 109 281 27 11 #0072b2\n"
+        "rect 167 190 27 102 #0072b2\n",
+        // overs 1 (9 runs), 2 (7), 3 (none), 4 (3): top = 516 - runs * 160 / 14
+        "rect 81 414 26 102 #e69f00\n"
+        "rect 109 436 27 80 #e69f00\n"
+        "rect 167 482 27 34 #e69f00\n",
+    };
     const char* fills[2] = {"#0072b2", "#e69f00"};
     for (int k = 0; k < 2; ++k) {
-        const PlotArea p = ManhattanPanel(g, 2 * g.h, k);
-        std::string want;
-        for (size_t o = 0; o < runs[k].size(); ++o) {
-            if (runs[k][o] == 0) continue;
-            const int32_t left = BallX(p, static_cast<int32_t>(o) * 6, overs) + 1;
-            const int32_t right = BallX(p, static_cast<int32_t>(o + 1) * 6, overs) - 1;
-            const int32_t top = RunsY(p, runs[k][o], scale);
-            want += Printf("rect %d %d %d %d %s\n", left, top, right - left, p.Bottom() - top, fills[k]);
-        }
         std::string got;
+        size_t bars = 0;
         std::istringstream lines(*shapes);
         std::string line;
         while (std::getline(lines, line)) {
-            if (line.find(fills[k]) != std::string::npos && line.rfind(Printf("rect %d ", 2 * g.u), 0) != 0)
-                got += line + "\n";
+            // The legend's swatches stand at x = 2u; the bars are in the plot.
+            if (line.find(fills[k]) == std::string::npos || line.rfind("rect 16 ", 0) == 0) continue;
+            if (++bars <= 3) got += line + "\n";
         }
-        EXPECT_EQ(got, want) << "innings " << k + 1;
+        EXPECT_EQ(got, want[k]) << "innings " << k + 1;
+        const auto nonZero = std::count_if(runs[k].begin(), runs[k].end(), [](int32_t r) { return r > 0; });
+        EXPECT_EQ(bars, static_cast<size_t>(nonZero)) << "innings " << k + 1;
     }
     // The team sheets are no table: refused, nothing written.
     EXPECT_NE(run.Out.find("[creaseby4] Only the averages, records, results and forecast pages are tables"),

@@ -80,13 +80,15 @@ TEST(PlayerDataText, EachRefusalAndWarningIsFoundWhereItStands) {
          ImportVerdict::NotRecognised,
          {{R, ProblemField::File, 1, 1, -1, -1, -1, "first 2001 characters"}}},
         {"form of cricket 4",
-         "Teams\n$4,0,",
+         "Teams\n$4,1,N,0,",
          ImportVerdict::NotRecognised,
-         {{R, ProblemField::Form, 2, 2, -1, -1, -1, "form of cricket is \"4\": it must be 1"}}},
+         {{R, ProblemField::Form, 2, 2, -1, -1, -1, "form of cricket is \"4\": it must be 1"},
+          {W, ProblemField::Team, 2, 6, 0, -1, -1, "has 0 players"}}},
         {"comma right after the dollar",
-         "$,0,",
+         "$,1,N,0,",
          ImportVerdict::NotRecognised,
-         {{R, ProblemField::Form, 1, 2, -1, -1, -1, "form of cricket is \"\""}}},
+         {{R, ProblemField::Form, 1, 2, -1, -1, -1, "form of cricket is \"\""},
+          {W, ProblemField::Team, 1, 5, 0, -1, -1, "has 0 players"}}},
         {"26 teams",
          "$1,\n26,",
          ImportVerdict::NotRecognised,
@@ -133,14 +135,17 @@ TEST(PlayerDataText, EachRefusalAndWarningIsFoundWhereItStands) {
            "or too far on): those characters are read as the number of players of team 2 (Gloucestershire "
            "Wande), and every later value as the one after it"},
           {W, ProblemField::TeamName, 14, 1, 1, -1, -1, "is 21 characters long"},
-          {W, ProblemField::Team, 14, 1, 1, -1, -1, "has 0 players"}}},
+          {W, ProblemField::Team, 14, 1, 1, -1, -1, "has 0 players"},
+          {W, ProblemField::PlayerCount, 14, 22, 1, -1, -1, "\"rers\" is not a number: it is read as 0"},
+          {W, ProblemField::File, 14, 27, -1, -1, -1, "the text from here on is not read"}}},
         {"a count running past its 9 characters, with nothing after it",
          head + "North,000000000000,",
          ImportVerdict::Accepted,
          {{W, ProblemField::Team, 2, 1, 0, -1, -1, "has 0 players"},
           {W, ProblemField::PlayerCount, 2, 7, 0, -1, -1,
            "the number of players of team 1 (North) runs 3 characters past the 9 a value of its kind holds "
-           "(its comma is missing or too far on): those characters are not read, as nothing follows it"}}},
+           "(its comma is missing or too far on): those characters are not read, as nothing follows it"},
+          {W, ProblemField::File, 2, 16, -1, -1, -1, "the text from here on is not read"}}},
         {"player name running into the first figure, which then refuses the file",
          head + "North,1,\nAbcdefghijklmnopqrstu,10,1,30,0,0,0,0,-1,1,5,",
          ImportVerdict::MayContainErrors,
@@ -152,7 +157,8 @@ TEST(PlayerDataText, EachRefusalAndWarningIsFoundWhereItStands) {
            "(its "
            "comma is missing or too far on): those characters are read as figure 1 (matches) of player 1 "
            "(Abcdefghijklmnopq) of team 1 (North), and every later value as the one after it"},
-          {R, ProblemField::Figure, 3, 18, 0, 0, 0, "is \"rstu\", which is not a number"}}},
+          {R, ProblemField::Figure, 3, 18, 0, 0, 0, "is \"rstu\", which is not a number"},
+          {W, ProblemField::File, 3, 44, -1, -1, -1, "the text from here on is not read"}}},
         {"NUL inside a name",
          head + "North,1,\nAl" + std::string(1, '\0') + "x,10,1,30,0,0,0,0,-1,1,5,",
          ImportVerdict::Accepted,
@@ -186,7 +192,8 @@ TEST(PlayerDataText, EachRefusalAndWarningIsFoundWhereItStands) {
         SCOPED_TRACE(c.What);
         const PlayerDataText text = Read(c.Text);
         EXPECT_EQ(text.Verdict, c.Verdict);
-        ASSERT_EQ(text.Problems.size(), c.Problems.size()) << ProblemDetails(text);
+        EXPECT_EQ(text.Problems.size(), c.Problems.size()) << ProblemDetails(text);
+        if (text.Problems.size() != c.Problems.size()) continue;
         for (size_t i = 0; i < c.Problems.size(); ++i) {
             const DataProblem& got = text.Problems[i];
             const Expected& want = c.Problems[i];

@@ -147,7 +147,7 @@ TEST(MatchStory, AnOverBeyondTheBufferIsNotKeptAndOverwritesNothing) {
     EXPECT_EQ(story.Count, kMaxDeliveries - 3);
 }
 
-TEST(MatchStory, AfterOpenAMatchPlayedBeforeIsShownWithoutItsStory) {
+TEST(MatchStory, OpenForgetsTheStoryOfAMatchPlayedBeforeIt) {
     const std::filesystem::path dir = ScratchDir("story-open");
     const std::string state = (dir / "state.ckt").string();
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 5u);
@@ -160,7 +160,7 @@ TEST(MatchStory, AfterOpenAMatchPlayedBeforeIsShownWithoutItsStory) {
     EXPECT_EQ(doc->Match.Story.Status, StoryStatus::NoMatch);
     PlayBetween(*doc, 0, 1);
     ASSERT_TRUE(doc->LoadState(state.c_str()));
-    EXPECT_EQ(doc->Match.Story.Status, StoryStatus::NotKept);
+    EXPECT_EQ(doc->Match.Story.Status, StoryStatus::NoMatch);
     EXPECT_EQ(doc->Match.Story.Count, 0);
     doc->DataLoaded = 0;
     std::filesystem::remove_all(dir);

@@ -163,3 +163,52 @@ TEST(SaveCommand, AsksForACricketFileAndLeavesTheViewAlone) {
 
 }  // namespace
 }  // namespace creaseby
+
+namespace creaseby {
+namespace {
+
+using testing::ViewHarness;
+
+TEST(ImportCommand, RefusedFileWithASeasonLoadedKeepsTheViewAsItWas) {
+    ViewHarness h;
+    ASSERT_EQ(h.Doc().DataLoaded, 1);
+    auto dir = TempDir("import_refused_kept");
+    auto path = dir / "faulty.txt";
+    std::ofstream(path) << "Teams$1,1,\nNorth,1,\nA Batsman,40,1,0.0,0,0,0,0,0,0,9,\n";
+    MidSeries(h.View());
+    h.View().m_nInningsShown = 2;
+    h.files.Queue(path.string());
+    h.prompter.Queue(Answer::Yes);
+    h.View().OnImportTeamData();
+    EXPECT_EQ(h.View().m_nPage, Scorecard);
+    EXPECT_EQ(h.View().m_bScorecardsAvailable, 1);
+    EXPECT_EQ(h.View().m_bSeriesInProgress, 1);
+    EXPECT_EQ(h.View().m_bNavigationFree, 0);
+    EXPECT_EQ(h.View().m_nInningsShown, 2);
+    EXPECT_EQ(h.repainter.Count, 1);
+    ASSERT_EQ(h.prompter.Shown().size(), 2u);
+    EXPECT_EQ(h.prompter.Shown()[1].Text, "This file may contain errors, please check data.");
+    EXPECT_EQ(h.Doc().DataLoaded, 1);
+    EXPECT_EQ(h.Doc().ImportFailed, 0);
+    EXPECT_STREQ(h.Doc().TeamName[0], "Northshire");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(NewCommand, StartsAfreshOnTheWelcomePageWithNothingToPageThrough) {
+    ViewHarness h;
+    MidSeries(h.View());
+    h.View().m_nWatchBalls = 12;
+    h.View().OnFileNew();
+    EXPECT_EQ(h.Doc().DataLoaded, 0);
+    EXPECT_STREQ(h.Doc().TeamName[0], "");
+    EXPECT_EQ(h.View().m_nPage, Welcome);
+    EXPECT_EQ(h.View().m_bNavigationFree, 1);
+    EXPECT_EQ(h.View().m_bScorecardsAvailable, 0);
+    EXPECT_EQ(h.View().m_bSeriesInProgress, 0);
+    EXPECT_EQ(h.View().m_nWatchBalls, -1);
+    EXPECT_EQ(h.repainter.Count, 1);
+    EXPECT_TRUE(h.prompter.Shown().empty()) << "New itself asks nothing";
+}
+
+}  // namespace
+}  // namespace creaseby

@@ -80,8 +80,9 @@ struct ViewHarness {
         doc.reset();
     }
 
-    // Draws the current page on a fresh landscape text canvas.
+    // Prepares the current page as a repaint does, and draws it on a fresh landscape text canvas.
     TextCanvas Draw() {
+        view->PreparePage();
         TextCanvas canvas;
         view->OnDraw(canvas);
         return canvas;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "tests/view_harness.h"
@@ -109,6 +111,33 @@ TEST(RecordsPage, TeamAgainstAllTeams) {
     EXPECT_EQ(b.BestMatchBowling[0][0].Opponent, 1);
     EXPECT_STREQ(b.BestMatchBowlingHolder[0][0], "N Seam Bowler ");
     EXPECT_STREQ(b.BestMatchBowlingDate[0][0], "6/3/01");
+}
+
+// Painting the page, as often as the window likes, changes nothing; preparing it keeps what its layout
+// decides: the page text and the best match figures filled from the best innings.
+TEST(RecordsPage, PaintingChangesNothingAndPreparingKeepsWhatTheLayoutDecides) {
+    RecordsFixture f(FirstClass);
+    RecordsBook& b = f.Book();
+    b.HighestTotal[0][0] = {450, -7, 1};
+    b.BestInningsBowling[0][0] = {7, 40, 1};
+    SetText(b.BestInningsBowlingHolder[0][0], "N Seam Bowler ");
+    f.TeamPage(0, 0);
+    f.View().m_strPageText = "before";
+    const auto before = std::make_unique<RecordsBook>(b);
+
+    for (int paint = 0; paint < 2; ++paint) {
+        TextCanvas canvas;
+        f.View().OnDraw(canvas);
+        EXPECT_EQ(canvas.Line(1), "  Creaseby Records");
+    }
+    EXPECT_EQ(f.View().m_strPageText, "before");
+    EXPECT_EQ(std::memcmp(before.get(), &b, sizeof b), 0);
+
+    f.View().PreparePage();
+    EXPECT_EQ(f.View().m_strPageText.rfind("Creaseby Records\n\nRecords for Northshire\n", 0), 0u);
+    EXPECT_EQ(b.BestMatchBowling[0][0].Wickets, 7);
+    EXPECT_EQ(b.BestMatchBowling[0][0].Runs, 40);
+    EXPECT_STREQ(b.BestMatchBowlingHolder[0][0], "N Seam Bowler ");
 }
 
 TEST(RecordsPage, TeamAgainstOneOppositionLeavesOutSeriesAndChampionship) {

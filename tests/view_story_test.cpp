@@ -148,7 +148,7 @@ TEST(StoryCommands, BeforeAnyMatchEachIsRefusedWithAMessage) {
     EXPECT_TRUE(h.files.Requests().empty());
 }
 
-TEST(StoryCommands, AfterOpenTheMatchIsShownWithoutItsStoryAndThePagesSaySo) {
+TEST(StoryCommands, AMatchWhoseStoryWasNotKeptIsShownWithoutItAndThePagesSaySo) {
     ViewHarness h(OneDay, 2);
     h.Doc().Match.InningsCount = 2;
     h.Doc().Match.Story.Forget(StoryStatus::NotKept);

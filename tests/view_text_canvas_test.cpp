@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "view/characters.h"
+#include "document/characters.h"
 #include "view/text_canvas.h"
 
 namespace creaseby {

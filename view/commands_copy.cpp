@@ -17,7 +17,10 @@ void CCreaseby4View::OnEditCopy() {
 }
 
 void CCreaseby4View::Repaint() {
-    if (Ports().Repaint) Ports().Repaint->RepaintNow(*this);
+    if (!Ports().Repaint) return;
+    // What the page's layout decides is kept first, so the paint that follows only draws.
+    PreparePage();
+    Ports().Repaint->RepaintNow(*this);
 }
 
 }  // namespace creaseby

@@ -37,6 +37,16 @@ void CCreaseby4View::OnImportTeamData() {
     Repaint();
 }
 
+void CCreaseby4View::OnFileNew() {
+    GetDocument().OnNewDocument();
+    m_nWatchBalls = -1;
+    m_nPage = Welcome;
+    m_bNavigationFree = 1;
+    m_bScorecardsAvailable = 0;
+    m_bSeriesInProgress = 0;
+    Repaint();
+}
+
 void CCreaseby4View::OnFileOpen() {
     CCreaseby4Doc& doc = GetDocument();
     if (doc.StateSaved == 0 && doc.DataLoaded == 1 && Ports().Prompts) {

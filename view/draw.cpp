@@ -1,5 +1,9 @@
+#include <cstring>
+#include <utility>
+
 #include "document/document.h"
 #include "platform/canvas.h"
+#include "view/layout_canvas.h"
 #include "view/page_geometry.h"
 #include "view/view.h"
 
@@ -19,13 +23,53 @@ PageGeometry MeasurePage(const Canvas& canvas) {
     return g;
 }
 
-void CCreaseby4View::OnDraw(Canvas& canvas) {
+PageEffects CCreaseby4View::CurrentEffects() const {
+    PageEffects fx;
+    fx.PageText = m_strPageText;
+    fx.RecordsOpponent = m_nRecordsOpponent;
+    fx.NavigationFree = m_bNavigationFree;
+    return fx;
+}
+
+void CCreaseby4View::PreparePage() {
+    LayoutCanvas layout;
+    PageSheet sheet(layout);
+    PageEffects fx = CurrentEffects();
+    LayOutPage(sheet, ShownPage(), fx);
+    m_strPageText = std::move(fx.PageText);
+    m_nRecordsOpponent = fx.RecordsOpponent;
+    m_bNavigationFree = fx.NavigationFree;
+    const int32_t T = fx.MatchBowlingTeam, O = fx.MatchBowlingOpponent;
+    if (IsTeamIndex(T) && IsTeamIndex(O)) {
+        RecordsBook& book = doc_.Records;
+        book.BestMatchBowling[T][O] = book.BestInningsBowling[T][O];
+        std::memcpy(book.BestMatchBowlingHolder[T][O], book.BestInningsBowlingHolder[T][O], kPlayerNameSize);
+        std::memcpy(book.BestMatchBowlingDate[T][O], book.BestInningsBowlingDate[T][O], kRecordDateSize);
+    }
+}
+
+void CCreaseby4View::OnDraw(Canvas& canvas) const {
+    DrawPage(canvas, ShownPage());
+}
+
+void CCreaseby4View::DrawPage(Canvas& canvas, const PageChoice& choice) const {
+    BuildPage(canvas, choice).Draw(canvas);
+}
+
+PageSheet CCreaseby4View::BuildPage(Canvas& measure, const PageChoice& choice) const {
+    PageSheet sheet(measure);
+    PageEffects thrownAway = CurrentEffects();
+    LayOutPage(sheet, choice, thrownAway);
+    return sheet;
+}
+
+void CCreaseby4View::LayOutPage(PageSheet& canvas, const PageChoice& choice, PageEffects& fx) const {
     // Every page starts from the device's defaults: default font, black, left-top alignment.
     canvas.SelectDefaultFont();
     canvas.SetTextColour(kBlack);
     canvas.SetTextAlign(TextAlign::LeftTop);
     PageGeometry g = MeasurePage(canvas);
-    switch (m_nPage) {
+    switch (choice.Page) {
         case Welcome:
             DrawWelcome(canvas, g);
             break;
@@ -33,34 +77,34 @@ void CCreaseby4View::OnDraw(Canvas& canvas) {
             DrawTeamSheets(canvas, g);
             break;
         case Scorecard:
-            DrawScorecard(canvas, g);
+            DrawScorecard(canvas, g, choice.InningsShown, fx);
             break;
         case Records:
-            DrawRecords(canvas, g);
+            DrawRecords(canvas, g, fx);
             break;
         case ResultsTable:
-            DrawResultsTable(canvas, g);
+            DrawResultsTable(canvas, g, fx);
             break;
         case TeamAverages:
-            DrawTeamAverages(canvas, g);
+            DrawTeamAverages(canvas, g, fx);
             break;
         case LeadingAverages:
-            DrawLeadingAverages(canvas, g);
+            DrawLeadingAverages(canvas, g, fx);
             break;
         case ImportSummary:
             DrawImportSummary(canvas, g);
             break;
         case Commentary:
-            DrawCommentary(canvas, g);
+            DrawCommentary(canvas, g, choice.CommentaryInnings, fx);
             break;
         case WormChart:
-            DrawWormChart(canvas, g);
+            DrawWormChart(canvas, g, fx);
             break;
         case ManhattanChart:
-            DrawManhattanChart(canvas, g);
+            DrawManhattanChart(canvas, g, fx);
             break;
         case ForecastPage:
-            DrawForecast(canvas, g);
+            DrawForecast(canvas, g, fx);
             break;
         default:
             break;

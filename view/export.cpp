@@ -33,30 +33,39 @@ bool WriteText(CCreaseby4View& view, const std::string& path, const std::string&
     return false;
 }
 
-// A drawn page as an HTML fragment, and its first line for a title: a chart as its SVG, any other page as
-// its lines and tables. draw puts the page on the canvas it is given.
+// A page as an HTML fragment, and its first line for a title: a chart as its SVG, any other page as its
+// lines and tables. build lays the page out on the measures of the canvas it is given.
 struct Fragment {
     std::string Html;
     std::string Title;
 };
-template <typename Draw>
-Fragment FragmentOf(Draw draw) {
-    TextCanvas text;
-    draw(text);
-    const std::vector<PageBlock> blocks = ReadPageTables(text);
+template <typename Build>
+Fragment FragmentOf(Build build) {
+    TextCanvas grid;
+    const PageSheet sheet = build(grid);
+    const std::vector<PageBlock> blocks = ReadPageTables(sheet, grid.Metrics().ColumnWidth);
     Fragment f{"", blocks.empty() ? "Creaseby" : blocks[0].Rows[0].Cells[0].Text};
-    if (text.Shapes().empty()) {
+    if (!sheet.HasShapes()) {
         f.Html = HtmlOf(blocks);
     } else {
         SvgCanvas svg;
-        draw(svg);
+        build(svg).Draw(svg);
         f.Html = svg.Element();
     }
     return f;
 }
 
-std::string PageFragment(CCreaseby4View& view, int32_t page, int32_t innings) {
-    return FragmentOf([&](Canvas& c) { DrawPageAside(view, page, innings, c); }).Html;
+PageChoice ChoiceAside(const CCreaseby4View& view, int32_t page, int32_t innings) {
+    PageChoice choice = view.ShownPage();
+    choice.Page = page;
+    if (page == Scorecard) choice.InningsShown = innings;
+    if (page == Commentary) choice.CommentaryInnings = innings;
+    return choice;
+}
+
+std::string PageFragment(const CCreaseby4View& view, int32_t page, int32_t innings) {
+    const PageChoice choice = ChoiceAside(view, page, innings);
+    return FragmentOf([&](Canvas& c) { return view.BuildPage(c, choice); }).Html;
 }
 
 std::string MatchTitle(const CCreaseby4Doc& doc) {
@@ -85,21 +94,8 @@ bool IsTablePage(int32_t page) {
            page == ForecastPage;
 }
 
-void DrawPageAside(CCreaseby4View& view, int32_t page, int32_t innings, Canvas& canvas) {
-    const int32_t shown = view.m_nPage, inningsShown = view.m_nInningsShown;
-    const int32_t commentary = view.m_nCommentaryInnings, free = view.m_bNavigationFree;
-    const int32_t opponent = view.m_nRecordsOpponent;
-    const std::string text = view.m_strPageText;
-    view.m_nPage = page;
-    if (page == Scorecard) view.m_nInningsShown = innings;
-    if (page == Commentary) view.m_nCommentaryInnings = innings;
-    view.OnDraw(canvas);
-    view.m_nPage = shown;
-    view.m_nInningsShown = inningsShown;
-    view.m_nCommentaryInnings = commentary;
-    view.m_bNavigationFree = free;
-    view.m_nRecordsOpponent = opponent;
-    view.m_strPageText = text;
+void DrawPageAside(const CCreaseby4View& view, int32_t page, int32_t innings, Canvas& canvas) {
+    view.DrawPage(canvas, ChoiceAside(view, page, innings));
 }
 
 bool ExportShownPage(CCreaseby4View& view, const std::string& path) {
@@ -112,18 +108,20 @@ bool ExportShownPage(CCreaseby4View& view, const std::string& path) {
             Tell(view, kNotATable, kAppTitle, Icon::Information);
             return false;
         }
-        // Drawn as a repaint would draw it, with the same side effects.
-        TextCanvas drawn;
-        view.OnDraw(drawn);
-        return WriteText(view, path, CsvOf(ReadPageTables(drawn)));
+        // Prepared and drawn as a repaint would, keeping what the layout decides.
+        view.PreparePage();
+        TextCanvas grid;
+        const PageSheet sheet = view.BuildPage(grid, view.ShownPage());
+        return WriteText(view, path, CsvOf(ReadPageTables(sheet, grid.Metrics().ColumnWidth)));
     }
     if (format != ExportFormat::Html) {
         Tell(view, "Choose a file ending in .csv or .html to write the page to.", kAppTitle,
              Icon::Information);
         return false;
     }
-    // Drawn as a repaint would draw it, with the same side effects.
-    const Fragment page = FragmentOf([&](Canvas& c) { view.OnDraw(c); });
+    // Prepared and drawn as a repaint would, keeping what the layout decides.
+    view.PreparePage();
+    const Fragment page = FragmentOf([&](Canvas& c) { return view.BuildPage(c, view.ShownPage()); });
     return WriteText(view, path, HtmlDocument(page.Title, {page.Html}));
 }
 

@@ -22,7 +22,7 @@ bool IsTablePage(int32_t page);
 
 // Draws a page on the canvas as if it were shown (innings for the scorecard and commentary pages), and
 // leaves the view's state as it was.
-void DrawPageAside(CCreaseby4View& view, int32_t page, int32_t innings, Canvas& canvas);
+void DrawPageAside(const CCreaseby4View& view, int32_t page, int32_t innings, Canvas& canvas);
 
 // The page shown, as CSV or HTML by the path's extension.
 bool ExportShownPage(CCreaseby4View& view, const std::string& path);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "view/characters.h"
+#include "document/characters.h"
 
 namespace creaseby {
 namespace {
@@ -15,12 +15,6 @@ bool IsControl(const std::string& c) {
 }
 
 }  // namespace
-
-std::string ToUtf8(const std::string& text) {
-    std::string out;
-    for (const std::string& c : SplitCharacters(text)) out += c;
-    return out;
-}
 
 std::string EscapeMarkup(const std::string& text) {
     std::string out;

@@ -1,13 +1,12 @@
-// Texts written for other programs: player data bytes as UTF-8, and escaped for HTML and SVG.
+// Texts written for other programs: player data bytes escaped for HTML and SVG.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace creaseby {
+#include "document/characters.h"  // ToUtf8
 
-// As the pages show it: UTF-8 when the text is valid UTF-8, otherwise read as Windows-1252.
-std::string ToUtf8(const std::string& text);
+namespace creaseby {
 
 // UTF-8 with &, <, >, " and ' escaped, and control characters (which XML does not allow) shown as U+FFFD.
 std::string EscapeMarkup(const std::string& text);

@@ -7,14 +7,14 @@
 
 namespace creaseby {
 
-void CCreaseby4View::DrawWormChart(Canvas& canvas, const PageGeometry& g) {
-    const int32_t y = DrawStoryHeading(canvas, g, GetDocument(), m_strPageText);
-    if (y >= 0) DrawWorm(canvas, g, GetDocument(), y, m_strPageText);
+void CCreaseby4View::DrawWormChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
+    const int32_t y = DrawStoryHeading(canvas, g, GetDocument(), fx.PageText);
+    if (y >= 0) DrawWorm(canvas, g, GetDocument(), y, fx.PageText);
 }
 
-void CCreaseby4View::DrawManhattanChart(Canvas& canvas, const PageGeometry& g) {
-    const int32_t y = DrawStoryHeading(canvas, g, GetDocument(), m_strPageText);
-    if (y >= 0) DrawManhattan(canvas, g, GetDocument(), y, m_strPageText);
+void CCreaseby4View::DrawManhattanChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
+    const int32_t y = DrawStoryHeading(canvas, g, GetDocument(), fx.PageText);
+    if (y >= 0) DrawManhattan(canvas, g, GetDocument(), y, fx.PageText);
 }
 
 }  // namespace creaseby

@@ -9,11 +9,12 @@
 
 namespace creaseby {
 
-void CCreaseby4View::DrawCommentary(Canvas& canvas, const PageGeometry& g) {
+void CCreaseby4View::DrawCommentary(Canvas& canvas, const PageGeometry& g, int32_t innings,
+                                    PageEffects& fx) const {
     const CCreaseby4Doc& doc = GetDocument();
     const MatchState& m = doc.Match;
-    const int32_t i = m_nCommentaryInnings;
-    int32_t y = DrawStoryHeading(canvas, g, doc, m_strPageText);
+    const int32_t i = innings;
+    int32_t y = DrawStoryHeading(canvas, g, doc, fx.PageText);
     if (y < 0 || i < 1 || i > 4) return;
 
     std::string title = TeamNameOf(doc, m.BattingTeamOf[i]) +
@@ -21,7 +22,7 @@ void CCreaseby4View::DrawCommentary(Canvas& canvas, const PageGeometry& g) {
     canvas.SetTextColour(kBlue);
     canvas.TextOut(2 * g.u, y, title);
     canvas.SetTextColour(kBlack);
-    m_strPageText += title + "\n";
+    fx.PageText += title + "\n";
     y += g.Lines(1.25);
 
     const int32_t upTo = m_nWatchBalls >= 0 ? m_nWatchBalls : kMaxDeliveries;
@@ -29,7 +30,7 @@ void CCreaseby4View::DrawCommentary(Canvas& canvas, const PageGeometry& g) {
         if (line.OverSummary) canvas.SetTextColour(kBlue);
         canvas.TextOut(2 * g.u, y, line.Text);
         canvas.SetTextColour(kBlack);
-        m_strPageText += line.Text + "\n";
+        fx.PageText += line.Text + "\n";
         y += g.h;
     }
 }

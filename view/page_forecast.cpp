@@ -1,12 +1,14 @@
 // The forecast: each team's chance with its margin, points and wins, and a bar chart of the chances.
 #include <algorithm>
 
+#include "document/document.h"
 #include "forecast/forecast_request.h"
 #include "forecast/report.h"
 #include "platform/canvas.h"
 #include "platform/repainter.h"
 #include "view/page_geometry.h"
 #include "view/page_text.h"
+#include "view/story_page.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -15,22 +17,50 @@ namespace {
 constexpr Colour kBarColour{70, 110, 180};
 constexpr Colour kAxisColour{0, 0, 0};
 constexpr int32_t kBarUnits = 40;  // the bar of a certainty, in column units
-constexpr size_t kPlacesShown = 6;
+constexpr int32_t kFirstPlaceColumn = 26;
+constexpr int32_t kPlaceColumnWidth = 8;
+constexpr int32_t kScreenColumnUnit = 8;
 
-// A row of cells at the given columns, on the canvas and as a tab-separated line of the page text.
+// The finishing places of a championship go in blocks as wide as the page: as many place columns after the
+// team's name as the document's page width holds at the screen's column unit, the same on every device so
+// that the page text does not depend on where it was drawn.
+size_t PlacesPerBlock(int32_t pageWidth) {
+    const int32_t columns = pageWidth / kScreenColumnUnit;
+    return static_cast<size_t>(std::max(1, (columns - kFirstPlaceColumn) / kPlaceColumnWidth));
+}
+
+// A row of a table: each cell in the next column of the table, drawn at its x (in column units), and a
+// tab-separated line of the page text.
 struct RowWriter {
-    Canvas& canvas;
+    PageSheet& sheet;
     const PageGeometry& g;
     std::string& text;
     void Row(int32_t y, const std::vector<std::pair<int32_t, std::string>>& cells) {
         for (size_t i = 0; i < cells.size(); ++i) {
-            canvas.TextOut(cells[i].first * g.u, y, cells[i].second);
+            sheet.TableCell(static_cast<int32_t>(i), cells[i].first * g.u, y, cells[i].second);
             text += cells[i].second + (i + 1 < cells.size() ? "\t" : "\n");
         }
     }
 };
 
 }  // namespace
+
+int32_t ForecastPageLines(CCreaseby4View& view) {
+    if (view.m_nPage != ForecastPage || !view.m_pForecast) return 0;
+    const ForecastReport& r = *view.m_pForecast;
+    const bool nextMatch = r.Header.Kind == ForecastKind::NextMatch;
+    const double rows = static_cast<double>(nextMatch ? r.Outcomes.size() : r.Teams.size());
+    // Title and runs, the table, the chart and its axis, with the gaps between them.
+    double lines = 2 + 1.25 + 1 + rows + 1.5 + 1 + rows + 1;
+    if (r.Header.Kind == ForecastKind::Championship && !r.Teams.empty()) {
+        const size_t perBlock = PlacesPerBlock(view.GetDocument().PageExtent[0]);
+        const size_t blocks = (r.Teams[0].Places.size() + perBlock - 1) / perBlock;
+        lines += static_cast<double>(blocks) * (1.5 + 1 + static_cast<double>(r.Teams.size()));
+    }
+    if (r.Header.Kind == ForecastKind::Series) lines += 1.5 + 1 + static_cast<double>(r.Outcomes.size());
+    if (nextMatch) lines += 1.5 + 1;
+    return static_cast<int32_t>(lines) + 2;
+}
 
 ForecastSetup CCreaseby4View::ForecastSetupNow() const {
     ForecastSetup s;
@@ -51,12 +81,12 @@ void CCreaseby4View::ShowForecast(std::shared_ptr<const ForecastReport> report) 
     Repaint();
 }
 
-void CCreaseby4View::DrawForecast(Canvas& canvas, const PageGeometry& g) {
-    m_strPageText.clear();
+void CCreaseby4View::DrawForecast(PageSheet& canvas, const PageGeometry& g, PageEffects& fx) const {
+    fx.PageText.clear();
     if (!m_pForecast) return;
     const ForecastReport& r = *m_pForecast;
     const bool nextMatch = r.Header.Kind == ForecastKind::NextMatch;
-    std::string& text = m_strPageText;
+    std::string& text = fx.PageText;
     RowWriter rows{canvas, g, text};
 
     canvas.TextOut(2 * g.u, g.h, r.Title);
@@ -110,30 +140,38 @@ void CCreaseby4View::DrawForecast(Canvas& canvas, const PageGeometry& g) {
     const int32_t top = y + g.h;
     for (const auto& [label, chance] : bars) {
         y += g.h;
-        canvas.TextOut(2 * g.u, y, label);
+        canvas.TableCell(0, 2 * g.u, y, label);
         const int32_t width = static_cast<int32_t>(std::clamp(chance, 0.0, 1.0) * kBarUnits * g.u);
         // As tall as the label beside it.
         if (width > 0) canvas.FillRect({left, y, left + width, y + g.TableFont.Height}, kBarColour);
-        canvas.TextOut(left + width + g.u, y, PercentText(chance));
+        // Beside its bar on the page, and in the label's next column in a table.
+        canvas.TableCell(1, left + width + g.u, y, PercentText(chance));
         text += label + "\t" + PercentText(chance) + "\n";
     }
     canvas.DrawLine(left, top, left, y + g.h, kAxisColour, 1);
 
     if (r.Header.Kind == ForecastKind::Championship && !r.Teams.empty()) {
         y += g.Lines(1.5);
-        const size_t places = std::min(kPlacesShown, r.Teams[0].Places.size());
-        std::vector<std::pair<int32_t, std::string>> heading{{2, "Finishing place"}};
-        for (size_t p = 0; p < places; ++p)
-            heading.push_back({static_cast<int32_t>(26 + 8 * p), Printf("%zu", p + 1)});
-        canvas.SetTextColour(kBlue);
-        text += "\n";
-        rows.Row(y, heading);
-        canvas.SetTextColour(kBlack);
-        for (const ForecastTeamLine& t : r.Teams) {
-            std::vector<std::pair<int32_t, std::string>> cells{{2, t.Name}};
-            for (size_t p = 0; p < places; ++p)
-                cells.push_back({static_cast<int32_t>(26 + 8 * p), PercentText(t.Places[p])});
-            rows.Row(y += g.h, cells);
+        const size_t places = r.Teams[0].Places.size();
+        const size_t perBlock = PlacesPerBlock(GetDocument().PageExtent[0]);
+        for (size_t first = 0; first < places; first += perBlock) {
+            const size_t last = std::min(places, first + perBlock);
+            if (first > 0) y += g.Lines(1.5);
+            auto column = [&](size_t p) {
+                return static_cast<int32_t>(kFirstPlaceColumn + kPlaceColumnWidth * (p - first));
+            };
+            std::vector<std::pair<int32_t, std::string>> heading{{2, "Finishing place"}};
+            for (size_t p = first; p < last; ++p) heading.push_back({column(p), Printf("%zu", p + 1)});
+            canvas.SetTextColour(kBlue);
+            text += "\n";
+            rows.Row(y, heading);
+            canvas.SetTextColour(kBlack);
+            for (const ForecastTeamLine& t : r.Teams) {
+                std::vector<std::pair<int32_t, std::string>> cells{{2, t.Name}};
+                for (size_t p = first; p < last; ++p)
+                    cells.push_back({column(p), PercentText(p < t.Places.size() ? t.Places[p] : 0.0)});
+                rows.Row(y += g.h, cells);
+            }
         }
     }
     if (r.Header.Kind == ForecastKind::Series && !r.Outcomes.empty()) {

@@ -25,7 +25,7 @@ std::string NameWithTeam(const CCreaseby4Doc& doc, int32_t slot) {
 
 }  // namespace
 
-void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g) {
+void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
     const CCreaseby4Doc& doc = GetDocument();
     const int32_t u = g.u;
     const bool oneDay = doc.MatchType == OneDay;
@@ -34,19 +34,19 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g) 
     const AveragesColumns bowling{{32 * u, 39 * u, 46 * u, 54 * u, 61 * u}, 61 * u + g.At(8.5), {step, step}};
 
     canvas.TextOut(2 * u, g.h, "Creaseby Leading Averages");
-    m_strPageText = "Creaseby Leading Averages\n\n";
+    fx.PageText = "Creaseby Leading Averages\n\n";
     canvas.SelectFont(g.TableFont);
     canvas.SetTextColour(kBlue);
     int32_t y = g.h + g.Lines(1.25);
 
     if (m_nLeadingPage == 1) {
         canvas.TextOut(2 * u, y, "Batting");
-        m_strPageText += "Batting\n";
+        fx.PageText += "Batting\n";
         y += g.h;
         canvas.TextOut(6 * u, y, "Player             Team");
         DrawBattingHeadings(canvas, y, batting, oneDay);
-        m_strPageText += std::string("Player             Team") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S\t" +
-                         (oneDay ? "" : "200+\t") + "100s" + "\t50s\tAve\n";
+        fx.PageText += std::string("Player             Team") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S\t" +
+                       (oneDay ? "" : "200+\t") + "100s" + "\t50s\tAve\n";
         canvas.SetTextColour(kBlack);
 
         // The thirty highest batting keys, best first; players without a match are passed over.
@@ -59,7 +59,7 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g) 
             y += g.h;
             ++row;
             AveragesRow values =
-                AveragesRow::Begin(canvas, u, y, row, NameWithTeam(doc, slot), "\t", m_strPageText);
+                AveragesRow::Begin(canvas, u, y, row, NameWithTeam(doc, slot), "\t", fx.PageText);
             AddBattingFigures(values, a, batting, oneDay);
             values.End();
         }
@@ -68,12 +68,12 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g) 
         const int32_t q = oneDay ? 2 : 4;
         std::string heading = Printf("Bowling (qualification %d wickets)", q + 1);
         canvas.TextOut(2 * u, y, heading);
-        m_strPageText += heading + "\n\n";
+        fx.PageText += heading + "\n\n";
         y += g.h;
         canvas.TextOut(6 * u, y, "Bowler             Team");
         DrawBowlingHeadings(canvas, y, bowling, oneDay);
-        m_strPageText += std::string("Bowler             Team") + "\tOvs\tMdns\tRuns\tWkts\tBest\t" +
-                         (oneDay ? "" : "10W\t") + (oneDay ? "4W" : "5W") + "\t" + "Ave" + "\n";
+        fx.PageText += std::string("Bowler             Team") + "\tOvs\tMdns\tRuns\tWkts\tBest\t" +
+                       (oneDay ? "" : "10W\t") + (oneDay ? "4W" : "5W") + "\t" + "Ave" + "\n";
         canvas.SetTextColour(kBlack);
 
         // Only the thirty lowest bowling keys are looked at; those among them who do not qualify are skipped.
@@ -86,7 +86,7 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g) 
             y += g.h;
             ++row;
             AveragesRow values =
-                AveragesRow::Begin(canvas, u, y, row, NameWithTeam(doc, slot), "\t", m_strPageText);
+                AveragesRow::Begin(canvas, u, y, row, NameWithTeam(doc, slot), "\t", fx.PageText);
             AddBowlingFigures(values, a, bowling, oneDay);
             values.End();
         }

@@ -62,253 +62,295 @@ private:
     int32_t y_;
 };
 
-}  // namespace
+// One records page as it is laid out, a section at a time. On a per-team page T and O are the view's team
+// and opposition. On the overall page each section picks the holding team from the teams' own records (the
+// lowest index wins a tie) and keeps it as the records opponent, so a section nobody holds shows the team
+// of the section before.
+class RecordsLayout {
+public:
+    RecordsLayout(const CCreaseby4Doc& doc, Canvas& canvas, const PageGeometry& g, bool overall, int32_t team,
+                  PageEffects& fx)
+        : doc_(doc),
+          book_(doc.Records),
+          canvas_(canvas),
+          g_(g),
+          fx_(fx),
+          overall_(overall),
+          oneDay_(doc.MatchType == OneDay),
+          T(team),
+          O(fx.RecordsOpponent),
+          out_(canvas, g, fx.PageText, g.h + g.Lines(1.25)) {}
 
-void CCreaseby4View::DrawRecords(Canvas& canvas, const PageGeometry& g) {
-    CCreaseby4Doc& doc = GetDocument();
-    RecordsBook& book = doc.Records;
-    const bool overall = !m_bTeamRecords;
-    const bool oneDay = doc.MatchType == OneDay;
+    // The title, and whether there is a page: nothing is drawn before a team has a highest total.
+    bool Heading() {
+        scan(
+            0, [&](int32_t t) { return book_.HighestTotal[t][t].Runs; }, Greater);
+        if (!IsTeamIndex(T) || !IsTeamIndex(O) || book_.HighestTotal[T][O].Runs <= 0) return false;
+        canvas_.TextOut(2 * g_.u, g_.h, "Creaseby Records");
+        fx_.PageText = "Creaseby Records\n\n";
+        canvas_.SelectFont(g_.TableFont);
+        canvas_.SetTextColour(kBlue);
+        if (!overall_) {
+            std::string line = "Records for " + Name(T);
+            if (O != T) line += " against " + Name(O);
+            canvas_.TextOut(2 * g_.u, g_.h + g_.Lines(1.25), line);
+            fx_.PageText += line + "\n\n";
+            out_.Gap();
+        }
+        return true;
+    }
 
-    // On a per-team page T and O are the view's team and opposition. On the overall page each section picks
-    // the holding team from the teams' own records (the lowest index wins a tie) and keeps it in
-    // m_nRecordsOpponent, so a section nobody holds shows the team of the section before.
-    int32_t T = m_nRecordsTeam;
-    int32_t O = m_nRecordsOpponent;
-    auto scan = [&](auto start, auto valueOf, auto better) {
-        if (!overall) return;
-        auto best = start;
-        for (int32_t t = 0; t < kMaxTeams; ++t) {
-            auto value = valueOf(t);
-            if (better(value, best)) {
-                best = value;
-                m_nRecordsOpponent = t;
+    void TeamTotals() {
+        {
+            const TotalRecord& r = book_.HighestTotal[T][O];
+            int32_t wickets = std::abs(r.Wickets);
+            std::string line = Printf("%d ", r.Runs);
+            if (wickets == 10) {
+                line += "All out ";
+            } else {
+                line += Printf("- %d ", wickets);
+                if (r.Wickets < 0 && !oneDay_) line += " declared ";
+            }
+            out_.Heading("Highest total");
+            out_.Down();
+            out_.Line(line + Versus(r.Opponent, book_.HighestTotalDate[T][O]));
+        }
+
+        out_.Gap();
+        scan(
+            10000, [&](int32_t t) { return book_.LowestAllOut[t][t].Runs; }, Smaller);
+        {
+            const RunsRecord& r = book_.LowestAllOut[T][O];
+            out_.Heading("Lowest all out total");
+            out_.Down();
+            if (r.Runs >= 10000) {
+                out_.Line(Name(T) + " have never been all out");
+            } else {
+                out_.Line(Printf("%d ", r.Runs) + "All out " +
+                          Versus(r.Opponent, book_.LowestAllOutDate[T][O]));
             }
         }
-        T = O = m_nRecordsOpponent;
-    };
-    auto greater = [](int32_t a, int32_t b) { return a > b; };
-    auto smaller = [](int32_t a, int32_t b) { return a < b; };
 
-    scan(
-        0, [&](int32_t t) { return book.HighestTotal[t][t].Runs; }, greater);
-    if (!IsTeamIndex(T) || !IsTeamIndex(O) || book.HighestTotal[T][O].Runs <= 0) return;
-
-    auto name = [&](int32_t team) { return TeamNameOf(doc, team); };
-    auto versus = [&](int32_t opponent, const char* date, size_t size) {
-        return name(T) + " v " + name(opponent) + "  " + FixedText(date, size);
-    };
-
-    canvas.TextOut(2 * g.u, g.h, "Creaseby Records");
-    m_strPageText = "Creaseby Records\n\n";
-    canvas.SelectFont(g.TableFont);
-    RecordsWriter out(canvas, g, m_strPageText, g.h + g.Lines(1.25));
-    canvas.SetTextColour(kBlue);
-    if (!overall) {
-        std::string line = "Records for " + name(T);
-        if (O != T) line += " against " + name(O);
-        canvas.TextOut(2 * g.u, g.h + g.Lines(1.25), line);
-        m_strPageText += line + "\n\n";
-        out.Gap();
-    }
-
-    {
-        const TotalRecord& r = book.HighestTotal[T][O];
-        int32_t wickets = std::abs(r.Wickets);
-        std::string line = Printf("%d ", r.Runs);
-        if (wickets == 10) {
-            line += "All out ";
-        } else {
-            line += Printf("- %d ", wickets);
-            if (r.Wickets < 0 && !oneDay) line += " declared ";
-        }
-        out.Heading("Highest total");
-        out.Down();
-        out.Line(line + versus(r.Opponent, book.HighestTotalDate[T][O], kRecordDateSize));
-    }
-
-    out.Gap();
-    scan(
-        10000, [&](int32_t t) { return book.LowestAllOut[t][t].Runs; }, smaller);
-    {
-        const RunsRecord& r = book.LowestAllOut[T][O];
-        out.Heading("Lowest all out total");
-        out.Down();
-        if (r.Runs >= 10000) {
-            out.Line(name(T) + " have never been all out");
-        } else {
-            out.Line(Printf("%d ", r.Runs) + "All out " +
-                     versus(r.Opponent, book.LowestAllOutDate[T][O], kRecordDateSize));
+        if (!oneDay_) {
+            out_.Gap();
+            scan(
+                0, [&](int32_t t) { return book_.HighestWinningChase[t][t].Runs; }, Greater);
+            const TotalRecord& r = book_.HighestWinningChase[T][O];
+            out_.Heading("Highest Fourth Innings total to win");
+            out_.Down();
+            if (r.Runs <= 0) {
+                out_.Line(overall_ ? std::string("No team have ever won a match in the fourth innings")
+                                   : Name(T) + " have never won a match in the fourth innings");
+            } else {
+                out_.Line(Printf("%d ", r.Runs) + Printf("- %d ", std::abs(r.Wickets)) +
+                          Versus(r.Opponent, book_.HighestWinningChaseDate[T][O]));
+            }
         }
     }
 
-    if (!oneDay) {
-        out.Gap();
+    void Batting() {
+        out_.Gap();
         scan(
-            0, [&](int32_t t) { return book.HighestWinningChase[t][t].Runs; }, greater);
-        const TotalRecord& r = book.HighestWinningChase[T][O];
-        out.Heading("Highest Fourth Innings total to win");
-        out.Down();
-        if (r.Runs <= 0) {
-            out.Line(overall ? std::string("No team have ever won a match in the fourth innings")
-                             : name(T) + " have never won a match in the fourth innings");
-        } else {
-            out.Line(Printf("%d ", r.Runs) + Printf("- %d ", std::abs(r.Wickets)) +
-                     versus(r.Opponent, book.HighestWinningChaseDate[T][O], kRecordDateSize));
+            0, [&](int32_t t) { return std::abs(book_.HighestInnings[t][t].Runs); }, Greater);
+        {
+            const RunsRecord& r = book_.HighestInnings[T][O];
+            std::string line = Printf("%d", std::abs(r.Runs)) + (r.Runs < 0 ? "*" : "") + " " +
+                               FixedText(book_.HighestInningsHolder[T][O]) + " " +
+                               Versus(r.Opponent, book_.HighestInningsDate[T][O]);
+            out_.Heading("Highest Individual Innings");
+            out_.Down();
+            out_.Line(line);
         }
-    }
 
-    out.Gap();
-    scan(
-        0, [&](int32_t t) { return std::abs(book.HighestInnings[t][t].Runs); }, greater);
-    {
-        const RunsRecord& r = book.HighestInnings[T][O];
-        std::string line = Printf("%d", std::abs(r.Runs)) + (r.Runs < 0 ? "*" : "") + " " +
-                           FixedText(book.HighestInningsHolder[T][O]) + " " +
-                           versus(r.Opponent, book.HighestInningsDate[T][O], kRecordDateSize);
-        out.Heading("Highest Individual Innings");
-        out.Down();
-        out.Line(line);
-    }
-
-    out.Gap();
-    scan(
-        1000, [&](int32_t t) { return book.FastestCentury[t][t].Balls; }, smaller);
-    {
-        const BallsRecord& r = book.FastestCentury[T][O];
-        out.Heading("Fastest Century");
-        out.Down();
+        out_.Gap();
+        scan(
+            1000, [&](int32_t t) { return book_.FastestCentury[t][t].Balls; }, Smaller);
+        const BallsRecord& r = book_.FastestCentury[T][O];
+        out_.Heading("Fastest Century");
+        out_.Down();
         if (r.Balls >= 1000) {
-            out.Line("No centuries scored", "\n\n");
+            out_.Line("No centuries scored", "\n\n");
         } else {
-            out.Line(Printf("%d", r.Balls) + " balls " + FixedText(book.FastestCenturyHolder[T][O]) + " " +
-                         versus(r.Opponent, book.FastestCenturyDate[T][O], kRecordDateSize),
-                     "\n\n");
+            out_.Line(Printf("%d", r.Balls) + " balls " + FixedText(book_.FastestCenturyHolder[T][O]) + " " +
+                          Versus(r.Opponent, book_.FastestCenturyDate[T][O]),
+                      "\n\n");
         }
     }
 
-    out.Gap();
-    out.Heading("Record Partnerships");
-    for (int32_t w = 1; w <= 10; ++w) {
+    void Partnerships() {
+        out_.Gap();
+        out_.Heading("Record Partnerships");
+        for (int32_t w = 1; w <= 10; ++w) {
+            scan(
+                0, [&](int32_t t) { return std::abs(book_.Partnerships[t][t][w - 1].Runs); }, Greater);
+            const RunsRecord& r = book_.Partnerships[T][O][w - 1];
+            std::string label = PartnershipLabel(w);
+            std::string runs = Printf("%d", std::abs(r.Runs)) + (r.Runs < 0 ? "*" : "");
+            out_.Down();
+            out_.At(2, label);
+            out_.At(8, runs);
+            out_.Text(label + "  " + runs + "  ");
+            if (r.Runs == 0) {
+                out_.At(14, "No record for this wicket");
+                out_.Text("No record for this wicket\n");
+            } else {
+                std::string names = FixedText(book_.PartnershipsBatsmen[T][O][w - 1]);
+                std::string pair = AbbreviatedTeamName(Name(T)) + " v " +
+                                   AbbreviatedTeamName(Name(r.Opponent)) + "  " +
+                                   FixedText(book_.PartnershipsDate[T][O][w - 1]);
+                out_.At(14, names);
+                out_.At(57, pair);
+                out_.Text(names + "  " + pair + "\n");
+            }
+        }
+    }
+
+    void Bowling() {
+        out_.Gap();
+        ScanFigures(book_.BestInningsBowling);
+        out_.Heading("Best bowling in an innings", "\n");
+        out_.Down();
+        out_.Line(BowlingLine(book_.BestInningsBowling[T][O], book_.BestInningsBowlingHolder[T][O],
+                              book_.BestInningsBowlingDate[T][O]));
+        if (oneDay_) return;
+
+        out_.Gap();
+        ScanFigures(book_.BestMatchBowling);
+        out_.Heading("Best match bowling figures");
+        out_.Down();
+        // A team's page with no match figures yet shows its best innings there, and the book keeps them.
+        if (!overall_ && book_.BestMatchBowling[T][O].Runs == 1000) {
+            fx_.MatchBowlingTeam = T;
+            fx_.MatchBowlingOpponent = O;
+            out_.Line(BowlingLine(book_.BestInningsBowling[T][O], book_.BestInningsBowlingHolder[T][O],
+                                  book_.BestInningsBowlingDate[T][O]),
+                      "\n\n");
+        } else {
+            out_.Line(BowlingLine(book_.BestMatchBowling[T][O], book_.BestMatchBowlingHolder[T][O],
+                                  book_.BestMatchBowlingDate[T][O]),
+                      "\n\n");
+        }
+    }
+
+    void Series() {
+        out_.Gap();
+        out_.Heading("Series Records");
+        out_.Down();
         scan(
-            0, [&](int32_t t) { return std::abs(book.Partnerships[t][t][w - 1].Runs); }, greater);
-        const RunsRecord& r = book.Partnerships[T][O][w - 1];
-        std::string label = PartnershipLabel(w);
-        std::string runs = Printf("%d", std::abs(r.Runs)) + (r.Runs < 0 ? "*" : "");
-        out.Down();
-        out.At(2, label);
-        out.At(8, runs);
-        out.Text(label + "  " + runs + "  ");
-        if (r.Runs == 0) {
-            out.At(14, "No record for this wicket");
-            out.Text("No record for this wicket\n");
-        } else {
-            std::string names = FixedText(book.PartnershipsBatsmen[T][O][w - 1]);
-            std::string pair = AbbreviatedTeamName(name(T)) + " v " + AbbreviatedTeamName(name(r.Opponent)) +
-                               "  " + FixedText(book.PartnershipsDate[T][O][w - 1]);
-            out.At(14, names);
-            out.At(57, pair);
-            out.Text(names + "  " + pair + "\n");
+            0, [&](int32_t t) { return book_.SeriesBatting[t].Runs; }, Greater);
+        {
+            const SeriesBattingRecord& r = book_.SeriesBatting[T];
+            out_.Line(Most(r.Runs, "No runs scored", "runs in a series",
+                           FixedText(book_.SeriesBattingHolder[T][0]) + " " +
+                               Versus(r.RunsOpponent, book_.SeriesBattingDate[T][0])));
+            out_.Down();
         }
+        scan(
+            0, [&](int32_t t) { return book_.SeriesBatting[t].Hundreds; }, Greater);
+        {
+            const SeriesBattingRecord& r = book_.SeriesBatting[T];
+            out_.Line(Most(r.Hundreds, "No centuries scored", "centuries in a series",
+                           FixedText(book_.SeriesBattingHolder[T][1]) + " " +
+                               Versus(r.HundredsOpponent, book_.SeriesBattingDate[T][1])));
+            out_.Down();
+        }
+        scan(
+            0, [&](int32_t t) { return book_.SeriesWickets[t].Wickets; }, Greater);
+        const SeriesWicketsRecord& r = book_.SeriesWickets[T];
+        out_.Line(Most(r.Wickets, "No wickets taken", "wickets in a series",
+                       FixedText(book_.SeriesWicketsHolder[T]) + " " +
+                           Versus(r.Opponent, book_.SeriesWicketsDate[T])),
+                  "\n\n");
+        out_.Down();
     }
 
-    auto bowlingLine = [&](const BowlingRecord& r, const char* holder, const char* date) {
-        return Printf("%d", r.Wickets) + "-" + Printf("%d ", r.Runs) + FixedText(holder, kPlayerNameSize) +
-               " " + versus(r.Opponent, date, kRecordDateSize);
-    };
+    void Championship() {
+        out_.Gap();
+        out_.Heading("Championship Records");
+        out_.Down();
+        scan(
+            0, [&](int32_t t) { return book_.ChampionshipBatting[t].Runs; }, Greater);
+        out_.Line(Most(book_.ChampionshipBatting[T].Runs, "No runs scored", "runs in a championship",
+                       FixedText(book_.ChampionshipBattingHolder[T][0]) + "  " +
+                           FixedText(book_.ChampionshipBattingDate[T][0])));
+        out_.Down();
+        scan(
+            0, [&](int32_t t) { return book_.ChampionshipBatting[t].Hundreds; }, Greater);
+        out_.Line(Most(book_.ChampionshipBatting[T].Hundreds, "No centuries scored",
+                       "centuries in a championship",
+                       FixedText(book_.ChampionshipBattingHolder[T][1]) + "  " +
+                           FixedText(book_.ChampionshipBattingDate[T][1])));
+        out_.Down();
+        scan(
+            0, [&](int32_t t) { return book_.ChampionshipWickets[t]; }, Greater);
+        out_.Line(Most(book_.ChampionshipWickets[T], "No wickets taken", "wickets in a championship",
+                       FixedText(book_.ChampionshipWicketsHolder[T]) + "  " +
+                           FixedText(book_.ChampionshipWicketsDate[T])));
+    }
 
-    auto scanFigures = [&](const BowlingRecord(&table)[kMaxTeams][kMaxTeams]) {
+private:
+    static bool Greater(int32_t a, int32_t b) { return a > b; }
+    static bool Smaller(int32_t a, int32_t b) { return a < b; }
+
+    // On the overall page: the team whose own record is best becomes the section's holder.
+    template <typename Value, typename ValueOf, typename Better>
+    void scan(Value start, ValueOf valueOf, Better better) {
+        if (!overall_) return;
+        Value best = start;
+        for (int32_t t = 0; t < kMaxTeams; ++t) {
+            Value value = valueOf(t);
+            if (better(value, best)) {
+                best = value;
+                fx_.RecordsOpponent = t;
+            }
+        }
+        T = O = fx_.RecordsOpponent;
+    }
+    void ScanFigures(const BowlingRecord (&table)[kMaxTeams][kMaxTeams]) {
         scan(
             Figures{0, 1000},
             [&](int32_t t) {
                 return Figures{table[t][t].Wickets, table[t][t].Runs};
             },
             BetterBowling);
-    };
-
-    out.Gap();
-    scanFigures(book.BestInningsBowling);
-    out.Heading("Best bowling in an innings", "\n");
-    out.Down();
-    out.Line(bowlingLine(book.BestInningsBowling[T][O], book.BestInningsBowlingHolder[T][O],
-                         book.BestInningsBowlingDate[T][O]));
-
-    if (!oneDay) {
-        out.Gap();
-        scanFigures(book.BestMatchBowling);
-        out.Heading("Best match bowling figures");
-        out.Down();
-        // A team's page with no match figures yet takes them from its best innings, and keeps them.
-        if (!overall && book.BestMatchBowling[T][O].Runs == 1000) {
-            book.BestMatchBowling[T][O] = book.BestInningsBowling[T][O];
-            std::memcpy(book.BestMatchBowlingHolder[T][O], book.BestInningsBowlingHolder[T][O],
-                        kPlayerNameSize);
-            std::memcpy(book.BestMatchBowlingDate[T][O], book.BestInningsBowlingDate[T][O], kRecordDateSize);
-        }
-        out.Line(bowlingLine(book.BestMatchBowling[T][O], book.BestMatchBowlingHolder[T][O],
-                             book.BestMatchBowlingDate[T][O]),
-                 "\n\n");
     }
 
-    if (m_bVersusOpponent) return;
-
+    std::string Name(int32_t team) const { return TeamNameOf(doc_, team); }
+    std::string Versus(int32_t opponent, const char* date) const {
+        return Name(T) + " v " + Name(opponent) + "  " + FixedText(date, kRecordDateSize);
+    }
+    std::string BowlingLine(const BowlingRecord& r, const char* holder, const char* date) const {
+        return Printf("%d", r.Wickets) + "-" + Printf("%d ", r.Runs) + FixedText(holder, kPlayerNameSize) +
+               " " + Versus(r.Opponent, date);
+    }
     // "Most runs in a series 512 " and who, against whom and when; or what stands when nobody holds it.
-    auto most = [](int32_t value, const char* none, const char* what, const std::string& rest) {
+    static std::string Most(int32_t value, const char* none, const char* what, const std::string& rest) {
         return value < 1 ? std::string(none) : Printf("Most %s %d ", what, value) + rest;
-    };
-
-    out.Gap();
-    out.Heading("Series Records");
-    out.Down();
-    scan(
-        0, [&](int32_t t) { return book.SeriesBatting[t].Runs; }, greater);
-    {
-        const SeriesBattingRecord& r = book.SeriesBatting[T];
-        out.Line(most(r.Runs, "No runs scored", "runs in a series",
-                      FixedText(book.SeriesBattingHolder[T][0]) + " " +
-                          versus(r.RunsOpponent, book.SeriesBattingDate[T][0], kRecordDateSize)));
-        out.Down();
-    }
-    scan(
-        0, [&](int32_t t) { return book.SeriesBatting[t].Hundreds; }, greater);
-    {
-        const SeriesBattingRecord& r = book.SeriesBatting[T];
-        out.Line(most(r.Hundreds, "No centuries scored", "centuries in a series",
-                      FixedText(book.SeriesBattingHolder[T][1]) + " " +
-                          versus(r.HundredsOpponent, book.SeriesBattingDate[T][1], kRecordDateSize)));
-        out.Down();
-    }
-    scan(
-        0, [&](int32_t t) { return book.SeriesWickets[t].Wickets; }, greater);
-    {
-        const SeriesWicketsRecord& r = book.SeriesWickets[T];
-        out.Line(most(r.Wickets, "No wickets taken", "wickets in a series",
-                      FixedText(book.SeriesWicketsHolder[T]) + " " +
-                          versus(r.Opponent, book.SeriesWicketsDate[T], kRecordDateSize)),
-                 "\n\n");
-        out.Down();
     }
 
-    out.Gap();
-    out.Heading("Championship Records");
-    out.Down();
-    scan(
-        0, [&](int32_t t) { return book.ChampionshipBatting[t].Runs; }, greater);
-    out.Line(most(book.ChampionshipBatting[T].Runs, "No runs scored", "runs in a championship",
-                  FixedText(book.ChampionshipBattingHolder[T][0]) + "  " +
-                      FixedText(book.ChampionshipBattingDate[T][0])));
-    out.Down();
-    scan(
-        0, [&](int32_t t) { return book.ChampionshipBatting[t].Hundreds; }, greater);
-    out.Line(most(book.ChampionshipBatting[T].Hundreds, "No centuries scored", "centuries in a championship",
-                  FixedText(book.ChampionshipBattingHolder[T][1]) + "  " +
-                      FixedText(book.ChampionshipBattingDate[T][1])));
-    out.Down();
-    scan(
-        0, [&](int32_t t) { return book.ChampionshipWickets[t]; }, greater);
-    out.Line(most(
-        book.ChampionshipWickets[T], "No wickets taken", "wickets in a championship",
-        FixedText(book.ChampionshipWicketsHolder[T]) + "  " + FixedText(book.ChampionshipWicketsDate[T])));
+    const CCreaseby4Doc& doc_;
+    const RecordsBook& book_;
+    Canvas& canvas_;
+    const PageGeometry& g_;
+    PageEffects& fx_;
+    const bool overall_;
+    const bool oneDay_;
+    int32_t T, O;
+    RecordsWriter out_;
+};
+
+}  // namespace
+
+void CCreaseby4View::DrawRecords(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
+    RecordsLayout page(GetDocument(), canvas, g, !m_bTeamRecords, m_nRecordsTeam, fx);
+    if (!page.Heading()) return;
+    page.TeamTotals();
+    page.Batting();
+    page.Partnerships();
+    page.Bowling();
+    if (m_bVersusOpponent) return;
+    page.Series();
+    page.Championship();
 }
 
 }  // namespace creaseby

@@ -36,74 +36,36 @@ int32_t ClampCount(int32_t n, int32_t max) {
     return n < 0 ? 0 : (n > max ? max : n);
 }
 
-}  // namespace
-
-void CCreaseby4View::DrawTeamSheets(Canvas& canvas, const PageGeometry& g) {
-    const CCreaseby4Doc& doc = GetDocument();
+// The earlier innings above a scorecard, one line per side; a follow-on innings goes on the line of the side
+// that followed on. Gives the y below them.
+int32_t DrawEarlierInnings(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, int32_t i,
+                           int32_t y) {
     const MatchState& m = doc.Match;
-    canvas.TextOut(2 * g.u, g.h, MatchHeading(doc));
-    canvas.TextOut(2 * g.u, 2 * g.h, FixedText(m.TossText));
-    canvas.TextOut(2 * g.u, 5 * g.h, TeamNameOf(doc, m.HomeTeam));
-    canvas.TextOut(29 * g.u, 5 * g.h, TeamNameOf(doc, m.AwayTeam));
-    canvas.SelectFont(g.TableFont);
-    int32_t y = g.Lines(5.5);
-    for (int32_t slot = 0; slot < kElevenSize; ++slot) {
-        y += g.h;
-        if (IsTeamIndex(m_nFirstTeam)) {
-            canvas.TextOut(2 * g.u, y, PlayerNameOf(doc, m_nFirstTeam, m.Elevens[m_nFirstTeam][slot]));
-        }
-        if (IsTeamIndex(m_nSecondTeam)) {
-            canvas.TextOut(29 * g.u, y, PlayerNameOf(doc, m_nSecondTeam, m.Elevens[m_nSecondTeam][slot]));
-        }
-    }
-}
-
-void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g) {
-    const CCreaseby4Doc& doc = GetDocument();
-    const MatchState& m = doc.Match;
-    const int32_t i = m_nInningsShown;
-    const int32_t u = g.u;
-    canvas.TextOut(2 * u, g.h, MatchHeading(doc));
-    if (i < 1 || i > 4) return;
-    int32_t y = 2 * g.h;
-    canvas.SelectFont(g.TableFont);
-
-    // Earlier innings, one line per side; a follow-on innings goes on the line of the side that followed on.
     const bool followedOn = m.BattingTeamOf[3] == m.BattingTeamOf[2];
     if (i >= 2) {
         std::string line =
             AbbreviatedTeamName(TeamNameOf(doc, m.BattingTeamOf[1])) + InningsSummary(m.Innings[1], " dec");
         if (i == 4 && !followedOn) line += " & " + InningsSummary(m.Innings[3], " dec");
-        canvas.TextOut(2 * u, y, line);
+        canvas.TextOut(2 * g.u, y, line);
         y += g.h;
     }
     if (i >= 3) {
         std::string line =
             AbbreviatedTeamName(TeamNameOf(doc, m.BattingTeamOf[2])) + InningsSummary(m.Innings[2], " dec.");
         if (i == 4 && followedOn) line += " & " + InningsSummary(m.Innings[3], " dec");
-        canvas.TextOut(2 * u, y, line);
+        canvas.TextOut(2 * g.u, y, line);
         y += g.h;
     }
+    return y;
+}
 
-    // While the match is watched the innings stands as it did after the last ball shown.
-    std::unique_ptr<InningsCard> watched;
-    if (m_nWatchBalls >= 0) {
-        watched = std::make_unique<InningsCard>();
-        CardFromStory(m.Story, i, m_nWatchBalls, *watched);
-    }
-    const InningsCard& card = watched ? *watched : m.Innings[i];
-    const int32_t batting = m.BattingTeamOf[i];
-    const int32_t fielding = m.FieldingTeamOf[i];
-    std::string title = TeamNameOf(doc, batting) + (i <= 2 ? " first innings" : " second innings");
-    if (i == 3 && followedOn) title += " (following on)";
-    canvas.SetTextColour(kBlue);
-    canvas.TextOut(2 * u, y, title);
-    canvas.SetTextColour(kBlack);
-    y += g.Lines(1.25);
-
+// The batsmen listed, each with how he was out, his runs and balls: blue when not out, red for a record.
+int32_t DrawBatsmen(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, const InningsCard& card,
+                    int32_t batting, int32_t y) {
+    const int32_t u = g.u;
     const int32_t rows = BattingRows(card);
     for (int32_t k = 0; k < rows; ++k) {
-        int32_t p = IsTeamIndex(batting) ? m.Elevens[batting][k] : -1;
+        int32_t p = IsTeamIndex(batting) ? doc.Match.Elevens[batting][k] : -1;
         if (IsPlayerIndex(p)) {
             if (FixedText(card.HowOut[p]) == kNotOutText) canvas.SetTextColour(kBlue);
             if (card.ScoreMark[p]) canvas.SetTextColour(kRed);
@@ -115,7 +77,12 @@ void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g) {
         y += g.h;
         canvas.SetTextColour(kBlack);
     }
+    return y;
+}
 
+// Extras with their kinds, the total, and the fall of wickets with record stands in red.
+int32_t DrawExtrasTotalAndWickets(Canvas& canvas, const PageGeometry& g, const InningsCard& card, int32_t y) {
+    const int32_t u = g.u;
     y += g.h / 3;
     std::string extras = "Extras";
     if (card.Extras > 0) {
@@ -145,7 +112,13 @@ void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g) {
         canvas.SetTextColour(kBlack);
         x += score < 10 ? 6 * u : (score < 100 ? 7 * u : 8 * u);
     }
+    return y;
+}
 
+// The bowling figures of the fielding side, in the order the bowlers came on, records in red.
+int32_t DrawBowlers(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, const InningsCard& card,
+                    int32_t fielding, int32_t y) {
+    const int32_t u = g.u;
     y += g.Lines(1.25);
     canvas.TextOut(2 * u, y, "Bowling figures for " + TeamNameOf(doc, fielding));
     y += g.Lines(1.25);
@@ -169,6 +142,59 @@ void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g) {
         canvas.TextOut(42 * u, y, Printf("%d", f.Wickets));
         canvas.SetTextColour(kBlack);
     }
+    return y;
+}
+
+}  // namespace
+
+void CCreaseby4View::DrawTeamSheets(Canvas& canvas, const PageGeometry& g) const {
+    const CCreaseby4Doc& doc = GetDocument();
+    const MatchState& m = doc.Match;
+    canvas.TextOut(2 * g.u, g.h, MatchHeading(doc));
+    canvas.TextOut(2 * g.u, 2 * g.h, FixedText(m.TossText));
+    canvas.TextOut(2 * g.u, 5 * g.h, TeamNameOf(doc, m.HomeTeam));
+    canvas.TextOut(29 * g.u, 5 * g.h, TeamNameOf(doc, m.AwayTeam));
+    canvas.SelectFont(g.TableFont);
+    int32_t y = g.Lines(5.5);
+    for (int32_t slot = 0; slot < kElevenSize; ++slot) {
+        y += g.h;
+        if (IsTeamIndex(m_nFirstTeam)) {
+            canvas.TextOut(2 * g.u, y, PlayerNameOf(doc, m_nFirstTeam, m.Elevens[m_nFirstTeam][slot]));
+        }
+        if (IsTeamIndex(m_nSecondTeam)) {
+            canvas.TextOut(29 * g.u, y, PlayerNameOf(doc, m_nSecondTeam, m.Elevens[m_nSecondTeam][slot]));
+        }
+    }
+}
+
+void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g, int32_t innings,
+                                   PageEffects& fx) const {
+    const CCreaseby4Doc& doc = GetDocument();
+    const MatchState& m = doc.Match;
+    const int32_t i = innings;
+    const int32_t u = g.u;
+    canvas.TextOut(2 * u, g.h, MatchHeading(doc));
+    if (i < 1 || i > 4) return;
+    canvas.SelectFont(g.TableFont);
+    int32_t y = DrawEarlierInnings(canvas, g, doc, i, 2 * g.h);
+
+    // While the match is watched the innings stands as it did after the last ball shown.
+    std::unique_ptr<InningsCard> watched;
+    if (m_nWatchBalls >= 0) {
+        watched = std::make_unique<InningsCard>();
+        CardFromStory(m.Story, i, m_nWatchBalls, *watched);
+    }
+    const InningsCard& card = watched ? *watched : m.Innings[i];
+    std::string title = TeamNameOf(doc, m.BattingTeamOf[i]) + (i <= 2 ? " first innings" : " second innings");
+    if (i == 3 && m.BattingTeamOf[3] == m.BattingTeamOf[2]) title += " (following on)";
+    canvas.SetTextColour(kBlue);
+    canvas.TextOut(2 * u, y, title);
+    canvas.SetTextColour(kBlack);
+    y += g.Lines(1.25);
+
+    y = DrawBatsmen(canvas, g, doc, card, m.BattingTeamOf[i], y);
+    y = DrawExtrasTotalAndWickets(canvas, g, card, y);
+    y = DrawBowlers(canvas, g, doc, card, m.FieldingTeamOf[i], y);
 
     if (watched) {
         // The result and what the last innings needs are not told before the match has been watched.
@@ -178,7 +204,7 @@ void CCreaseby4View::DrawScorecard(Canvas& canvas, const PageGeometry& g) {
         y += g.Lines(1.25);
         canvas.TextOut(2 * u, y, "Man of the match is " + FixedText(m.ManOfTheMatch));
         // The last innings has been seen: the other pages and the next match may be chosen again.
-        m_bNavigationFree = 1;
+        fx.NavigationFree = 1;
     } else if (i == 3 && m_nInningsPlayed == 4) {
         y += 2 * g.h;
         int32_t oversLeft =

@@ -12,64 +12,96 @@ std::string Trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+int32_t FloorDiv(int32_t a, int32_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
 struct Run {
-    int32_t X;
-    const PlacedText* Placed;
+    int32_t X;    // the start of its grid column, or the column the page named
+    int32_t End;  // where the text ends, for joining the next one
+    const SheetText* Placed;
     std::string Text;
 };
 
+struct Line {
+    bool NamedColumns = false;
+    std::vector<Run> Runs;
+};
+
+// The line's texts from the left, touching ones of one colour joined, blanks cut, empty ones left out.
+Line ReadLine(std::vector<const SheetText*> texts, int32_t columnWidth) {
+    Line line;
+    line.NamedColumns =
+        std::all_of(texts.begin(), texts.end(), [](const SheetText* t) { return t->Column >= 0; });
+    std::vector<Run> runs;
+    for (const SheetText* t : texts) {
+        const int32_t x = line.NamedColumns ? t->Column : FloorDiv(t->Left(), columnWidth) * columnWidth;
+        runs.push_back({x, x + t->Width, t, t->Text});
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.X < b.X; });
+    std::vector<Run> merged;
+    for (const Run& r : runs) {
+        if (!line.NamedColumns && !merged.empty()) {
+            Run& last = merged.back();
+            if (r.X == last.End && r.Placed->TextColour == last.Placed->TextColour) {
+                last.Text += r.Text;
+                last.End += r.Placed->Width;
+                continue;
+            }
+        }
+        merged.push_back(r);
+    }
+    for (Run& r : merged) {
+        r.Text = Trim(r.Text);
+        if (!r.Text.empty()) line.Runs.push_back(r);
+    }
+    return line;
+}
+
+bool IsTableLine(const Line& line) {
+    return line.NamedColumns || line.Runs.size() > 1;
+}
+
 }  // namespace
 
-std::vector<PageBlock> ReadPageTables(const TextCanvas& drawn) {
-    // The lines of the page from the top, each with its runs from the left.
-    std::map<int32_t, std::vector<Run>> lines;
-    for (const PlacedText& p : drawn.Placed()) {
-        const int32_t x = p.Column * drawn.Metrics().ColumnWidth;
-        lines[p.Y].push_back({x, &p, p.Text});
-    }
-    std::vector<std::vector<Run>> rows;
-    for (auto& [y, runs] : lines) {
-        std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.X < b.X; });
-        std::vector<Run> merged;
-        for (const Run& r : runs) {
-            if (!merged.empty()) {
-                Run& last = merged.back();
-                const int32_t end = last.X + drawn.TextExtent(last.Text).Width;
-                if (r.X == end && r.Placed->TextColour == last.Placed->TextColour) {
-                    last.Text += r.Text;
-                    continue;
-                }
-            }
-            merged.push_back(r);
-        }
-        std::vector<Run> kept;
-        for (Run& r : merged) {
-            r.Text = Trim(r.Text);
-            if (!r.Text.empty()) kept.push_back(r);
-        }
-        if (!kept.empty()) rows.push_back(std::move(kept));
+std::vector<PageBlock> ReadPageTables(const PageSheet& sheet, int32_t columnWidth) {
+    // The lines of the page from the top, each with its texts in the order they were laid out.
+    std::map<int32_t, std::vector<const SheetText*>> byY;
+    for (const SheetText& t : sheet.Texts()) byY[t.Y].push_back(&t);
+    std::vector<Line> lines;
+    for (auto& [y, texts] : byY) {
+        Line line = ReadLine(texts, columnWidth);
+        if (!line.Runs.empty()) lines.push_back(std::move(line));
     }
 
     std::vector<PageBlock> blocks;
-    for (size_t i = 0; i < rows.size();) {
-        if (rows[i].size() == 1) {
-            const Run& r = rows[i][0];
+    for (size_t i = 0; i < lines.size();) {
+        if (!IsTableLine(lines[i])) {
+            const Run& r = lines[i].Runs[0];
             blocks.push_back({false, {{r.Placed->Font, {{r.Text, r.Placed->TextColour}}}}});
             ++i;
             continue;
         }
+        // A table goes on while its lines are tables of the same kind.
+        const bool named = lines[i].NamedColumns;
         size_t end = i;
-        while (end < rows.size() && rows[end].size() > 1) ++end;
+        while (end < lines.size() && IsTableLine(lines[end]) && lines[end].NamedColumns == named) ++end;
         std::vector<int32_t> columns;
         for (size_t k = i; k < end; ++k) {
-            for (const Run& r : rows[k]) columns.push_back(r.X);
+            for (const Run& r : lines[k].Runs) columns.push_back(r.X);
         }
         std::sort(columns.begin(), columns.end());
         columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+        // Named columns keep their numbers, even where no line of the table fills one.
+        if (named) {
+            const int32_t count = columns.back() + 1;
+            columns.clear();
+            for (int32_t c = 0; c < count; ++c) columns.push_back(c);
+        }
         PageBlock table{true, {}};
         for (size_t k = i; k < end; ++k) {
-            PageRow row{rows[k][0].Placed->Font, std::vector<PageCell>(columns.size())};
-            for (const Run& r : rows[k]) {
+            PageRow row{lines[k].Runs[0].Placed->Font, std::vector<PageCell>(columns.size())};
+            for (const Run& r : lines[k].Runs) {
                 const size_t c = std::lower_bound(columns.begin(), columns.end(), r.X) - columns.begin();
                 PageCell& cell = row.Cells[c];
                 cell.Text += cell.Text.empty() ? r.Text : " " + r.Text;

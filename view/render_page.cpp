@@ -4,10 +4,15 @@
 
 namespace creaseby {
 
-std::string RenderPage(CCreaseby4View& view, bool colour, const TextCanvasMetrics& metrics) {
+std::string RenderPage(const CCreaseby4View& view, bool colour, const TextCanvasMetrics& metrics) {
     TextCanvas canvas(metrics);
     view.OnDraw(canvas);
     return canvas.Render(colour);
+}
+
+std::string PrepareAndRenderPage(CCreaseby4View& view, bool colour, const TextCanvasMetrics& metrics) {
+    view.PreparePage();
+    return RenderPage(view, colour, metrics);
 }
 
 }  // namespace creaseby

@@ -9,8 +9,10 @@ namespace creaseby {
 
 class CCreaseby4View;
 
-// Draws the current page (with every side effect of drawing) and returns it as text, with or without
-// ANSI colours.
-std::string RenderPage(CCreaseby4View& view, bool colour, const TextCanvasMetrics& metrics = {});
+// Draws the current page as it stands and returns it as text, with or without ANSI colours.
+std::string RenderPage(const CCreaseby4View& view, bool colour, const TextCanvasMetrics& metrics = {});
+
+// Prepares the current page, as a repaint does, then draws it.
+std::string PrepareAndRenderPage(CCreaseby4View& view, bool colour, const TextCanvasMetrics& metrics = {});
 
 }  // namespace creaseby

@@ -34,6 +34,8 @@ int32_t StoryPageLines(CCreaseby4View& view) {
             return innings + 36;
         case ManhattanChart:
             return 14 * innings + 10;
+        case ForecastPage:
+            return ForecastPageLines(view);
         default:
             return 0;
     }

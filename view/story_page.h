@@ -24,4 +24,8 @@ int32_t DrawStoryHeading(Canvas& canvas, const PageGeometry& g, const CCreaseby4
 // any other page, which keeps the document's page size.
 int32_t StoryPageLines(CCreaseby4View& view);
 
+// Lines of the default font the forecast page needs when it is the page shown (a championship of many teams
+// runs past the document's page size); 0 otherwise.
+int32_t ForecastPageLines(CCreaseby4View& view);
+
 }  // namespace creaseby

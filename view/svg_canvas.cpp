@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "view/characters.h"
+#include "document/characters.h"
 #include "view/markup_text.h"
 
 namespace creaseby {

@@ -1,6 +1,6 @@
 #include "view/text_canvas.h"
 
-#include "view/characters.h"
+#include "document/characters.h"
 
 namespace creaseby {
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forecast/forecast_plan.h"
+#include "view/page_sheet.h"
 
 namespace creaseby {
 
@@ -18,6 +19,25 @@ class DialogRunner;
 class Repainter;
 struct PageGeometry;
 struct ForecastReport;
+
+// Which page to draw and which innings it shows: the page on screen, or another one written out by an export.
+struct PageChoice {
+    int32_t Page = 0;
+    int32_t InningsShown = 0;       // the Scorecard page
+    int32_t CommentaryInnings = 1;  // the Commentary page
+};
+
+// What laying out a page changes besides the picture. PreparePage keeps it; a plain draw throws it away, so
+// that painting the same page again changes nothing.
+struct PageEffects {
+    std::string PageText;     // the Copy command's text of the page
+    int32_t RecordsOpponent;  // the team that holds the overall records page's last section
+    int32_t NavigationFree;   // the final scorecard has been seen
+    // A team's records page whose best match bowling is still empty shows its best innings bowling there,
+    // and the book keeps it: the team and opposition of that entry, or -1.
+    int32_t MatchBowlingTeam = -1;
+    int32_t MatchBowlingOpponent = -1;
+};
 
 enum PageKind : int32_t {
     Welcome = 0,
@@ -47,10 +67,14 @@ public:
     CCreaseby4View(CCreaseby4Doc& doc, const ViewPorts& ports) : doc_(doc), ports_(ports) {}
 
     CCreaseby4Doc& GetDocument() { return doc_; }
+    const CCreaseby4Doc& GetDocument() const { return doc_; }
     const ViewPorts& Ports() const { return ports_; }
 
     // Commands, one per menu or toolbar command handled by the view.
     void OnImportTeamData();
+    // New, after any question the shell asks: the document starts afresh and the view shows its welcome
+    // page, with no match or series left to page through.
+    void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
     void OnPlayMatch();
@@ -86,9 +110,19 @@ public:
     // Shows a finished forecast on its page, when the pages may be changed (not while a match is revealed).
     void ShowForecast(std::shared_ptr<const ForecastReport> report);
 
-    // Draws the current page; drawing has side effects: the final scorecard frees navigation, the records,
-    // results and averages pages rebuild m_strPageText, and the records pages may write to the records book.
-    void OnDraw(Canvas& canvas);
+    // Lays out the current page and keeps what that changes: the final scorecard frees navigation, the
+    // records, results and averages pages rebuild m_strPageText, the overall records page picks its holder
+    // and a team's records page may fill its best match bowling in the records book. Runs before every
+    // repaint a command asks for, before printing and before an export of the page shown.
+    void PreparePage();
+
+    // Draws the current page, changing nothing: paint it as often as the window likes.
+    void OnDraw(Canvas& canvas) const;
+    // Draws any page of the last match (an export's page that is not shown), changing nothing.
+    void DrawPage(Canvas& canvas, const PageChoice& choice) const;
+    // The page as data, laid out on the measures of a canvas (whose font it changes), changing nothing.
+    PageSheet BuildPage(Canvas& measure, const PageChoice& choice) const;
+    PageChoice ShownPage() const { return {m_nPage, m_nInningsShown, m_nCommentaryInnings}; }
 
     // Invalidate, erase and repaint the whole view at once.
     void Repaint();
@@ -127,19 +161,24 @@ private:
     // Next Opposition (step 1) and Previous Opposition (step -1).
     void TurnOpposition(int32_t step);
 
+    // Lays a page out on the canvas, with what that changes written to effects (which starts as the view's
+    // own). The one routine of every page: drawing, printing, exports and PreparePage all go through it.
+    void LayOutPage(PageSheet& sheet, const PageChoice& choice, PageEffects& effects) const;
+    PageEffects CurrentEffects() const;
+
     // One routine per page kind, each in a file of its own.
-    void DrawWelcome(Canvas& canvas, const PageGeometry& g);
-    void DrawImportSummary(Canvas& canvas, const PageGeometry& g);
-    void DrawTeamSheets(Canvas& canvas, const PageGeometry& g);
-    void DrawScorecard(Canvas& canvas, const PageGeometry& g);
-    void DrawRecords(Canvas& canvas, const PageGeometry& g);
-    void DrawTeamAverages(Canvas& canvas, const PageGeometry& g);
-    void DrawLeadingAverages(Canvas& canvas, const PageGeometry& g);
-    void DrawResultsTable(Canvas& canvas, const PageGeometry& g);
-    void DrawCommentary(Canvas& canvas, const PageGeometry& g);
-    void DrawWormChart(Canvas& canvas, const PageGeometry& g);
-    void DrawManhattanChart(Canvas& canvas, const PageGeometry& g);
-    void DrawForecast(Canvas& canvas, const PageGeometry& g);
+    void DrawWelcome(Canvas& canvas, const PageGeometry& g) const;
+    void DrawImportSummary(Canvas& canvas, const PageGeometry& g) const;
+    void DrawTeamSheets(Canvas& canvas, const PageGeometry& g) const;
+    void DrawScorecard(Canvas& canvas, const PageGeometry& g, int32_t innings, PageEffects& fx) const;
+    void DrawRecords(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
+    void DrawTeamAverages(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
+    void DrawLeadingAverages(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
+    void DrawResultsTable(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
+    void DrawCommentary(Canvas& canvas, const PageGeometry& g, int32_t innings, PageEffects& fx) const;
+    void DrawWormChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
+    void DrawManhattanChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
+    void DrawForecast(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
 
     CCreaseby4Doc& doc_;
     ViewPorts ports_;

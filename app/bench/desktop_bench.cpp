@@ -3,7 +3,9 @@
 //
 //   creaseby-desktop-bench --startup            start-up to a shown, painted window, in ms (one run)
 //   creaseby-desktop-bench [--repaints N]       repaints of the records page of 25 teams: median ms
-//   creaseby-desktop-bench --screenshot FILE    the main window after a match, first innings shown
+//   creaseby-desktop-bench --screenshot FILE [SCENE]   the main window after a match, first innings shown;
+//       or the scene series, championship, forecast (of an 8-team championship) or watch
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -18,10 +20,13 @@
 #include <vector>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/creaseby_app.h"
+#include "app/forecast_command.h"
 #include "app/main_frame.h"
 #include "app/page_fonts.h"
 #include "app/page_view.h"
+#include "app/watch_panel.h"
 #include "view/view.h"
 
 namespace {
@@ -89,15 +94,47 @@ int Repaints(int count) {
     return 0;
 }
 
-int Screenshot(const char* file) {
+// The scenes of the pictures in the README: a scorecard, the status bar in a series and in a
+// championship, the forecast of an 8-team championship and the Watch panel below the page.
+int Screenshot(const char* file, const std::string& scene) {
     QTemporaryDir scratch;
     ScriptedSession session(7);
-    session.Frame().resize(860, 740);
+    session.Frame().resize(scene == "watch" ? QSize(860, 900) : QSize(860, 740));
     session.Frame().show();
     WaitUntilPainted(session.Frame());
-    session.Import(ScratchCopy(scratch, "test.txt"));
-    session.Play("play 0 1");
-    session.Trigger(32792);  // Continue: the first innings
+    if (scene == "scorecard") {
+        session.Import(ScratchCopy(scratch, "test.txt"));
+        session.Play("play 0 1");
+        session.Trigger(32792);  // Continue: the first innings
+    } else if (scene == "series") {
+        session.Import(ScratchCopy(scratch, "test.txt"));
+        session.Play("play 0 1");
+        session.Reveal();
+        session.Trigger(32806);  // Rematch
+        session.Reveal();
+        session.Trigger(32781);  // Results
+    } else if (scene == "championship") {
+        session.Import(ScratchCopy(scratch, "one_day.txt"));
+        for (int fixture = 0; fixture < 16; ++fixture) {
+            session.Play("fixture");
+            session.Reveal();
+        }
+        session.Trigger(32781);  // Results
+    } else if (scene == "forecast") {
+        session.Import(ScratchCopy(scratch, "test.txt"));
+        session.Play("fixture");
+        session.Reveal();
+        RunForecastCommand(session.Frame(), 200);
+    } else if (scene == "watch") {
+        session.Import(ScratchCopy(scratch, "one_day.txt"));
+        session.Frame().Action(kWatchCommandId)->setChecked(true);
+        session.Play("play 0 1");
+        session.Frame().Watch().SetPaused(true);
+        for (int ball = 0; ball < 75; ++ball) session.Frame().Watch().Tick();
+    } else {
+        std::fprintf(stderr, "creaseby-desktop-bench: no scene %s\n", scene.c_str());
+        return 2;
+    }
     WaitUntilPainted(session.Frame());
     if (!session.Frame().grab().save(file)) {
         std::fprintf(stderr, "creaseby-desktop-bench: cannot write %s\n", file);
@@ -116,9 +153,11 @@ int main(int argc, char** argv) {
     InstallFontSubstitutes();
     std::string mode = argc > 1 ? argv[1] : "--repaints";
     if (mode == "--startup") return Startup(sinceMain);
-    if (mode == "--screenshot" && argc == 3) return Screenshot(argv[2]);
+    if (mode == "--screenshot" && (argc == 3 || argc == 4))
+        return Screenshot(argv[2], argc == 4 ? argv[3] : "scorecard");
     if (mode == "--repaints") return Repaints(argc > 2 ? std::max(1, std::atoi(argv[2])) : 50);
     std::fprintf(stderr,
-                 "usage: creaseby-desktop-bench [--startup | --repaints N | --screenshot FILE.png]\n");
+                 "usage: creaseby-desktop-bench [--startup | --repaints N | --screenshot FILE.png "
+                 "[scorecard|series|championship|forecast|watch]]\n");
     return 2;
 }

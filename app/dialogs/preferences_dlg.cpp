@@ -24,9 +24,9 @@ struct SliderPlace {
 };
 
 constexpr SliderPlace kSliders[3] = {
-    {PitchSlider::Pace, "Pace", "paceSlider", 18},
-    {PitchSlider::Movement, "Movement", "movementSlider", 63},
-    {PitchSlider::Turn, "Turn", "turnSlider", 108},
+    {PitchSlider::Pace, QT_TRANSLATE_NOOP("creaseby::CPreferencesDlg", "Pace"), "paceSlider", 18},
+    {PitchSlider::Movement, QT_TRANSLATE_NOOP("creaseby::CPreferencesDlg", "Movement"), "movementSlider", 63},
+    {PitchSlider::Turn, QT_TRANSLATE_NOOP("creaseby::CPreferencesDlg", "Turn"), "turnSlider", 108},
 };
 
 }  // namespace
@@ -43,10 +43,11 @@ CPreferencesDlg::CPreferencesDlg(PreferencesModel& model, QWidget* parent) : QDi
 
 void CPreferencesDlg::Build(const DialogUnits& du) {
     // Frames first, so that the controls drawn inside them lie above them.
-    du.Place(new QGroupBox("Pitch Conditions", this), 7, 7, 293, 148);
-    for (const SliderPlace& s : kSliders) du.Place(new QGroupBox(s.Title, this), 167, s.Top, 121, 41);
+    du.Place(new QGroupBox(tr("Pitch Conditions"), this), 7, 7, 293, 148);
+    for (const SliderPlace& s : kSliders) du.Place(new QGroupBox(tr(s.Title), this), 167, s.Top, 121, 41);
 
-    du.Place(new QLabel("Venue", this), 14, 21, 22, 8);
+    auto* venueLabel = new QLabel(tr("&Venue"), this);
+    du.Place(venueLabel, 14, 21, 22, 8);
     venue_ = new QComboBox(this);
     venue_->setObjectName("venueBox");
     venue_->setEditable(true);
@@ -54,29 +55,36 @@ void CPreferencesDlg::Build(const DialogUnits& du) {
     venue_->setCompleter(nullptr);  // typed text selects only a whole name, as the model reads it
     for (int e = 0; e < model_.VenueEntryCount(); ++e) venue_->addItem(ShownText(model_.VenueEntry(e)));
     du.Place(venue_, 14, 34, 121, 12);
+    venueLabel->setBuddy(venue_);
 
     matches_ = new QLineEdit(this);
     matches_->setObjectName("matchesPerSeries");
     du.Place(matches_, 14, 59, 29, 14);
-    du.Place(new QLabel("Number of matches per series", this), 47, 62, 98, 8);
+    auto* matchesLabel = new QLabel(tr("&Number of matches per series"), this);
+    du.Place(matchesLabel, 47, 62, 98, 8);
+    matchesLabel->setBuddy(matches_);
 
-    homeAndAway_ = new QCheckBox("Home and away championship fixtures", this);
+    homeAndAway_ = new QCheckBox(tr("&Home and away championship fixtures"), this);
     homeAndAway_->setObjectName("homeAndAway");
     du.Place(homeAndAway_, 14, 86, 137, 10);
-    correction_ = new QCheckBox("Data correction for new players", this);
+    correction_ = new QCheckBox(tr("&Data correction for new players"), this);
     correction_->setObjectName("dataCorrection");
     du.Place(correction_, 14, 109, 118, 8);
 
     for (int i = 0; i < 3; ++i) {
         const SliderPlace& s = kSliders[i];
-        auto* low = new QLabel("Low", this);
+        // The ends of each scale belong to its slider, which is named for the scale's title.
+        auto* low = new QLabel(tr("Low"), this);
         du.Place(low, 177, s.Top + 10, 30, 8);
-        auto* high = new QLabel("High", this);
+        auto* high = new QLabel(tr("High"), this);
         high->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         du.Place(high, 248, s.Top + 10, 30, 8);
 
         QSlider* slider = new QSlider(Qt::Horizontal, this);
         slider->setObjectName(s.Name);
+        slider->setAccessibleName(tr(s.Title));
+        low->setBuddy(slider);
+        high->setBuddy(slider);
         slider->setRange(PreferencesModel::kSliderMin, PreferencesModel::kSliderMax);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval(1);
@@ -86,10 +94,10 @@ void CPreferencesDlg::Build(const DialogUnits& du) {
         sliders_[i] = slider;
     }
 
-    cancel_ = new QPushButton("Cancel", this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName("cancelButton");
     du.Place(cancel_, 192, 165, 50, 14);
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     du.Place(ok_, 250, 165, 50, 14);

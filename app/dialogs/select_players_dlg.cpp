@@ -21,13 +21,14 @@ struct Column {
     const char* Heading;
     int Left, Width;
 };
-constexpr Column kPosition{"Batting Position", 7, 30};
-constexpr Column kPlayer{"Player", 42, 110};
-constexpr Column kKeeper{"Keeper", 156, 26};
-constexpr Column kFigureColumns[4] = {{"Batting Av.", 186, 36},
-                                      {"Overs / Match", 226, 36},
-                                      {"SR (balls per wkt)", 266, 36},
-                                      {"ER (runs / 100 balls)", 306, 38}};
+constexpr Column kPosition{QT_TRANSLATE_NOOP("creaseby::CSelectPlayersDlg", "Batting Position"), 7, 30};
+constexpr Column kPlayer{QT_TRANSLATE_NOOP("creaseby::CSelectPlayersDlg", "Player"), 42, 110};
+constexpr Column kKeeper{QT_TRANSLATE_NOOP("creaseby::CSelectPlayersDlg", "Keeper"), 156, 26};
+constexpr Column kFigureColumns[4] = {
+    {QT_TRANSLATE_NOOP("creaseby::CSelectPlayersDlg", "Batting Av."), 186, 36},
+    {QT_TRANSLATE_NOOP("creaseby::CSelectPlayersDlg", "Overs / Match"), 226, 36},
+    {QT_TRANSLATE_NOOP("creaseby::CSelectPlayersDlg", "SR (balls per wkt)"), 266, 36},
+    {QT_TRANSLATE_NOOP("creaseby::CSelectPlayersDlg", "ER (runs / 100 balls)"), 306, 38}};
 constexpr const char* kFigureNames[4] = {"BattingAverage", "OversPerMatch", "StrikeRate", "Economy"};
 
 constexpr int kHeadingTop = 22;
@@ -39,7 +40,7 @@ QString RowName(const char* what, int row) {
 }
 
 void AddHeading(QWidget* form, const DialogUnits& du, const Column& c) {
-    auto* heading = new QLabel(c.Heading, form);
+    auto* heading = new QLabel(CSelectPlayersDlg::tr(c.Heading), form);
     heading->setWordWrap(true);
     heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     du.Place(heading, c.Left, kHeadingTop, c.Width + 2, 18);
@@ -60,7 +61,9 @@ CSelectPlayersDlg::CSelectPlayersDlg(SelectPlayersModel& model, QWidget* parent)
 
 void CSelectPlayersDlg::BuildRow(const DialogUnits& du, int row) {
     int top = kFirstRowTop + kRowPitch * row;
-    auto* label = new QLabel(QString::number(row + 1), this);
+    // Rows 1 to 9 take their digit as access key and row 10 its 0; the label names the row's list.
+    const QString number = QString::number(row + 1);
+    auto* label = new QLabel(row < 9 ? "&" + number : row == 9 ? QString("1&0") : number, this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     du.Place(label, kPosition.Left, top + 2, 16, 8);
 
@@ -70,15 +73,19 @@ void CSelectPlayersDlg::BuildRow(const DialogUnits& du, int row) {
     r.Player->setMaxVisibleItems(kMaxPlayers);
     for (int p = 0; p < model_.PlayerCount(); ++p) r.Player->addItem(ShownText(model_.PlayerName(p)));
     du.Place(r.Player, kPlayer.Left, top, kPlayer.Width, 12);
+    label->setBuddy(r.Player);
+    r.Player->setAccessibleName(tr("Player %1").arg(number));
 
     auto* radio = new QRadioButton(this);
     radio->setObjectName(RowName("keeper", row));
+    radio->setAccessibleName(tr("Keeper %1").arg(number));
     keeper_->addButton(radio, row);
     du.Place(radio, kKeeper.Left + 8, top + 1, 10, 10);
 
     for (int f = 0; f < 4; ++f) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(RowName(kFigureNames[f], row));
+        edit->setAccessibleName(tr("%1 %2").arg(tr(kFigureColumns[f].Heading), number));
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
         // The first row's figures stand at the right of their boxes, the others at the left.
@@ -89,20 +96,22 @@ void CSelectPlayersDlg::BuildRow(const DialogUnits& du, int row) {
 }
 
 void CSelectPlayersDlg::Build(const DialogUnits& du) {
-    du.Place(new QLabel("Select eleven players in scorecard order including a keeper.", this), 7, 7, 300, 8);
+    auto* prompt = new QLabel(tr("&Select eleven players in scorecard order including a keeper."), this);
+    du.Place(prompt, 7, 7, 300, 8);
     for (const Column& c : {kPosition, kPlayer, kKeeper}) AddHeading(this, du, c);
     for (const Column& c : kFigureColumns) AddHeading(this, du, c);
 
     keeper_ = new QButtonGroup(this);
     for (int row = 0; row < kElevenSize; ++row) BuildRow(du, row);
 
-    firstEleven_ = new QPushButton("Use First XI", this);
+    prompt->setBuddy(rows_[0].Player);
+    firstEleven_ = new QPushButton(tr("Use &First XI"), this);
     firstEleven_->setObjectName("useFirstEleven");
     du.Place(firstEleven_, 7, 237, 50, 14);
-    cancel_ = new QPushButton("Cancel", this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName("cancelButton");
     du.Place(cancel_, 238, 237, 50, 14);
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     du.Place(ok_, 294, 237, 50, 14);

@@ -1,13 +1,11 @@
 #include "app/dialogs/shown_text.h"
 
-#include "view/characters.h"
+#include "document/characters.h"
 
 namespace creaseby {
 
 QString ShownText(const std::string& bytes) {
-    std::string utf8;
-    for (const std::string& c : SplitCharacters(bytes)) utf8 += c;
-    return QString::fromStdString(utf8);
+    return QString::fromStdString(ToUtf8(bytes));
 }
 
 }  // namespace creaseby

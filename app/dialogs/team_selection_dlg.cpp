@@ -23,11 +23,22 @@ struct SideNames {
     const char* Group;
     const char* Prefix;
 };
-constexpr SideNames kNames[2] = {{"Home Team", "home"}, {"Touring Team", "touring"}};
+constexpr SideNames kNames[2] = {
+    {QT_TRANSLATE_NOOP("creaseby::CTeamSelectionDlg", "Home Team"), "home"},
+    {QT_TRANSLATE_NOOP("creaseby::CTeamSelectionDlg", "Touring Team"), "touring"}};
 
 // The radios in the order of the selection modes they choose.
-constexpr const char* kMethodTexts[3] = {"Use computer team selection", "Use first XI",
-                                         "Use manual team selection"};
+// Each side's radios and button have access keys of their own; the words are the dialog's.
+constexpr const char* kMethodTexts[2][3] = {
+    {QT_TRANSLATE_NOOP("creaseby::CTeamSelectionDlg", "Use &computer team selection"),
+     QT_TRANSLATE_NOOP("creaseby::CTeamSelectionDlg", "Use &first XI"),
+     QT_TRANSLATE_NOOP("creaseby::CTeamSelectionDlg", "Use &manual team selection")},
+    {QT_TRANSLATE_NOOP("creaseby::CTeamSelectionDlg", "Use com&puter team selection"),
+     QT_TRANSLATE_NOOP("creaseby::CTeamSelectionDlg", "Use first &XI"),
+     QT_TRANSLATE_NOOP("creaseby::CTeamSelectionDlg", "Use ma&nual team selection")}};
+constexpr const char* kManualTexts[2] = {
+    QT_TRANSLATE_NOOP("creaseby::CTeamSelectionDlg", "Manual &Team Selection"),
+    QT_TRANSLATE_NOOP("creaseby::CTeamSelectionDlg", "Manual Team &Selection")};
 constexpr const char* kMethodNames[3] = {"Computer", "FirstEleven", "Manual"};
 
 QString Named(int side, const char* what) {
@@ -48,23 +59,27 @@ CTeamSelectionDlg::CTeamSelectionDlg(TeamSelectionModel& model, QWidget* parent)
 }
 
 void CTeamSelectionDlg::BuildSide(const DialogUnits& du, int side, int left) {
-    du.Place(new QGroupBox(kNames[side].Group, this), left, 7, 129, 110);
+    du.Place(new QGroupBox(tr(kNames[side].Group), this), left, 7, 129, 110);
     SideControls& c = sides_[side];
     c.Team = new QComboBox(this);
     c.Team->setObjectName(Named(side, "Team"));
+    c.Team->setAccessibleName(tr(kNames[side].Group));
     for (int t = 0; t < model_.TeamCount(); ++t) c.Team->addItem(ShownText(model_.TeamName(t)));
     du.Place(c.Team, left + 7, 20, 115, 12);
 
     // Each side's radios are a group of their own.
     c.Method = new QButtonGroup(this);
     for (int m = 0; m < 3; ++m) {
-        auto* radio = new QRadioButton(kMethodTexts[m], this);
+        auto* radio = new QRadioButton(tr(kMethodTexts[side][m]), this);
         radio->setObjectName(Named(side, kMethodNames[m]));
+        radio->setAccessibleName(
+            QString("%1: %2").arg(kNames[side].Group, QString(kMethodTexts[side][m]).remove('&')));
         c.Method->addButton(radio, m);
         du.Place(radio, left + 7, 40 + 14 * m, 118, 10);
     }
-    c.Manual = new QPushButton("Manual Team Selection", this);
+    c.Manual = new QPushButton(tr(kManualTexts[side]), this);
     c.Manual->setObjectName(Named(side, "ManualSelection"));
+    c.Manual->setAccessibleName(tr("%1: Manual Team Selection").arg(tr(kNames[side].Group)));
     du.Place(c.Manual, left + 7, 92, 96, 14);
 }
 
@@ -72,30 +87,44 @@ void CTeamSelectionDlg::Build(const DialogUnits& du) {
     BuildSide(du, 0, 7);
     BuildSide(du, 1, 143);
 
-    oversGroup_ = new QGroupBox("Limited overs matches", this);
+    oversGroup_ = new QGroupBox(tr("Limited overs matches"), this);
     oversGroup_->setObjectName("oversGroup");
     du.Place(oversGroup_, 7, 122, 265, 32);
-    oversLabel_ = new QLabel("Overs per innings (min 10, max 60)", this);
+    oversLabel_ = new QLabel(tr("&Overs per innings (min 10, max 60)"), this);
     oversLabel_->setObjectName("oversLabel");
     du.Place(oversLabel_, 14, 138, 140, 8);
     overs_ = new QLineEdit(this);
     overs_->setObjectName("overs");
+    oversLabel_->setBuddy(overs_);
     du.Place(overs_, 160, 135, 30, 14);
 
-    du.Place(new QGroupBox("Championships", this), 7, 159, 265, 32);
-    du.Place(new QLabel("Press button for championship fixtures", this), 14, 175, 140, 8);
-    championship_ = new QPushButton("Championship", this);
+    du.Place(new QGroupBox(tr("Championships"), this), 7, 159, 265, 32);
+    auto* championshipLabel = new QLabel(tr("Press &button for championship fixtures"), this);
+    du.Place(championshipLabel, 14, 175, 140, 8);
+    championship_ = new QPushButton(tr("C&hampionship"), this);
     championship_->setObjectName("championship");
+    championshipLabel->setBuddy(championship_);
     du.Place(championship_, 160, 172, 60, 14);
 
-    cancel_ = new QPushButton("Cancel", this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName("cancelButton");
     du.Place(cancel_, 166, 199, 50, 14);
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     du.Place(ok_, 222, 199, 50, 14);
-    setTabOrder(ok_, cancel_);
+    // Keyboard order as the form reads: each side top to bottom, the overs, the championship, OK, Cancel.
+    QWidget* previous = nullptr;
+    auto next = [&previous, this](QWidget* w) {
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    };
+    for (const SideControls& c : sides_) {
+        next(c.Team);
+        for (QAbstractButton* radio : c.Method->buttons()) next(radio);
+        next(c.Manual);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{overs_, championship_, ok_, cancel_}) next(w);
 }
 
 // Every change the user makes goes to the model, and the whole form is then shown again from it.

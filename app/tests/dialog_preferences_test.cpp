@@ -76,9 +76,9 @@ TEST_F(PreferencesFormTest, OpensOnTheFirstVenueWithEverySettingShown) {
         EXPECT_NE(s.tickPosition(), QSlider::NoTicks) << name;
     }
     EXPECT_EQ(Matches().text(), "5");
-    EXPECT_EQ(HomeAndAway().text(), "Home and away championship fixtures");
+    EXPECT_EQ(testing::Shown(HomeAndAway().text()), "Home and away championship fixtures");
     EXPECT_FALSE(HomeAndAway().isChecked());
-    EXPECT_EQ(Correction().text(), "Data correction for new players");
+    EXPECT_EQ(testing::Shown(Correction().text()), "Data correction for new players");
     EXPECT_TRUE(Correction().isChecked());
     EXPECT_TRUE(Child<QPushButton>(*form_, "okButton").isDefault());
     EXPECT_EQ(Child<QPushButton>(*form_, "cancelButton").text(), "Cancel");

@@ -87,7 +87,7 @@ TEST_F(SelectPlayersFormTest, OpensWithTheElevenInItsRowsAndTheirFigures) {
          {"Select eleven players in scorecard order including a keeper.", "Batting Position", "Player",
           "Keeper", "Batting Av.", "Overs / Match", "SR (balls per wkt)", "ER (runs / 100 balls)", "1", "11"})
         EXPECT_TRUE(labels.contains(text)) << text;
-    EXPECT_EQ(Child<QPushButton>(*form_, "useFirstEleven").text(), "Use First XI");
+    EXPECT_EQ(testing::Shown(Child<QPushButton>(*form_, "useFirstEleven").text()), "Use First XI");
     EXPECT_TRUE(Child<QPushButton>(*form_, "okButton").isDefault());
 
     for (int r = 0; r < kElevenSize; ++r) {

@@ -94,18 +94,19 @@ TEST_F(TeamSelectionFormTest, OpensOnTheLastSidesWithComputerSelectionAndTheOver
         {"homeComputer", "Use computer team selection"}, {"homeFirstEleven", "Use first XI"},
         {"homeManual", "Use manual team selection"},     {"touringComputer", "Use computer team selection"},
         {"touringFirstEleven", "Use first XI"},          {"touringManual", "Use manual team selection"}};
-    for (const auto& [name, text] : radios) EXPECT_EQ(Get<QRadioButton>(name).text(), text) << name;
+    for (const auto& [name, text] : radios)
+        EXPECT_EQ(testing::Shown(Get<QRadioButton>(name).text()), text) << name;
     EXPECT_TRUE(Get<QRadioButton>("homeComputer").isChecked());
     EXPECT_TRUE(Get<QRadioButton>("touringComputer").isChecked());
     for (const char* name : {"homeManualSelection", "touringManualSelection"}) {
-        EXPECT_EQ(Get<QPushButton>(name).text(), "Manual Team Selection");
+        EXPECT_EQ(testing::Shown(Get<QPushButton>(name).text()), "Manual Team Selection");
         EXPECT_FALSE(Get<QPushButton>(name).isEnabled()) << name;
     }
 
     EXPECT_TRUE(Get<QGroupBox>("oversGroup").isEnabled());
     EXPECT_EQ(Get<QGroupBox>("oversGroup").title(), "Limited overs matches");
     EXPECT_TRUE(Get<QLabel>("oversLabel").isEnabled());
-    EXPECT_EQ(Get<QLabel>("oversLabel").text(), "Overs per innings (min 10, max 60)");
+    EXPECT_EQ(testing::Shown(Get<QLabel>("oversLabel").text()), "Overs per innings (min 10, max 60)");
     EXPECT_TRUE(Get<QLineEdit>("overs").isEnabled());
     EXPECT_EQ(Get<QLineEdit>("overs").text(), "50");
 
@@ -113,7 +114,7 @@ TEST_F(TeamSelectionFormTest, OpensOnTheLastSidesWithComputerSelectionAndTheOver
     for (const QGroupBox* g : form_->findChildren<QGroupBox*>()) groups << g->title();
     EXPECT_EQ(groups, QStringList({"Home Team", "Touring Team", "Limited overs matches", "Championships"}));
     EXPECT_TRUE(testing::LabelTexts(*form_).contains("Press button for championship fixtures"));
-    EXPECT_EQ(Get<QPushButton>("championship").text(), "Championship");
+    EXPECT_EQ(testing::Shown(Get<QPushButton>("championship").text()), "Championship");
     EXPECT_TRUE(Get<QPushButton>("okButton").isDefault());
 }
 

@@ -20,10 +20,15 @@ T& Child(const QWidget& form, const char* name) {
     return *child;
 }
 
-// Every fixed text of the form, in the order the form made them.
+// A control's text as it reads on the screen: without the marks of its access key.
+inline QString Shown(const QString& text) {
+    return QString(text).remove('&');
+}
+
+// Every fixed text of the form, in the order the form made them, as they read.
 inline QStringList LabelTexts(const QWidget& form) {
     QStringList texts;
-    for (const QLabel* label : form.findChildren<QLabel*>()) texts << label->text();
+    for (const QLabel* label : form.findChildren<QLabel*>()) texts << Shown(label->text());
     return texts;
 }
 

@@ -148,6 +148,21 @@ TEST_F(MainFrameCommands, NewAsksOnlyWhenTheStateChangedSinceItWasSavedOrOpened)
     EXPECT_EQ(session_.Doc().DataLoaded, 0);
 }
 
+TEST_F(MainFrameCommands, NewAfterAMatchShowsTheWelcomePageWithNothingToPageThrough) {
+    session_.Import(Scratch("test.txt"));
+    session_.Play("play 0 1");
+    session_.Reveal();
+    ASSERT_EQ(View().m_nPage, Scorecard);
+    ASSERT_EQ(View().m_bScorecardsAvailable, 1);
+    session_.Prompts().Queue(Answer::Yes);
+    session_.Trigger(57600);
+    EXPECT_EQ(session_.Doc().DataLoaded, 0);
+    EXPECT_EQ(View().m_nPage, Welcome);
+    EXPECT_EQ(View().m_bNavigationFree, 1);
+    EXPECT_EQ(View().m_bScorecardsAvailable, 0);
+    EXPECT_EQ(View().m_bSeriesInProgress, 0);
+}
+
 TEST_F(MainFrameCommands, ADroppedStateFileOpens) {
     session_.Import(Scratch("test.txt"));
     session_.Play("play 0 1");

@@ -160,7 +160,8 @@ TEST_F(MainFrameMenus, StatusBarShowsTheIdleTextThenTheLockIndicators) {
     ScriptedSession session;
     QStringList panes;
     for (QLabel* label : session.Frame().statusBar()->findChildren<QLabel*>()) panes << label->text();
-    EXPECT_EQ(panes, QStringList({"For Help, press F1", "CAP", "NUM", "SCRL"}));
+    // The competition's field, empty and hidden until a series or championship starts, before the indicators.
+    EXPECT_EQ(panes, QStringList({"For Help, press F1", "", "CAP", "NUM", "SCRL"}));
     EXPECT_EQ(session.Frame().windowTitle(), "Untitled - creaseby4");
 }
 

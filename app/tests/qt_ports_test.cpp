@@ -69,6 +69,22 @@ TEST(QtPrompter, ShowsTheCaptionButtonsAndIconAskedForAndGivesThePressedButton) 
     }
 }
 
+TEST(QtPrompter, ABoxWithDetailsKeepsItsMessageAndShowsTheDetailsOnRequest) {
+    QtPrompter prompter(nullptr);
+    QString details, text;
+    testing::OnNextModal<QMessageBox>([&](QMessageBox& box) {
+        details = box.detailedText();
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    const Answer given =
+        prompter.AskWithDetails("This file may contain errors, please check data.", "Cannot open file",
+                                Buttons::Ok, Icon::None, "Line 3, column 9: figure 3 is empty\n");
+    EXPECT_EQ(given, Answer::Ok);
+    EXPECT_EQ(text, "This file may contain errors, please check data.");
+    EXPECT_EQ(details, "Line 3, column 9: figure 3 is empty\n");
+}
+
 TEST(QtFileChooser, OffersTheGivenFilterAndExtensionAndHandsBackTheChosenPath) {
     QTemporaryDir scratch;
     QtFileChooser chooser(nullptr);

@@ -23,9 +23,9 @@ void LeaveTerms(Leave how, QStringList* seen = nullptr) {
     testing::OnNextModal<CTermsDlg>([how, seen](CTermsDlg& terms) {
         if (seen) {
             *seen << terms.windowTitle();
-            for (QLabel* label : terms.findChildren<QLabel*>()) *seen << label->text();
+            for (QLabel* label : terms.findChildren<QLabel*>()) *seen << QString(label->text()).remove('&');
             for (QPushButton* button : terms.findChildren<QPushButton*>()) {
-                *seen << button->text() + (button->isDefault() ? " (default)" : "");
+                *seen << QString(button->text()).remove('&') + (button->isDefault() ? " (default)" : "");
             }
             *seen << (terms.findChild<QPlainTextEdit*>("terms")->toPlainText().isEmpty() ? "no terms"
                                                                                          : "terms");

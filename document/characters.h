@@ -14,4 +14,7 @@ std::vector<std::string> SplitCharacters(const std::string& text);
 // Appends one character of the Basic Multilingual Plane, encoded as UTF-8.
 void AppendUtf8(std::string& out, uint32_t code);
 
+// The whole text as UTF-8: the characters of SplitCharacters joined again.
+std::string ToUtf8(const std::string& text);
+
 }  // namespace creaseby

@@ -1,4 +1,4 @@
-#include "view/characters.h"
+#include "document/characters.h"
 
 #include <cstdint>
 
@@ -76,6 +76,12 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
         chars.push_back(one);
     }
     return chars;
+}
+
+std::string ToUtf8(const std::string& text) {
+    std::string out;
+    for (const std::string& c : SplitCharacters(text)) out += c;
+    return out;
 }
 
 }  // namespace creaseby

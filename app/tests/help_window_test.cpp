@@ -1,0 +1,52 @@
+// The help window: placed beside the main window, closed from the keyboard.
+#include "app/help_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/bench/scripted_session.h"
+#include "app/main_frame.h"
+#include "app/tests/frame_test_support.h"
+
+namespace creaseby {
+namespace {
+
+TEST(HelpWindow, StandsBesideTheMainWindowWhereThereIsRoomElseCentredOnIt) {
+    const QSize help(640, 720);
+    struct Case {
+        QRect Main;
+        QRect Available;
+        QPoint Expected;
+    } cases[] = {
+        // Room on the right.
+        {{100, 50, 900, 760}, {0, 0, 1920, 1080}, {1008, 50}},
+        // No room on the right, room on the left.
+        {{1000, 50, 900, 760}, {0, 0, 1920, 1080}, {352, 50}},
+        // Room on neither side: centred on the main window.
+        {{100, 50, 900, 760}, {0, 0, 1280, 1024}, {230, 70}},
+        // Centred, then kept on the free area below a panel at the top.
+        {{0, 30, 1600, 600}, {0, 30, 1600, 970}, {480, 30}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HelpWindowPlace(c.Main, help, c.Available), c.Expected)
+            << c.Main.x() << "," << c.Main.y() << " on " << c.Available.width();
+    }
+}
+
+TEST(HelpWindow, EscapeAndCtrlWCloseIt) {
+    ScriptedSession session;
+    session.Frame().show();
+    for (QKeySequence key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        session.Trigger(57667);  // Help Topics
+        auto* help = session.Frame().findChild<HelpWindow*>();
+        ASSERT_NE(help, nullptr);
+        testing::Activate(*help);
+        ASSERT_TRUE(help->isVisible());
+        QTest::keySequence(help, key);
+        EXPECT_FALSE(help->isVisible()) << key.toString().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace creaseby

@@ -1,0 +1,125 @@
+// The status bar: why a command did nothing, the series or championship in progress, and the file that
+// names the window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "app/bench/scripted_session.h"
+#include "app/command_table.h"
+#include "app/main_frame.h"
+#include "app/tests/frame_test_support.h"
+#include "document/document.h"
+#include "view/view.h"
+
+namespace creaseby {
+namespace {
+
+using testing::ScratchCopy;
+
+constexpr int kContinue = 32792, kRematch = 32806, kResults = 32781, kFirstInnings = 32777,
+              kFourthInnings = 32780, kNextOpposition = 32812, kCurrentAverages = 32774, kLeading = 32772;
+
+class StatusBar : public ::testing::Test {
+protected:
+    QString Message() { return session_.Frame().statusBar()->currentMessage(); }
+    QString Competition() {
+        auto* field = session_.Frame().statusBar()->findChild<QLabel*>("competition");
+        return field && !field->isHidden() ? field->text() : QString();
+    }
+    void Trigger(int id) {
+        session_.Frame().statusBar()->clearMessage();
+        session_.Trigger(id);
+    }
+
+    QTemporaryDir scratch_;
+    ScriptedSession session_{7};
+};
+
+TEST_F(StatusBar, ACommandThatCannotActSaysWhy) {
+    Trigger(kResults);
+    EXPECT_EQ(Message(), "No player data is loaded: import a team data file or open a saved state of play.");
+    session_.Import(ScratchCopy(scratch_, "one_day.txt"));
+    Trigger(kLeading);
+    EXPECT_EQ(Message(), "No match has been played yet: press Play Match to play one.");
+    Trigger(kRematch);
+    EXPECT_EQ(Message(), "No series is in progress: start one with Play Match.");
+
+    session_.Play("play 0 1");
+    Trigger(kResults);
+    EXPECT_EQ(Message(), "The match is not over yet: press Continue to see its next innings.");
+    Trigger(kFourthInnings);
+    EXPECT_EQ(Message(), "The last match had no fourth innings.");
+    Trigger(kContinue);  // acts: the first innings
+    EXPECT_EQ(Message(), "");
+    session_.Reveal();
+    Trigger(kContinue);
+    EXPECT_EQ(Message(), "The match is over: play another match or look at the averages.");
+    Trigger(kNextOpposition);
+    EXPECT_EQ(Message(), "Opposition pages belong to a team's records: show Records For Each Team first.");
+    Trigger(kResults);  // acts
+    EXPECT_EQ(Message(), "");
+    Trigger(kFirstInnings);
+    EXPECT_EQ(Message(),
+              "The scorecards of the last match are put away once another page is shown: play another match "
+              "to see new ones.");
+}
+
+TEST_F(StatusBar, EveryCommandThatHasWorkStaysAvailable) {
+    session_.Import(ScratchCopy(scratch_, "one_day.txt"));
+    session_.Play("play 0 1");
+    session_.Reveal();
+    Trigger(kContinue);
+    for (const CommandRow& row : Commands()) {
+        if (row.Id == 0 || !row.Run) continue;
+        EXPECT_TRUE(session_.Frame().Action(row.Id)->isEnabled()) << row.Text;
+    }
+}
+
+TEST_F(StatusBar, ResultsWhileAMatchIsWatchedSayWhy) {
+    session_.Import(ScratchCopy(scratch_, "one_day.txt"));
+    session_.Frame().Action(kWatchCommandId)->setChecked(true);
+    session_.Play("play 0 1");
+    ASSERT_GE(session_.Frame().View().m_nWatchBalls, 0);
+    Trigger(kResults);
+    EXPECT_EQ(Message(), "A match is being watched: wait for its end, or press Show whole match.");
+}
+
+TEST_F(StatusBar, TheSeriesInProgressIsShownWithItsScoreOnceEachMatchIsSeen) {
+    session_.Import(ScratchCopy(scratch_, "test.txt"));
+    EXPECT_EQ(Competition(), "");
+    session_.Play("play 0 1");
+    EXPECT_EQ(Competition(), "Series: Carradonia v Vellmark, match 1 of 5 (0-0)");
+    session_.Reveal();
+    const CCreaseby4Doc& doc = session_.Doc();
+    const QString score = QString("(%1-%2)").arg(doc.Results.WonSeries[0]).arg(doc.Results.WonSeries[1]);
+    EXPECT_EQ(Competition(), "Series: Carradonia v Vellmark, match 1 of 5 " + score);
+    Trigger(kRematch);
+    EXPECT_EQ(Competition(), "Series: Carradonia v Vellmark, match 2 of 5 " + score);
+}
+
+TEST_F(StatusBar, TheChampionshipShowsItsFixture) {
+    session_.Import(ScratchCopy(scratch_, "one_day.txt"));
+    session_.Play("fixture");
+    const int fixtures = session_.Doc().FixtureCount * (session_.Doc().HomeAndAway == 1 ? 2 : 1);
+    EXPECT_EQ(Competition(), QString("Championship: fixture 1 of %1").arg(fixtures));
+    session_.Reveal();
+    session_.Play("fixture");
+    EXPECT_EQ(Competition(), QString("Championship: fixture 2 of %1").arg(fixtures));
+}
+
+TEST_F(StatusBar, TheWindowIsNamedForTheFileLastImportedOrSaved) {
+    EXPECT_EQ(session_.Frame().windowTitle(), "Untitled - creaseby4");
+    session_.Import(ScratchCopy(scratch_, "one_day.txt"));
+    EXPECT_EQ(session_.Frame().windowTitle(), "one_day.txt - creaseby4");
+    session_.Files().Queue(scratch_.filePath("season.ckt").toStdString());
+    session_.Trigger(57603);  // Save
+    EXPECT_EQ(session_.Frame().windowTitle(), "season.ckt - creaseby4");
+    session_.Trigger(57600);  // New
+    EXPECT_EQ(session_.Frame().windowTitle(), "Untitled - creaseby4");
+}
+
+}  // namespace
+}  // namespace creaseby

@@ -1,0 +1,26 @@
+#include "app/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace creaseby {
+
+bool InstallTranslations(const QLocale& locale) {
+    // Qt's own texts (the buttons of message boxes, the file and print dialogs) from where Qt keeps them.
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+    } else {
+        delete qt;
+    }
+    auto* own = new QTranslator(QCoreApplication::instance());
+    if (!own->load(locale, "creaseby", "_", ":/i18n")) {
+        delete own;
+        return false;
+    }
+    QCoreApplication::installTranslator(own);
+    return true;
+}
+
+}  // namespace creaseby

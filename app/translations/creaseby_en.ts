@@ -1,0 +1,935 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>creaseby::CAboutDlg</name>
+    <message>
+        <source>About Creaseby 4</source>
+        <translation>About Creaseby 4</translation>
+    </message>
+    <message>
+        <source>Creaseby</source>
+        <translation>Creaseby</translation>
+    </message>
+    <message>
+        <source>Creaseby version 4.2</source>
+        <translation>Creaseby version 4.2</translation>
+    </message>
+    <message>
+        <source>Written by the Creaseby developers.
+Creaseby is freeware: copy it and give it away freely.
+For team updates, write your own player data file:
+Help Topics describes the format.</source>
+        <translation>Written by the Creaseby developers.
+Creaseby is freeware: copy it and give it away freely.
+For team updates, write your own player data file:
+Help Topics describes the format.</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::CMainFrame</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>For Help, press F1</source>
+        <translation>For Help, press F1</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>The state of play has changed since it was last saved. Clear the player data, results and averages?</source>
+        <translation>The state of play has changed since it was last saved. Clear the player data, results and averages?</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::CPreferencesDlg</name>
+    <message>
+        <source>Pace</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Pitch Conditions</source>
+        <translation>Pitch Conditions</translation>
+    </message>
+    <message>
+        <source>&amp;Venue</source>
+        <translation>&amp;Venue</translation>
+    </message>
+    <message>
+        <source>&amp;Number of matches per series</source>
+        <translation>&amp;Number of matches per series</translation>
+    </message>
+    <message>
+        <source>&amp;Home and away championship fixtures</source>
+        <translation>&amp;Home and away championship fixtures</translation>
+    </message>
+    <message>
+        <source>&amp;Data correction for new players</source>
+        <translation>&amp;Data correction for new players</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::CSelectPlayersDlg</name>
+    <message>
+        <source>Batting Position</source>
+        <translation>Batting Position</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Keeper</source>
+        <translation>Keeper</translation>
+    </message>
+    <message>
+        <source>Batting Av.</source>
+        <translation>Batting Av.</translation>
+    </message>
+    <message>
+        <source>Overs / Match</source>
+        <translation>Overs / Match</translation>
+    </message>
+    <message>
+        <source>SR (balls per wkt)</source>
+        <translation>SR (balls per wkt)</translation>
+    </message>
+    <message>
+        <source>ER (runs / 100 balls)</source>
+        <translation>ER (runs / 100 balls)</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Keeper %1</source>
+        <translation>Keeper %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Select eleven players in scorecard order including a keeper.</source>
+        <translation>&amp;Select eleven players in scorecard order including a keeper.</translation>
+    </message>
+    <message>
+        <source>Use &amp;First XI</source>
+        <translation>Use &amp;First XI</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::CTeamSelectionDlg</name>
+    <message>
+        <source>Home Team</source>
+        <translation>Home Team</translation>
+    </message>
+    <message>
+        <source>Touring Team</source>
+        <translation>Touring Team</translation>
+    </message>
+    <message>
+        <source>Use &amp;computer team selection</source>
+        <translation>Use &amp;computer team selection</translation>
+    </message>
+    <message>
+        <source>Use &amp;first XI</source>
+        <translation>Use &amp;first XI</translation>
+    </message>
+    <message>
+        <source>Use &amp;manual team selection</source>
+        <translation>Use &amp;manual team selection</translation>
+    </message>
+    <message>
+        <source>Use com&amp;puter team selection</source>
+        <translation>Use com&amp;puter team selection</translation>
+    </message>
+    <message>
+        <source>Use first &amp;XI</source>
+        <translation>Use first &amp;XI</translation>
+    </message>
+    <message>
+        <source>Use ma&amp;nual team selection</source>
+        <translation>Use ma&amp;nual team selection</translation>
+    </message>
+    <message>
+        <source>Manual &amp;Team Selection</source>
+        <translation>Manual &amp;Team Selection</translation>
+    </message>
+    <message>
+        <source>Manual Team &amp;Selection</source>
+        <translation>Manual Team &amp;Selection</translation>
+    </message>
+    <message>
+        <source>%1: Manual Team Selection</source>
+        <translation>%1: Manual Team Selection</translation>
+    </message>
+    <message>
+        <source>Limited overs matches</source>
+        <translation>Limited overs matches</translation>
+    </message>
+    <message>
+        <source>&amp;Overs per innings (min 10, max 60)</source>
+        <translation>&amp;Overs per innings (min 10, max 60)</translation>
+    </message>
+    <message>
+        <source>Championships</source>
+        <translation>Championships</translation>
+    </message>
+    <message>
+        <source>Press &amp;button for championship fixtures</source>
+        <translation>Press &amp;button for championship fixtures</translation>
+    </message>
+    <message>
+        <source>C&amp;hampionship</source>
+        <translation>C&amp;hampionship</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::CTermsDlg</name>
+    <message>
+        <source>Creaseby 4.2 is freeware. You may use it, copy it and give it away without charge, with or without the sample player data, as long as it is passed on whole and unchanged.
+
+Creaseby is provided as it is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability and fitness for a particular purpose. The whole risk as to the quality and performance of the program is with you. In no event shall the authors be liable for any claim, damages or other liability arising from the use of the program or from anything done with it.
+
+The teams and players of the sample data are fictional. Matches are played by chance from the figures given to the program: their results are not predictions of any real match.</source>
+        <translation>Creaseby 4.2 is freeware. You may use it, copy it and give it away without charge, with or without the sample player data, as long as it is passed on whole and unchanged.
+
+Creaseby is provided as it is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability and fitness for a particular purpose. The whole risk as to the quality and performance of the program is with you. In no event shall the authors be liable for any claim, damages or other liability arising from the use of the program or from anything done with it.
+
+The teams and players of the sample data are fictional. Matches are played by chance from the figures given to the program: their results are not predictions of any real match.</translation>
+    </message>
+    <message>
+        <source>Welcome to Creaseby 4.2</source>
+        <translation>Welcome to Creaseby 4.2</translation>
+    </message>
+    <message>
+        <source>Creaseby 4.2 &amp;Terms and Conditions</source>
+        <translation>Creaseby 4.2 &amp;Terms and Conditions</translation>
+    </message>
+    <message>
+        <source>&amp;Click on the accept button to agree to the terms and conditions and launch Creaseby 4.</source>
+        <translation>&amp;Click on the accept button to agree to the terms and conditions and launch Creaseby 4.</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Accept</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::CommandRefusals</name>
+    <message>
+        <source>No match has been played yet: press Play Match to play one.</source>
+        <translation>No match has been played yet: press Play Match to play one.</translation>
+    </message>
+    <message>
+        <source>The scorecards of the last match are put away once another page is shown: play another match to see new ones.</source>
+        <translation>The scorecards of the last match are put away once another page is shown: play another match to see new ones.</translation>
+    </message>
+    <message>
+        <source>The last match had no second innings.</source>
+        <translation>The last match had no second innings.</translation>
+    </message>
+    <message>
+        <source>The last match had no third innings.</source>
+        <translation>The last match had no third innings.</translation>
+    </message>
+    <message>
+        <source>The last match had no fourth innings.</source>
+        <translation>The last match had no fourth innings.</translation>
+    </message>
+    <message>
+        <source>A match is being watched: wait for its end, or press Show whole match.</source>
+        <translation>A match is being watched: wait for its end, or press Show whole match.</translation>
+    </message>
+    <message>
+        <source>The match is not over yet: press Continue to see its next innings.</source>
+        <translation>The match is not over yet: press Continue to see its next innings.</translation>
+    </message>
+    <message>
+        <source>No player data is loaded: import a team data file or open a saved state of play.</source>
+        <translation>No player data is loaded: import a team data file or open a saved state of play.</translation>
+    </message>
+    <message>
+        <source>The match is over: play another match or look at the averages.</source>
+        <translation>The match is over: play another match or look at the averages.</translation>
+    </message>
+    <message>
+        <source>No series is in progress: start one with Play Match.</source>
+        <translation>No series is in progress: start one with Play Match.</translation>
+    </message>
+    <message>
+        <source>Current averages are those of the series in progress, and none is.</source>
+        <translation>Current averages are those of the series in progress, and none is.</translation>
+    </message>
+    <message>
+        <source>No records have been set yet: play a match first.</source>
+        <translation>No records have been set yet: play a match first.</translation>
+    </message>
+    <message>
+        <source>There is no next page to turn to.</source>
+        <translation>There is no next page to turn to.</translation>
+    </message>
+    <message>
+        <source>There is no previous page to turn to.</source>
+        <translation>There is no previous page to turn to.</translation>
+    </message>
+    <message>
+        <source>Opposition pages belong to a team&apos;s records: show Records For Each Team first.</source>
+        <translation>Opposition pages belong to a team&apos;s records: show Records For Each Team first.</translation>
+    </message>
+    <message>
+        <source>No further opposition has records against this team.</source>
+        <translation>No further opposition has records against this team.</translation>
+    </message>
+    <message>
+        <source>No earlier opposition has records against this team.</source>
+        <translation>No earlier opposition has records against this team.</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::CommandTable</name>
+    <message>
+        <source>&amp;Import Team Data	Ctrl+L</source>
+        <translation>&amp;Import Team Data	Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Import player data from text file
+Import Player Data Text</source>
+        <translation>Import player data from text file
+Import Player Data Text</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Open...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Open an existing document
+Open</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Save	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Save the active document
+Save</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>Write the page shown as a CSV or HTML file
+Export</source>
+        <translation>Write the page shown as a CSV or HTML file
+Export</translation>
+    </message>
+    <message>
+        <source>Export &amp;Match...</source>
+        <translation>Export &amp;Match...</translation>
+    </message>
+    <message>
+        <source>Write the whole last match as one HTML file
+Export Match</source>
+        <translation>Write the whole last match as one HTML file
+Export Match</translation>
+    </message>
+    <message>
+        <source>View Player Data</source>
+        <translation>View Player Data</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Print...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>Print the active document
+Print</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Display full pages
+Print Preview</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>P&amp;rint Setup...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Change the printer and printing options
+Print Setup</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Recent File</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Open this document</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Quit the application; prompts to save documents
+Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copy	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>Copy the selection and put it on the Clipboard
+Copy</translation>
+    </message>
+    <message>
+        <source>Play Match</source>
+        <translation>Play Match</translation>
+    </message>
+    <message>
+        <source>Start match, championship or series
+Match</source>
+        <translation>Start match, championship or series
+Match</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Next innings
+Continue</source>
+        <translation>Next innings
+Continue</translation>
+    </message>
+    <message>
+        <source>Rematch</source>
+        <translation>Rematch</translation>
+    </message>
+    <message>
+        <source>Play next match in series
+Rematch</source>
+        <translation>Play next match in series
+Rematch</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Forecast</translation>
+    </message>
+    <message>
+        <source>Forecast the series or championship from many simulated runs
+Forecast</source>
+        <translation>Forecast the series or championship from many simulated runs
+Forecast</translation>
+    </message>
+    <message>
+        <source>Commentary</source>
+        <translation>Commentary</translation>
+    </message>
+    <message>
+        <source>Display the last match ball by ball
+Commentary</source>
+        <translation>Display the last match ball by ball
+Commentary</translation>
+    </message>
+    <message>
+        <source>Worm Chart</source>
+        <translation>Worm Chart</translation>
+    </message>
+    <message>
+        <source>Display the runs of each innings over by over
+Worm</source>
+        <translation>Display the runs of each innings over by over
+Worm</translation>
+    </message>
+    <message>
+        <source>Manhattan Chart</source>
+        <translation>Manhattan Chart</translation>
+    </message>
+    <message>
+        <source>Display the runs of each over as bars
+Manhattan</source>
+        <translation>Display the runs of each over as bars
+Manhattan</translation>
+    </message>
+    <message>
+        <source>Watch Matches</source>
+        <translation>Watch Matches</translation>
+    </message>
+    <message>
+        <source>Show each match unfold ball by ball as it is played
+Watch</source>
+        <translation>Show each match unfold ball by ball as it is played
+Watch</translation>
+    </message>
+    <message>
+        <source>First Innings</source>
+        <translation>First Innings</translation>
+    </message>
+    <message>
+        <source>Display first innings
+First Innings</source>
+        <translation>Display first innings
+First Innings</translation>
+    </message>
+    <message>
+        <source>Second Innings</source>
+        <translation>Second Innings</translation>
+    </message>
+    <message>
+        <source>Display second innings
+Second Innings</source>
+        <translation>Display second innings
+Second Innings</translation>
+    </message>
+    <message>
+        <source>Third Innings</source>
+        <translation>Third Innings</translation>
+    </message>
+    <message>
+        <source>Display third innings
+Third Innings</source>
+        <translation>Display third innings
+Third Innings</translation>
+    </message>
+    <message>
+        <source>Fourth Innings</source>
+        <translation>Fourth Innings</translation>
+    </message>
+    <message>
+        <source>Display fourth innings
+Fourth Innings</source>
+        <translation>Display fourth innings
+Fourth Innings</translation>
+    </message>
+    <message>
+        <source>Leading Averages</source>
+        <translation>Leading Averages</translation>
+    </message>
+    <message>
+        <source>Display leading averages
+Leading Averages</source>
+        <translation>Display leading averages
+Leading Averages</translation>
+    </message>
+    <message>
+        <source>Averages For Each Team</source>
+        <translation>Averages For Each Team</translation>
+    </message>
+    <message>
+        <source>Display averages for each team
+Team Averages</source>
+        <translation>Display averages for each team
+Team Averages</translation>
+    </message>
+    <message>
+        <source>Current Averages</source>
+        <translation>Current Averages</translation>
+    </message>
+    <message>
+        <source>Display current averages
+Current Averages</source>
+        <translation>Display current averages
+Current Averages</translation>
+    </message>
+    <message>
+        <source>Reset Averages</source>
+        <translation>Reset Averages</translation>
+    </message>
+    <message>
+        <source>Reset Averages and Results</source>
+        <translation>Reset Averages and Results</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>Display next page
+Next</source>
+        <translation>Display next page
+Next</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message>
+        <source>Display previous page
+Previous</source>
+        <translation>Display previous page
+Previous</translation>
+    </message>
+    <message>
+        <source>Overall Records</source>
+        <translation>Overall Records</translation>
+    </message>
+    <message>
+        <source>Display overall records
+Records</source>
+        <translation>Display overall records
+Records</translation>
+    </message>
+    <message>
+        <source>Records For Each Team</source>
+        <translation>Records For Each Team</translation>
+    </message>
+    <message>
+        <source>Display records for each team
+Team Records</source>
+        <translation>Display records for each team
+Team Records</translation>
+    </message>
+    <message>
+        <source>Next Team</source>
+        <translation>Next Team</translation>
+    </message>
+    <message>
+        <source>Previous Team</source>
+        <translation>Previous Team</translation>
+    </message>
+    <message>
+        <source>Next Opposition</source>
+        <translation>Next Opposition</translation>
+    </message>
+    <message>
+        <source>Display records against next team
+Next Opponents</source>
+        <translation>Display records against next team
+Next Opponents</translation>
+    </message>
+    <message>
+        <source>Previous Opposition</source>
+        <translation>Previous Opposition</translation>
+    </message>
+    <message>
+        <source>Display records against previous team
+Previous Opponents</source>
+        <translation>Display records against previous team
+Previous Opponents</translation>
+    </message>
+    <message>
+        <source>Show Results Table</source>
+        <translation>Show Results Table</translation>
+    </message>
+    <message>
+        <source>Display results table
+Results</source>
+        <translation>Display results table
+Results</translation>
+    </message>
+    <message>
+        <source>Reset Results Table</source>
+        <translation>Reset Results Table</translation>
+    </message>
+    <message>
+        <source>Reset Results and Averages</source>
+        <translation>Reset Results and Averages</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Show or hide the toolbar
+Toggle ToolBar</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Show or hide the status bar
+Toggle StatusBar</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Help Topics</translation>
+    </message>
+    <message>
+        <source>List Help topics
+Help Topics</source>
+        <translation>List Help topics
+Help Topics</translation>
+    </message>
+    <message>
+        <source>&amp;About creaseby4...</source>
+        <translation>&amp;About creaseby4...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Display program information, version number and copyright
+About</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Context Help</source>
+        <translation>Context Help</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Next Pane</translation>
+    </message>
+    <message>
+        <source>Previous Pane</source>
+        <translation>Previous Pane</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Match</source>
+        <translation>&amp;Match</translation>
+    </message>
+    <message>
+        <source>Innings</source>
+        <translation>Innings</translation>
+    </message>
+    <message>
+        <source>Averages</source>
+        <translation>Averages</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::CompetitionStatus</name>
+    <message>
+        <source>Championship: fixture %1 of %2</source>
+        <translation>Championship: fixture %1 of %2</translation>
+    </message>
+    <message>
+        <source>Series: %1 v %2, match %3 of %4 (%5-%6)</source>
+        <translation>Series: %1 v %2, match %3 of %4 (%5-%6)</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::HelpWindow</name>
+    <message>
+        <source>creaseby4 Help</source>
+        <translation>creaseby4 Help</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>The help page is not part of this build of creaseby.</source>
+        <translation>The help page is not part of this build of creaseby.</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::WatchPanel</name>
+    <message>
+        <source>Watch</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Speed:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>a whole innings</source>
+        <translation>a whole innings</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>S&amp;kip to end of innings</source>
+        <translation>S&amp;kip to end of innings</translation>
+    </message>
+    <message>
+        <source>Show &amp;whole match</source>
+        <translation>Show &amp;whole match</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Skip to end of innings</source>
+        <translation>Skip to end of innings</translation>
+    </message>
+    <message>
+        <source>Show whole match</source>
+        <translation>Show whole match</translation>
+    </message>
+    <message>
+        <source>Commentary</source>
+        <translation>Commentary</translation>
+    </message>
+    <message>
+        <source>1 ball a second</source>
+        <translation>1 ball a second</translation>
+    </message>
+    <message>
+        <source>%1 balls a second</source>
+        <translation>%1 balls a second</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Resume</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,32 @@
+// Where the records book of a data file is kept: beside the data file, or, when the user cannot write the
+// data file's folder (sample data installed with the program), in the user's own data folder.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace creaseby {
+
+struct RecordsPlace {
+    std::string Path;    // where the book is written, and read from first; "" when there is no records file
+    std::string Beside;  // the records file's name beside the data file
+    bool Elsewhere = false;  // Path is in the user's data folder, not Beside
+};
+
+RecordsPlace PlaceOfRecords(const char* dataPath, int32_t matchType);
+
+// $XDG_DATA_HOME/creaseby/records (an unset, empty or relative setting means ~/.local/share); nothing when
+// there is no home folder to put it in.
+std::optional<std::string> UserRecordsFolder();
+
+// The name of the folder kept for one data file: its full path with every byte other than a letter, a digit,
+// '-', '.' or '_' written as %XX (upper-case hex), so that "/srv/teams/test.txt" gives
+// "%2Fsrv%2Fteams%2Ftest.txt". A name that would exceed 240 bytes keeps its first 200 and ends with '~' and
+// the 16 hex digits of a 64-bit FNV-1a hash of the whole path ('~' never appears otherwise).
+std::string RecordsFolderName(const std::string& fullDataPath);
+
+// Creates the folder and any missing folders above it, private to the user (0700); false with the reason.
+bool MakePrivateFolders(const std::string& folder, std::string& reason);
+
+}  // namespace creaseby

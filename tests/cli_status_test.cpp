@@ -1,0 +1,228 @@
+// creaseby-cli's exit statuses when files fail, what it says on standard error about the records book, and
+// how it ends on a stop signal.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/cli_runner.h"
+
+namespace creaseby {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliStatusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = testing::ScratchDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directory(dir_ / "data");
+        fs::copy_file(fs::path(CREASEBY_SOURCE_DIR) / "data" / "test.txt", dir_ / "data" / "test.txt");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs a bash script in the scratch folder, with $CLI naming the program; its output and status.
+    testing::CliRun Bash(const std::string& script) {
+        std::ofstream(dir_ / "run.sh") << "set -u\nCLI='" CREASEBY_CLI "'\ncd '" << dir_.string() << "'\n"
+                                       << script;
+        const std::string command = "bash '" + (dir_ / "run.sh").string() + "' > '" +
+                                    (dir_ / "bash.out").string() + "' 2> '" + (dir_ / "bash.err").string() +
+                                    "'";
+        const int raw = std::system(command.c_str());
+        testing::CliRun run;
+        run.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.Out = testing::ReadWhole(dir_ / "bash.out");
+        run.Err = testing::ReadWhole(dir_ / "bash.err");
+        return run;
+    }
+
+    std::string Full(const std::string& name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+};
+
+TEST_F(CliStatusTest, AFileCommandThatFailsLetsTheRunGoOnAndEndsItWithStatusOne) {
+    fs::create_directory(dir_ / "folder.html");
+    struct Case {
+        const char* Script;
+        int Status;
+        std::string OutPart;
+    };
+    const Case cases[] = {
+        {"import data/test.txt\nplay 0 1\nsave season.ckt\nexport page page.html\nshow\n", 0, "Carradonia"},
+        {"import data/test.txt\nsave data/test.txt\nshow\n", 1,
+         "[creaseby4] " + Full("data/test.txt") +
+             " is not a state of play file. Nothing has been written; choose another name.\n"},
+        {"import data/test.txt\nsave data/test3.rec\nshow\n", 1, " is not a state of play file."},
+        {"open missing.ckt\nshow\n", 1,
+         "[Error] The file " + Full("missing.ckt") + " could not be opened.\n"},
+        {"import missing.txt\nshow\n", 1, "[Error] Selected file is not recognised by Creaseby\n"},
+        {"import data/test.txt\nplay 0 1\nexport page folder.html\nshow\n", 1, " could not be written."},
+        {"import data/test.txt\nplay 0 1\nchart worm folder.html\nshow\n", 1, " could not be written."},
+        {"import data/test.txt\nchart worm worm.svg\nshow\n", 1, "No match has been played yet."},
+    };
+    const std::string before = testing::ReadWhole(dir_ / "data/test.txt");
+    for (const Case& c : cases) {
+        fs::remove(dir_ / "data/test3.rec");
+        auto run = testing::RunCli(dir_, c.Script, "--seed 3");
+        EXPECT_EQ(run.Status, c.Status) << c.Script << run.Err;
+        EXPECT_NE(run.Out.find(c.OutPart), std::string::npos) << c.Script << " gave: " << run.Out;
+        // The run went on to its last line: the page shown comes after the message.
+        EXPECT_TRUE(run.Out.ends_with("\n")) << c.Script;
+        EXPECT_EQ(testing::ReadWhole(dir_ / "data/test.txt"), before) << c.Script;
+        EXPECT_EQ(run.Err, "") << c.Script;
+    }
+}
+
+TEST_F(CliStatusTest, ARecordsBookThatCannotBeWrittenIsToldOnStandardError) {
+    // A folder in the book's place: it cannot be read, set aside or written over.
+    fs::create_directory(dir_ / "data/test3.rec");
+    auto run = testing::RunCli(dir_, "import data/test.txt\nplay 0 1\n", "--seed 3");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "creaseby-cli: the records book could not be written to " + Full("data/test3.rec") +
+                           ": Is a directory\n");
+    EXPECT_NE(run.Out.find("[Warning] The records file " + Full("data/test3.rec") + " could not be read"),
+              std::string::npos);
+}
+
+TEST_F(CliStatusTest, AWriteErrorOnStandardOutputEndsWithStatusOne) {
+    auto run = Bash(
+        "\"$CLI\" --help > /dev/full; echo \"help $?\"\n"
+        "echo show | \"$CLI\" > /dev/full; echo \"show $?\"\n");
+    EXPECT_EQ(run.Out, "help 1\nshow 1\n");
+    EXPECT_EQ(run.Err,
+              "creaseby-cli: cannot write to standard output\n"
+              "creaseby-cli: cannot write to standard output\n");
+}
+
+// A session killed politely in the middle of its input writes its records book as its end would.
+TEST_F(CliStatusTest, StopSignalsEndTheRunAndTheRecordsBookIsWritten) {
+    for (const char* signal : {"TERM", "HUP"}) {
+        fs::remove(dir_ / "data/test3.rec");
+        auto run = Bash(
+            std::string("mkfifo in.fifo\n"
+                        "\"$CLI\" --seed 3 < in.fifo > out.txt 2> err.txt &\n"
+                        "pid=$!\n"
+                        "exec 3> in.fifo\n"
+                        "printf 'import data/test.txt\\nplay 0 1\\nshow\\n' >&3\n"
+                        "for i in $(seq 600); do grep -q 'won the toss' out.txt && break; sleep 0.05; done\n"
+                        "kill -") +
+            signal +
+            " $pid\n"
+            "wait $pid; echo \"status $?\"\n"
+            "exec 3>&-\n"
+            "rm in.fifo\n");
+        EXPECT_EQ(run.Out, "status 0\n") << signal << run.Err;
+        EXPECT_EQ(fs::file_size(dir_ / "data/test3.rec"), 603204u) << signal;
+    }
+}
+
+// Two sessions on one data file: the second says so in one line, leaves the first's book alone, and its
+// status does not change.
+TEST_F(CliStatusTest, ASecondSessionLeavesTheFirstsBookAndKeepsItsStatus) {
+    ASSERT_EQ(testing::RunCli(dir_, "import data/test.txt\nplay 0 1\n", "--seed 3").Status, 0);
+    fs::copy_file(dir_ / "data/test3.rec", dir_ / "book.copy");
+    auto run = Bash(
+        "mkfifo in.fifo\n"
+        "\"$CLI\" --seed 3 < in.fifo > first.txt 2> first.err &\n"
+        "pid=$!\n"
+        "exec 3> in.fifo\n"
+        "printf 'import data/test.txt\\nshow\\n' >&3\n"
+        "for i in $(seq 600); do grep -q 'Carradonia' first.txt && break; sleep 0.05; done\n"
+        "printf 'import data/test.txt\\nplay 1 2\\nplay 2 3\\n' | \"$CLI\" --seed 4 > second.txt\n"
+        "echo \"second $?\"\n"
+        "cmp -s data/test3.rec book.copy; echo \"same $?\"\n"
+        "exec 3>&-\n"
+        "wait $pid; echo \"first $?\"\n"
+        "rm in.fifo\n");
+    EXPECT_EQ(run.Err, "creaseby-cli: another session is using the records book " + Full("data/test3.rec") +
+                           "; this run's records are not written to it\n");
+    EXPECT_NE(run.Out.find("second 0\nsame 0\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("first 0\n"), std::string::npos) << run.Out;
+}
+
+}  // namespace
+}  // namespace creaseby
+
+namespace creaseby {
+namespace {
+
+// "Cannot write" is what the running user cannot write; the tests run as root, who can write anything, so
+// these run creaseby-cli as the unprivileged user 65534 through setpriv (util-linux).
+class CliUnprivilegedTest : public CliStatusTest {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0 || std::system("command -v setpriv > /dev/null") != 0)
+            GTEST_SKIP() << "needs root and setpriv to run as another user";
+        CliStatusTest::SetUp();
+        // The data folder stays root's; the user's own folder is theirs.
+        fs::create_directory(dir_ / "home");
+        fs::permissions(dir_, fs::perms(0755));
+        fs::permissions(dir_ / "data", fs::perms(0755));
+        ASSERT_EQ(::chown((dir_ / "home").c_str(), 65534, 65534), 0);
+    }
+
+    // Runs creaseby-cli as user 65534 on the script, with its data folder under home/xdg.
+    testing::CliRun AsUser(const std::string& script, const std::string& xdg = "home/xdg") {
+        std::ofstream(dir_ / "script.cs") << script;
+        auto run = Bash(
+            "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=\"$PWD/home\" "
+            "XDG_DATA_HOME=\"$PWD/" +
+            xdg + "\" \"$CLI\" --seed 3 script.cs\necho \"status $?\"\n");
+        return run;
+    }
+};
+
+TEST_F(CliUnprivilegedTest, TheBookOfDataInAFolderTheUserCannotWriteIsKeptInTheirDataFolder) {
+    // The folder is named from the data file's whole path, every '/' written %2F.
+    std::string folder;
+    for (char c : Full("data/test.txt")) folder += c == '/' ? std::string("%2F") : std::string(1, c);
+    const std::string kept = Full("home/xdg/creaseby/records/") + folder + "/test3.rec";
+    const std::string told = "creaseby-cli: the folder of " + Full("data/test.txt") +
+                             " cannot be written; its records book is kept in " + kept + "\n";
+
+    auto first = AsUser("import data/test.txt\nplay 0 1\n");
+    EXPECT_TRUE(first.Out.ends_with("status 0\n")) << first.Out << first.Err;
+    EXPECT_EQ(first.Err, told);
+    ASSERT_TRUE(fs::exists(kept));
+    EXPECT_EQ(fs::file_size(kept), 603204u);
+    EXPECT_EQ(fs::status(fs::path(kept).parent_path()).permissions(), fs::perms(0700));
+    EXPECT_FALSE(fs::exists(dir_ / "data/test3.rec"));
+    // Read from there the next time: the records of that match are on the page, as a fresh book's are not.
+    auto second = AsUser("import data/test.txt\nrecords\ncopy\n");
+    EXPECT_EQ(second.Err, told);
+    auto fresh = AsUser("import data/test.txt\nrecords\ncopy\n", "home/other");
+    EXPECT_TRUE(fresh.Out.ends_with("status 0\n")) << fresh.Out;
+    EXPECT_NE(second.Out, fresh.Out);
+}
+
+TEST_F(CliUnprivilegedTest, ARecordsBookThatCannotBeWrittenAnywhereEndsWithStatusOne) {
+    // The user's data folder is in root's own folder too.
+    auto run = AsUser("import data/test.txt\nplay 0 1\n", "data/xdg");
+    EXPECT_TRUE(run.Out.ends_with("status 1\n")) << run.Out;
+    EXPECT_NE(run.Err.find("creaseby-cli: the records book could not be written to " +
+                           Full("data/xdg/creaseby/records/")),
+              std::string::npos)
+        << run.Err;
+    EXPECT_TRUE(run.Err.ends_with("/test3.rec: Permission denied\n")) << run.Err;
+}
+
+TEST_F(CliUnprivilegedTest, AFileTheUserMadeReadOnlyIsNotReplaced) {
+    fs::copy_file(fs::path(CREASEBY_SOURCE_DIR) / "data" / "test.txt", dir_ / "home" / "test.txt");
+    std::ofstream(dir_ / "home" / "page.html") << "mine";
+    ASSERT_EQ(::chown((dir_ / "home" / "page.html").c_str(), 65534, 65534), 0);
+    fs::permissions(dir_ / "home" / "page.html", fs::perms(0444));
+    auto run = AsUser("import home/test.txt\nexport page home/page.html\n");
+    EXPECT_TRUE(run.Out.ends_with("status 1\n")) << run.Out;
+    EXPECT_NE(run.Out.find("[Error] The file " + Full("home/page.html") + " could not be written."),
+              std::string::npos)
+        << run.Out;
+    EXPECT_EQ(testing::ReadWhole(dir_ / "home" / "page.html"), "mine");
+    EXPECT_EQ(fs::status(dir_ / "home" / "page.html").permissions(), fs::perms(0444));
+}
+
+}  // namespace
+}  // namespace creaseby
