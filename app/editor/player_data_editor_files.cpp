@@ -13,7 +13,7 @@
 #include "document/player_data_check.h"
 #include "document/player_data_csv.h"
 #include "document/player_data_writer.h"
-#include "stats/records_file_layout.h"
+#include "stats/records_file_place.h"
 
 namespace creaseby {
 namespace {
@@ -163,7 +163,10 @@ bool PlayerDataEditor::MaySave(const QString& path) {
     // The records book of a data file names teams by their places in it: another number or order of
     // teams and the book no longer fits, and the import sets it aside.
     if (path == path_ && PlacesOf(draft_) != recordsOrder_) {
-        QString book = QString::fromStdString(RecordsFileName(path.toStdString().c_str(), draft_.Form));
+        // Where the import will look for the book: its own place first, then beside the data file.
+        const RecordsPlace place = PlaceOfRecords(path.toStdString().c_str(), draft_.Form);
+        QString book = QString::fromStdString(place.Path);
+        if (place.Elsewhere && !QFileInfo(book).isFile()) book = QString::fromStdString(place.Beside);
         if (!book.isEmpty() && QFileInfo(book).isFile() &&
             QMessageBox::warning(
                 this, tr("Player Data Editor"),
@@ -171,8 +174,9 @@ bool PlayerDataEditor::MaySave(const QString& path) {
                    "file. With the teams now changed in number or order the book no longer fits them: at the "
                    "next import of this file it will be set aside as damaged (kept as %3.bad) and the "
                    "records "
-                   "start afresh.\nSave the file all the same?")
-                    .arg(name, QFileInfo(book).fileName(), QFileInfo(book).fileName()),
+                   "start afresh (where it still seems to fit, its records would stand against the teams now "
+                   "in those places).\nSave the file all the same?")
+                    .arg(name, book, QFileInfo(book).fileName()),
                 QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save) {
             return false;
         }
