@@ -10,6 +10,7 @@
 
 #include "document/document.h"
 #include "document/player_data_check.h"
+#include "document/player_data_csv.h"
 #include "document/player_data_draft.h"
 #include "document/player_data_writer.h"
 #include "platform/scripted.h"
@@ -107,6 +108,23 @@ TEST(PlayerDataRoundTrip, EveryFileReadsBackToTheSameValuesAndTables) {
         }
         // Once written by the editor, a file reads back to the same draft.
         EXPECT_EQ(WritePlayerDataText(DraftOf(again)), written) << file;
+    }
+}
+
+TEST(PlayerDataRoundTrip, EverySampleGoesOutAsCsvAndComesBackTheSame) {
+    for (const std::string& file : FilesIn(fs::path(CREASEBY_SOURCE_DIR) / "data")) {
+        const PlayerDataDraft draft = DraftOf(ReadPlayerDataText(ReadBytes(file)));
+        CsvPlayers csv = ReadPlayersCsv(PlayersCsv(draft, -1));
+        ASSERT_TRUE(csv.Errors.empty()) << file << ": " << csv.Errors[0];
+        std::vector<std::string> errors;
+        EXPECT_EQ(TeamsOfCsv(csv, draft, errors), draft.Teams) << file;
+        EXPECT_TRUE(errors.empty()) << file;
+        for (size_t t = 0; t < draft.Teams.size(); ++t) {
+            CsvPlayers team = ReadPlayersCsv(PlayersCsv(draft, static_cast<int>(t)));
+            ASSERT_EQ(team.Rows.size(), draft.Teams[t].Players.size()) << file << " team " << t;
+            for (size_t p = 0; p < team.Rows.size(); ++p)
+                EXPECT_EQ(team.Rows[p].Player, draft.Teams[t].Players[p]);
+        }
     }
 }
 
