@@ -13,7 +13,7 @@
 #include "document/player_data_check.h"
 #include "document/player_data_csv.h"
 #include "document/player_data_writer.h"
-#include "stats/records_file_place.h"
+#include "stats/records_outlook.h"
 
 namespace creaseby {
 namespace {
@@ -163,21 +163,27 @@ bool PlayerDataEditor::MaySave(const QString& path) {
     // The records book of a data file names teams by their places in it: another number or order of
     // teams and the book no longer fits, and the import sets it aside.
     if (path == path_ && PlacesOf(draft_) != recordsOrder_) {
-        // Where the import will look for the book: its own place first, then beside the data file.
-        const RecordsPlace place = PlaceOfRecords(path.toStdString().c_str(), draft_.Form);
-        QString book = QString::fromStdString(place.Path);
-        if (place.Elsewhere && !QFileInfo(book).isFile()) book = QString::fromStdString(place.Beside);
-        if (!book.isEmpty() && QFileInfo(book).isFile() &&
-            QMessageBox::warning(
-                this, tr("Player Data Editor"),
-                tr("%1 has a records book, %2, which keeps its records by the places of the teams in the "
-                   "file. With the teams now changed in number or order the book no longer fits them: at the "
-                   "next import of this file it will be set aside as damaged (kept as %3.bad) and the "
-                   "records "
-                   "start afresh (where it still seems to fit, its records would stand against the teams now "
-                   "in those places).\nSave the file all the same?")
-                    .arg(name, book, QFileInfo(book).fileName()),
-                QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save) {
+        const RecordsBookOutlook outlook = OutlookOfRecords(path.toStdString(), draft_);
+        const QString book = QString::fromStdString(outlook.Book);
+        QString what;
+        if (outlook.What == RecordsOutlook::SetAside) {
+            what =
+                tr("With the teams now changed in number or order the book no longer fits them: at the next "
+                   "import of this file it will be set aside as damaged (kept as %1.bad) and the records "
+                   "start afresh.")
+                    .arg(QFileInfo(book).fileName());
+        } else if (outlook.What == RecordsOutlook::StillFits) {
+            what =
+                tr("The teams are now changed in number or order, but the book still seems to fit them: its "
+                   "records will stand against the teams now in those places.");
+        }
+        if (!what.isEmpty() &&
+            QMessageBox::warning(this, tr("Player Data Editor"),
+                                 tr("%1 has a records book, %2, which keeps its records by the places of the "
+                                    "teams in the file. %3\nSave the file all the same?")
+                                     .arg(name, book, what),
+                                 QMessageBox::Save | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) != QMessageBox::Save) {
             return false;
         }
     }

@@ -23,7 +23,6 @@
 #include "document/file_io.h"
 #include "document/player_data_writer.h"
 #include "platform/scripted.h"
-#include "stats/records_file_layout.h"
 
 namespace creaseby {
 namespace {
@@ -263,31 +262,35 @@ TEST_F(PlayerDataEditorTest, ClosingWithUnsavedEditsAsksFirst) {
 
 TEST_F(PlayerDataEditorTest, SavingTeamsInAnotherOrderWarnsThatTheRecordsBookWillNotFit) {
     const QString path = QString::fromStdString(ScratchCopy(scratch_, "test.txt"));
-    const QString book = QString::fromStdString(RecordsFileName(path.toStdString().c_str(), TestMatch));
-    WriteText(book, "a records book");
+    // A test match between the first two teams leaves a records book beside the data file.
+    testing::RunCli(QString("import %1\nplay 0 1\nreveal\n").arg(path), 3);
+    const QString book = scratch_.filePath("test3.rec");
+    ASSERT_TRUE(QFileInfo(book).isFile());
+    const std::string kept = Bytes(book);
     ASSERT_TRUE(editor_.OpenFile(path));
     const std::string before = Bytes(path);
 
-    Set(0, kFigure0 + Matches, "77");  // a change of figures keeps the book
-    SeenBox seen;
+    Set(0, kFigure0 + Matches, "77");  // a change of figures keeps the book, and asks nothing
     ASSERT_TRUE(editor_.Save());
+    const std::string figuresSaved = Bytes(path);
+    EXPECT_NE(figuresSaved, before);
 
     Trigger("moveTeamDown");
+    SeenBox seen;
     AnswerNextBox(seen, QMessageBox::Cancel);
     EXPECT_FALSE(editor_.Save());
     ASSERT_TRUE(seen.Seen);
-    EXPECT_TRUE(seen.Text.contains("test3.rec")) << seen.Text.toStdString();
+    EXPECT_TRUE(seen.Text.contains(book)) << seen.Text.toStdString();
     EXPECT_TRUE(seen.Text.contains("set aside as damaged (kept as test3.rec.bad)"))
         << seen.Text.toStdString();
-    EXPECT_NE(Bytes(path), before);
-    const std::string figuresSaved = Bytes(path);
+    EXPECT_EQ(Bytes(path), figuresSaved);
 
     seen = {};
     AnswerNextBox(seen, QMessageBox::Save);
     EXPECT_TRUE(editor_.Save());
     EXPECT_TRUE(seen.Seen);
     EXPECT_NE(Bytes(path), figuresSaved);
-    EXPECT_EQ(Bytes(book), "a records book") << "the editor leaves the book to the import";
+    EXPECT_EQ(Bytes(book), kept) << "the editor leaves the book to the import";
 }
 
 TEST_F(PlayerDataEditorTest, PlayersGoOutAsCsvAndComeBackAndPaste) {
