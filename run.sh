@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
-need_packages build-essential cmake libgtest-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2
+need_packages build-essential cmake libgtest-dev libsimdjson-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools \
+    fonts-liberation2
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCREASEBY_TESTS=OFF >/dev/null
 cmake --build build -j "$(jobs_count)"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

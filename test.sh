@@ -1,24 +1,43 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and the sanitizers, and runs every test; then
-# builds as a packager would (Release, -O2) with warnings as errors, and runs each fuzz target briefly when
-# clang can build them.
+# builds as a packager would (Release, -O2) with warnings as errors and runs every test again, with the tests
+# that build the Debian package and run the recipes for many machines, which need running once; and runs each
+# fuzz target briefly when clang can build them.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
-need_packages build-essential cmake libgtest-dev python3
+need_packages build-essential cmake libgtest-dev libsimdjson-dev python3
 # The desktop program, its offscreen and Xvfb tests, and the printout read back from PDF.
 need_packages qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2 xvfb xauth poppler-utils
 # The package test builds the Debian package and checks it with the tools a packager uses.
-need_packages dpkg-dev lintian desktop-file-utils libxml2-utils appstream shared-mime-info man-db
+need_packages dpkg-dev debhelper lintian desktop-file-utils libxml2-utils appstream appstream-util \
+    shared-mime-info man-db python3-yaml
+# The recipes for many machines run for real: a one-node Slurm cluster and GNU parallel over an ssh server of
+# the tests' own. Installing them must not start the system's own daemons, so a policy-rc.d refuses every
+# start while they install; it is removed after only when it was made here.
+policy=/usr/sbin/policy-rc.d
+made_policy=0
+if [ ! -e "$policy" ] && { [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null; }; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null && $sudo chmod 755 "$policy" && made_policy=1
+fi
+need_packages slurm-wlm munge parallel openssh-server openssh-client rsync ||
+    echo "test.sh: the cluster tools could not be installed; their tests are skipped"
+if [ "$made_policy" -eq 1 ]; then
+    $sudo rm -f "$policy"
+fi
 
 # 1. Debug with the sanitizers: every test, and the committed fuzz corpus replayed.
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCREASEBY_SANITIZE=ON -DCREASEBY_WERROR=ON >/dev/null
+# The tests that build the package and start daemons run once, in the packager's build below.
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCREASEBY_SANITIZE=ON -DCREASEBY_WERROR=ON \
+    -DCREASEBY_SYSTEM_TESTS=OFF >/dev/null
 cmake --build build-test -j "$(jobs_count)"
 ctest --test-dir build-test --output-on-failure -j "$(jobs_count)"
 
 # 2. Release at -O2, where GCC gives warnings that -O0 does not, with the desktop program when Qt 6 is there.
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DCREASEBY_WERROR=ON >/dev/null
+    -DCREASEBY_WERROR=ON -DCREASEBY_SYSTEM_TESTS=ON >/dev/null
 cmake --build build-release -j "$(jobs_count)"
 ctest --test-dir build-release --output-on-failure -j "$(jobs_count)"
 
@@ -38,10 +57,11 @@ if [ "$fuzz_ok" -eq 0 ]; then
 fi
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCREASEBY_FUZZ=ON -DCREASEBY_TESTS=OFF \
     -DCREASEBY_QT=OFF -DCREASEBY_WERROR=ON >/dev/null
-cmake --build build-fuzz -j "$(jobs_count)" --target import_fuzzer state_file_fuzzer records_file_fuzzer
+cmake --build build-fuzz -j "$(jobs_count)" --target import_fuzzer state_file_fuzzer records_file_fuzzer \
+    shard_merge_fuzzer
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for pair in import_fuzzer:import state_file_fuzzer:state records_file_fuzzer:records; do
+for pair in import_fuzzer:import state_file_fuzzer:state records_file_fuzzer:records shard_merge_fuzzer:shards; do
     target=${pair%%:*}
     corpus=${pair##*:}
     mkdir -p "$work/$corpus" "$work/$corpus-found"

@@ -22,7 +22,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
     layout->addWidget(new QLabel(tr("Creaseby version 4.2"), this), 0, 1);
     auto* lines = new QLabel(tr("Written by the Creaseby developers.\n"
-                                "Creaseby is freeware: copy it and give it away freely.\n"
+                                "Creaseby is free software under the GNU GPL, version 3 or later.\n"
                                 "For team updates, write your own player data file:\n"
                                 "Help Topics describes the format."),
                              this);

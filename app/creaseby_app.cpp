@@ -26,7 +26,7 @@ void SetApplicationIdentity() {
     QCoreApplication::setApplicationName("creaseby4");
     QCoreApplication::setApplicationVersion("4.2.0.0");
     // Ties the windows to the desktop entry, for its icon and name in the desktop's window lists.
-    QGuiApplication::setDesktopFileName("creaseby");
+    QGuiApplication::setDesktopFileName(CREASEBY_APP_ID);
 }
 
 CCreaseby4App::CCreaseby4App() = default;

@@ -12,13 +12,13 @@ namespace creaseby {
 
 const char kTermsText[] = QT_TRANSLATE_NOOP(
     "creaseby::CTermsDlg",
-    "Creaseby 4.2 is freeware. You may use it, copy it and give it away without charge, with or without "
-    "the sample player data, as long as it is passed on whole and unchanged.\n\n"
-    "Creaseby is provided as it is, without warranty of any kind, express or implied, including but not "
-    "limited to the warranties of merchantability and fitness for a particular purpose. The whole risk as "
-    "to the quality and performance of the program is with you. In no event shall the authors be liable "
-    "for any claim, damages or other liability arising from the use of the program or from anything done "
-    "with it.\n\n"
+    "Creaseby 4.2 is free software: you can redistribute it and/or modify it under the terms of the GNU "
+    "General Public License as published by the Free Software Foundation, either version 3 of the License, "
+    "or (at your option) any later version.\n\n"
+    "Creaseby is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the "
+    "implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public "
+    "License for more details. You should have received a copy of the GNU General Public License along with "
+    "Creaseby; if not, see <https://www.gnu.org/licenses/>.\n\n"
     "The teams and players of the sample data are fictional. Matches are played by chance from the "
     "figures given to the program: their results are not predictions of any real match.");
 

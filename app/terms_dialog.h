@@ -11,7 +11,7 @@ public:
     explicit CTermsDlg(QWidget* parent = nullptr);
 };
 
-// The freeware notice and warranty disclaimer of version 4.2.
+// The licence notice of version 4.2: free software under the GNU GPL, version 3 or later, with no warranty.
 extern const char kTermsText[];
 
 }  // namespace creaseby

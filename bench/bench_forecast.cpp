@@ -1,5 +1,6 @@
 // `creaseby-cli bench forecast`: a forecast of the rest of a test series on one thread and on every core,
-// and the same matches played through one document directly, without a copy per run.
+// the same matches played through one document directly, without a copy per run, and the machine's own
+// ceiling: the one-thread forecast in as many processes at once as there are cores.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "bench/bare_draws.h"
 #include "bench/bench.h"
+#include "bench/processes_at_once.h"
 #include "document/document.h"
 #include "forecast/forecast_run.h"
 #include "stats/selection.h"
@@ -88,11 +90,16 @@ BenchOutcome RunForecastBench(std::ostream& out, const std::vector<RandomSource:
     struct GeneratorTimes {
         RandomSource::Generator Generator;
         std::vector<double> Single, All, Direct;
+        // The one-thread forecast in one process alone, and in a process per core at once.
+        std::vector<double> Alone, AtOnce;
         std::optional<ForecastTally> First;
         bool Same = true;
+        bool CeilingMeasured = true;
     };
     std::vector<GeneratorTimes> times;
-    for (RandomSource::Generator generator : generators) times.push_back({generator, {}, {}, {}, {}, true});
+    for (RandomSource::Generator generator : generators) {
+        times.push_back({generator, {}, {}, {}, {}, {}, {}, true, true});
+    }
     for (int r = 0; r < kRepetitions; ++r) {
         // The generators take turns at going first, as in the match benchmark.
         for (size_t k = 0; k < times.size(); ++k) {
@@ -112,6 +119,19 @@ BenchOutcome RunForecastBench(std::ostream& out, const std::vector<RandomSource:
             t.Direct.push_back(Seconds(start));
             t.Same = t.Same && one == many && byHand.SeriesScores == one.SeriesScores;
             if (!t.First) t.First = one;
+            // Each process plays the very runs of the one-thread forecast and checks it drew the same.
+            options.Threads = 1;
+            const auto sameForecast = [&] {
+                std::optional<ForecastTally> again = RunForecast(*doc, *plan, setup, options);
+                return again && *again == one;
+            };
+            std::optional<double> alone = SecondsOfProcessesAtOnce(1, sameForecast);
+            std::optional<double> atOnce = SecondsOfProcessesAtOnce(cores, sameForecast);
+            t.CeilingMeasured = t.CeilingMeasured && alone && atOnce;
+            if (alone && atOnce) {
+                t.Alone.push_back(*alone);
+                t.AtOnce.push_back(*atOnce);
+            }
         }
     }
     doc->DataLoaded = 0;  // the benchmark's records are not kept
@@ -131,6 +151,22 @@ BenchOutcome RunForecastBench(std::ostream& out, const std::vector<RandomSource:
             static_cast<long long>(runs), plan->MatchesLeft, GeneratorLabel(t.Generator), perSecond1, cores,
             perSecondAll, speedUp, speedUp / cores, perSecondDirect, perSecondDirect / perSecond1);
         out << line;
+        if (t.CeilingMeasured) {
+            // Processes share no memory and no locks: what keeps them from `cores` times the speed of one
+            // alone is the machine (shared caches, memory, the clock falling as more cores are busy).
+            const double ceiling = cores * Median(t.Alone) / Median(t.AtOnce);
+            std::snprintf(
+                line, sizeof line,
+                "            the machine's ceiling: %d processes of the 1-thread forecast at once %.0f "
+                "runs/s, %.2f times one alone (%.2f x cores)\n"
+                "            the %d threads' speed-up is %.2f of that ceiling\n",
+                cores, cores * runs / Median(t.AtOnce), ceiling, ceiling / cores, cores, speedUp / ceiling);
+            out << line;
+        } else {
+            out << "forecast: the machine's ceiling could not be measured: a process would not start or "
+                   "played different matches\n";
+            outcome = BenchOutcome::Unsteady;
+        }
         if (!t.Same) {
             out << "forecast: the runs played different matches on different threads or directly\n";
             outcome = BenchOutcome::Unsteady;

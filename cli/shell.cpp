@@ -12,6 +12,8 @@
 #include "document/file_io.h"
 #include "forecast/forecast_request.h"
 #include "forecast/report.h"
+#include "shards/shard_merge.h"
+#include "shards/shard_target.h"
 #include "view/export.h"
 #include "view/render_page.h"
 #include "view/view.h"
@@ -317,15 +319,30 @@ bool Shell::Forecast(const std::vector<std::string>& w) {
     options.Seed = request.Seed.value_or(DefaultForecastSeed(doc_->Rng.FixedSeed()));
     options.ShardIndex = request.ShardIndex;
     options.ShardCount = request.ShardCount;
-    auto shard = PlayForecast(*doc_, view_->ForecastSetupNow(), options, error);
+    const ForecastSetup setup = view_->ForecastSetupNow();
+    // A forecast that can be played checks where its tallies go before the runs, and again before they are
+    // written, since the runs may take long.
+    const std::string out = request.Out.empty() ? "" : FullPath(request.Out);
+    auto mayWrite = [&]() {
+        if (MayWriteShardTo(out, doc_->DataFilePath, doc_->MatchType)) return true;
+        prompter_.Ask(NotAShardMessage(out), kAppTitle, Buttons::Ok, Icon::Warning);
+        ++failedCommands_;
+        return false;
+    };
+    if (!out.empty() && PlanForecast(*doc_, setup, error) && !mayWrite()) return true;
+    auto shard = PlayForecast(*doc_, setup, options, error);
     if (!shard) {
         prompter_.Ask(error, kForecastCaption, Buttons::Ok, Icon::Warning);
         return true;
     }
-    if (!request.Out.empty()) {
+    if (!out.empty()) {
+        if (!mayWrite()) return true;
         const std::string json = ShardJson(*shard);
-        if (!ReplaceFile(FullPath(request.Out), {json.begin(), json.end()}))
-            return Fail("cannot write the forecast tallies to " + request.Out);
+        if (!ReplaceFile(out, {json.begin(), json.end()})) {
+            // A file that could not be written: the run goes on and ends with status 1.
+            Fail("cannot write the forecast tallies to " + request.Out);
+            ++failedCommands_;
+        }
     }
     if (!request.Sharded) ShowForecastReport(*shard, request.Json);
     return true;

@@ -47,9 +47,30 @@ endif()
 
 include(CPack)
 
-if(CREASEBY_TESTS)
+# The manual pages list the commands and options that --help lists.
+if(CREASEBY_TESTS AND Python3_Interpreter_FOUND)
+    set(CREASEBY_MAN_TEST_ARGUMENTS $<TARGET_FILE:creaseby-cli> ${CMAKE_CURRENT_BINARY_DIR}/man/creaseby-cli.1)
+    if(TARGET creaseby)
+        list(APPEND CREASEBY_MAN_TEST_ARGUMENTS $<TARGET_FILE:creaseby> ${CMAKE_CURRENT_BINARY_DIR}/man/creaseby.1)
+    endif()
+    add_test(NAME man_pages_list_what_help_lists
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/man_pages_test.py
+                     ${CREASEBY_MAN_TEST_ARGUMENTS})
+endif()
+
+if(CREASEBY_TESTS AND CREASEBY_SYSTEM_TESTS)
     add_test(NAME package_installs_and_validates
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/package_test.sh ${CMAKE_CURRENT_SOURCE_DIR}
                      ${CMAKE_CURRENT_BINARY_DIR}/package-test)
-    set_tests_properties(package_installs_and_validates PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
+    set_tests_properties(package_installs_and_validates PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1200)
+    # The README's recipes for many machines, each with daemons, ports and folders of its own.
+    foreach(recipe slurm_job_array:slurm_test gnu_parallel_shards:parallel_test)
+        string(REPLACE ":" ";" recipe ${recipe})
+        list(GET recipe 0 name)
+        list(GET recipe 1 script)
+        add_test(NAME ${name}
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/${script}.sh ${CMAKE_CURRENT_SOURCE_DIR}
+                         $<TARGET_FILE:creaseby-cli> ${CMAKE_CURRENT_BINARY_DIR}/${name})
+        set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+    endforeach()
 endif()

@@ -1,5 +1,7 @@
 #include "document/file_io.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -103,11 +105,17 @@ FileContents ReadWholeFile(const std::string& path, size_t maxBytes) {
     FileContents result{FileReadStatus::Unreadable, {}};
     int fd = OpenRegularFile(path, result.Status);
     if (fd < 0) return result;
-    // One byte more than allowed tells a long file from one of exactly the right size.
-    result.Bytes.resize(maxBytes + 1);
+    // One byte more than allowed tells a long file from one of exactly the right size. The buffer starts at
+    // the file's size and grows only if the file does, so a small file never costs the largest allowed.
+    const size_t limit = maxBytes + 1;
+    struct stat st {};
+    size_t start = 4096;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) start = static_cast<size_t>(st.st_size) + 1;
+    result.Bytes.resize(std::min(limit, start));
     size_t got = 0;
     bool failed = false;
-    while (got < result.Bytes.size()) {
+    while (got < limit) {
+        if (got == result.Bytes.size()) result.Bytes.resize(std::min(limit, 2 * result.Bytes.size()));
         ssize_t n = ::read(fd, result.Bytes.data() + got, result.Bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) failed = true;

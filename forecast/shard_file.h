@@ -1,9 +1,10 @@
-// A shard's partial tallies as JSON, and the merge of a complete set of shards into one forecast.
+// A shard's partial tallies, and the JSON file they are written to. The shards library reads such files
+// back, checks them and merges a complete set into one forecast.
 #pragma once
 
-#include <optional>
+#include <cstddef>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "forecast/report.h"
 #include "forecast/tally.h"
@@ -15,14 +16,11 @@ struct ForecastShard {
     ForecastTally Tally;
 };
 
+// The number the file's first field carries, so a later layout is never read as this one.
+inline constexpr int64_t kShardFormat = 1;
+// Far beyond the tallies of 25 teams over ten million runs.
+inline constexpr size_t kLongestShardFile = 64u << 20;
+
 std::string ShardJson(const ForecastShard& shard);
-
-// The shard in the text, or nothing when the text is not a shard file of ours.
-std::optional<ForecastShard> ParseShard(const std::string& text);
-
-// Reads the files and adds their tallies; every file must be a shard of the same forecast (state, base
-// seed, run count and number of shards), each shard there once and none missing. On failure, nothing with
-// the reason in refusal, naming the file.
-std::optional<ForecastShard> MergeShardFiles(const std::vector<std::string>& paths, std::string& refusal);
 
 }  // namespace creaseby

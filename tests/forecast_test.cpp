@@ -1,6 +1,7 @@
 // Forecasts: the same answer on any number of threads and from merged shards, agreement with playing the
 // rest of a series by hand, the chances the rules fix, and every refusal.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "forecast/json.h"
 #include "forecast/report.h"
 #include "forecast/shard_file.h"
+#include "shards/shard_merge.h"
+#include "shards/shard_reader.h"
 #include "temp_files.h"
 #include "view/view.h"
 
@@ -375,15 +378,14 @@ TEST(ForecastShards, TheReaderTakesOnlyWellFormedJson) {
         "99999999999999999999",
         "-",
         "[01x]",
+        "{\"creaseby_forecast_shard\": 1,}",
         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
     };
-    for (const char* text : refused) EXPECT_FALSE(ParseJson(text)) << text;
-    auto v = ParseJson(" {\"n\": -12, \"t\": \"a\\\"b\\u00e9\", \"l\": [true, null, 1.5]} ");
-    ASSERT_TRUE(v);
-    EXPECT_EQ(v->Find("n")->Integer, -12);
-    EXPECT_EQ(v->Find("t")->Text, "a\"b\xc3\xa9");
-    EXPECT_EQ(v->Find("l")->Items.size(), 3u);
-    EXPECT_EQ(v->Find("l")->Items[2].Type, JsonValue::Kind::Number);
+    for (const char* text : refused) {
+        std::string problem = "unchanged";
+        EXPECT_FALSE(ReadShard(text, problem)) << text;
+        EXPECT_EQ(problem, "") << text << ": not JSON is no shard at all";
+    }
     EXPECT_EQ(JsonText("Caf\xc3\xa9 \"XI\"\n"), "\"Caf\xc3\xa9 \\\"XI\\\"\\u000a\"");
 }
 
@@ -508,6 +510,95 @@ TEST(ForecastCommand, ShardsOfSeparateSessionsMergeIntoTheWholeReport) {
         testing::RunCli(dir, season + "forecast shard=2/x out=p.json\n", "--seed 7");
     EXPECT_EQ(badShard.Status, 2);
     EXPECT_NE(badShard.Err.find("A shard is written K/N"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+// out=FILE writes over an earlier shard only: never over the player data, its records book or a file of
+// another kind. The run goes on and ends with status 1, as after any file that could not be written.
+TEST(ForecastCommand, OutWritesOverNothingButAnEarlierShard) {
+    const fs::path dir = testing::ScratchDir("forecast-out");
+    fs::copy_file(fs::path(CREASEBY_SOURCE_DIR) / "data" / "test.txt", dir / "test.txt");
+    const std::string data = testing::ReadWhole(dir / "test.txt");
+    std::ofstream(dir / "notes.txt") << "my notes\n";
+    fs::create_directory(dir / "folder");
+    fs::create_symlink(dir / "test.txt", dir / "link.json");
+    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0)
+        << "a FIFO is never opened, so nothing waits on it";
+    const std::string season = "import test.txt\nplay 0 1 home=first\nreveal\n";
+    const std::string after = "forecast runs=4 seed=1 threads=1\n";
+    const testing::CliRun report = testing::RunCli(dir, season + after, "--seed 7");
+    ASSERT_EQ(report.Status, 0) << report.Err;
+
+    // Test data keeps its records in test3.rec, written when the session ends.
+    for (const char* target :
+         {"test.txt", "./test.txt", "link.json", "test3.rec", "notes.txt", "folder", "pipe.json"}) {
+        const std::string line = std::string("forecast runs=4 seed=1 shard=0/2 out=") + target + "\n";
+        const testing::CliRun run = testing::RunCli(dir, season + line + after, "--seed 7");
+        EXPECT_EQ(run.Status, 1) << target << run.Err;
+        EXPECT_EQ(run.Out, "[creaseby4] " + dir.string() + "/" + target +
+                               " is not a forecast shard. Nothing has been written; choose another name.\n" +
+                               report.Out)
+            << target;
+        EXPECT_EQ(run.Err, "") << target;
+    }
+    EXPECT_EQ(testing::ReadWhole(dir / "test.txt"), data);
+    EXPECT_EQ(testing::ReadWhole(dir / "notes.txt"), "my notes\n");
+    EXPECT_TRUE(fs::is_directory(dir / "folder"));
+    // The records book was written at the end of the session, over no shard.
+    EXPECT_EQ(fs::file_size(dir / "test3.rec"), 603204u);
+
+    // Out= alone is refused before the runs, so no report is printed either.
+    const testing::CliRun whole =
+        testing::RunCli(dir, season + "forecast runs=4 seed=1 out=notes.txt\n", "--seed 7");
+    EXPECT_EQ(whole.Status, 1);
+    EXPECT_EQ(whole.Out,
+              "[creaseby4] " + dir.string() +
+                  "/notes.txt is not a forecast shard. Nothing has been written; choose another name.\n");
+
+    // A new name, then the same name again: a shard replaces a shard.
+    for (int pass = 0; pass < 2; ++pass) {
+        const testing::CliRun run =
+            testing::RunCli(dir, season + "forecast runs=4 seed=1 shard=0/2 out=part.json\n", "--seed 7");
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Out, "");
+        std::string problem;
+        EXPECT_TRUE(ReadShard(testing::ReadWhole(dir / "part.json"), problem)) << problem;
+    }
+    // A forecast that cannot be played says why, whatever the file.
+    const testing::CliRun noData = testing::RunCli(dir, "forecast runs=4 shard=0/2 out=notes.txt\n");
+    EXPECT_EQ(noData.Status, 0);
+    EXPECT_EQ(
+        noData.Out,
+        "[Forecast] A forecast needs player data: import a team data file or open a saved state first.\n");
+    fs::remove_all(dir);
+}
+
+// A shard that is well formed but holds what no forecast can is refused by forecast-merge with status 2,
+// naming the file and the field.
+TEST(ForecastCommand, MergeRefusesAShardThatCannotBeAndStops) {
+    const fs::path dir = testing::ScratchDir("forecast-bad-shard");
+    fs::copy_file(fs::path(CREASEBY_SOURCE_DIR) / "data" / "test.txt", dir / "test.txt");
+    const std::string season = "import test.txt\nplay 0 1 home=first\nreveal\n";
+    for (int k = 0; k < 2; ++k) {
+        const testing::CliRun run =
+            testing::RunCli(dir,
+                            season + "forecast runs=10 seed=3 shard=" + std::to_string(k) + "/2 out=p" +
+                                std::to_string(k) + ".json\n",
+                            "--seed 7");
+        ASSERT_EQ(run.Status, 0) << run.Err;
+    }
+    std::string text = testing::ReadWhole(dir / "p1.json");
+    const size_t at = text.find("\"runs_played\": 5");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, std::string("\"runs_played\": 5").size(), "\"runs_played\": 0");
+    std::ofstream(dir / "p1.json", std::ios::trunc) << text;
+    const testing::CliRun merged = testing::RunCli(dir, "forecast-merge p0.json p1.json\nresults\n");
+    EXPECT_EQ(merged.Status, 2);
+    EXPECT_EQ(merged.Out, "");
+    EXPECT_EQ(merged.Err,
+              "creaseby-cli: line 1: " + dir.string() +
+                  "/p1.json is not a forecast shard file: runs_played is 0, but shard 1/2 of 10 runs "
+                  "plays 5.\n");
     fs::remove_all(dir);
 }
 

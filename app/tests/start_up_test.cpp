@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include "app/about_dialog.h"
 #include "app/creaseby_app.h"
 #include "app/main_frame.h"
 #include "app/terms_dialog.h"
@@ -91,6 +92,26 @@ TEST_F(StartUp, AcceptShowsTheWindowAndThenOpensTheFileNamedOnTheCommandLine) {
                                  "Accept (default)", "Cancel", "terms"}));
     // Ending the program writes the records file of the loaded data set.
     EXPECT_TRUE(ScratchFiles().contains("test3.rec"));
+}
+
+// The notice is the program's licence: free software under the GNU GPL, version 3 or later, with no
+// warranty, and no longer the old condition that it be passed on unchanged.
+TEST(TermsNotice, SaysTheProgramIsFreeSoftwareUnderTheGplWithNoWarranty) {
+    CTermsDlg terms;
+    const QString text = terms.findChild<QPlainTextEdit*>("terms")->toPlainText();
+    for (const char* phrase :
+         {"Creaseby 4.2 is free software", "GNU General Public License",
+          "either version 3 of the License, or (at your option) any later version", "WITHOUT ANY WARRANTY",
+          "https://www.gnu.org/licenses/", "The teams and players of the sample data are fictional."}) {
+        EXPECT_TRUE(text.contains(phrase)) << phrase;
+    }
+    EXPECT_FALSE(text.contains("unchanged"));
+    EXPECT_FALSE(text.contains("freeware"));
+
+    CAboutDlg about;
+    const QString lines = about.findChild<QLabel*>("lines")->text();
+    EXPECT_TRUE(lines.contains("free software under the GNU GPL, version 3 or later")) << lines.toStdString();
+    EXPECT_FALSE(lines.contains("freeware"));
 }
 
 }  // namespace

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Written by the Creaseby developers.
-Creaseby is freeware: copy it and give it away freely.
+Creaseby is free software under the GNU GPL, version 3 or later.
 For team updates, write your own player data file:
 Help Topics describes the format.</source>
         <translation>Written by the Creaseby developers.
-Creaseby is freeware: copy it and give it away freely.
+Creaseby is free software under the GNU GPL, version 3 or later.
 For team updates, write your own player data file:
 Help Topics describes the format.</translation>
     </message>
@@ -261,18 +261,6 @@ Help Topics describes the format.</translation>
 <context>
     <name>creaseby::CTermsDlg</name>
     <message>
-        <source>Creaseby 4.2 is freeware. You may use it, copy it and give it away without charge, with or without the sample player data, as long as it is passed on whole and unchanged.
-
-Creaseby is provided as it is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability and fitness for a particular purpose. The whole risk as to the quality and performance of the program is with you. In no event shall the authors be liable for any claim, damages or other liability arising from the use of the program or from anything done with it.
-
-The teams and players of the sample data are fictional. Matches are played by chance from the figures given to the program: their results are not predictions of any real match.</source>
-        <translation>Creaseby 4.2 is freeware. You may use it, copy it and give it away without charge, with or without the sample player data, as long as it is passed on whole and unchanged.
-
-Creaseby is provided as it is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability and fitness for a particular purpose. The whole risk as to the quality and performance of the program is with you. In no event shall the authors be liable for any claim, damages or other liability arising from the use of the program or from anything done with it.
-
-The teams and players of the sample data are fictional. Matches are played by chance from the figures given to the program: their results are not predictions of any real match.</translation>
-    </message>
-    <message>
         <source>Welcome to Creaseby 4.2</source>
         <translation>Welcome to Creaseby 4.2</translation>
     </message>
@@ -291,6 +279,18 @@ The teams and players of the sample data are fictional. Matches are played by ch
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Creaseby 4.2 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.
+
+Creaseby is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details. You should have received a copy of the GNU General Public License along with Creaseby; if not, see &lt;https://www.gnu.org/licenses/&gt;.
+
+The teams and players of the sample data are fictional. Matches are played by chance from the figures given to the program: their results are not predictions of any real match.</source>
+        <translation>Creaseby 4.2 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.
+
+Creaseby is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details. You should have received a copy of the GNU General Public License along with Creaseby; if not, see &lt;https://www.gnu.org/licenses/&gt;.
+
+The teams and players of the sample data are fictional. Matches are played by chance from the figures given to the program: their results are not predictions of any real match.</translation>
     </message>
 </context>
 <context>
