@@ -71,8 +71,9 @@ public:
     void EnterContextHelp();
 
     // The player data editor: on the file last imported (a new file when there is none), or on a named file
-    // (a new one, to be saved there, when it does not exist). One editor serves the window; its Import
-    // imports through the window, asking as Import does.
+    // (a new one, to be saved there, when it does not exist; the file the editor shows is read again when
+    // it has no unsaved edits). One editor serves the window; its Import imports through the window, asking
+    // as Import does.
     void EditPlayerData();
     PlayerDataEditor& EditPlayerDataFile(const QString& path);
     PlayerDataEditor* Editor() const;

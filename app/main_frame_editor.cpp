@@ -1,6 +1,7 @@
 // The main window's player data editor: opened from the File menu or the command line, importing through
 // the window.
 #include <QFileInfo>
+#include <QUndoStack>
 
 #include "app/editor/player_data_editor.h"
 #include "app/main_frame.h"
@@ -21,11 +22,15 @@ PlayerDataEditor& CMainFrame::EditPlayerDataFile(const QString& path) {
     editor_->show();
     editor_->raise();
     editor_->activateWindow();
-    if (!path.isEmpty() && QFileInfo(path).absoluteFilePath() != editor_->FilePath()) {
-        if (QFileInfo(path).isFile())
-            editor_->OpenFile(path);
-        else
-            editor_->NewFile(path);
+    if (path.isEmpty()) return *editor_;
+    // The file the editor already shows is read again when nothing of it is unsaved: another part of the
+    // program may have just written it.
+    const bool same = QFileInfo(path).absoluteFilePath() == editor_->FilePath();
+    if (same && !editor_->UndoStack().isClean()) return *editor_;
+    if (QFileInfo(path).isFile()) {
+        editor_->OpenFile(path);
+    } else if (!same) {
+        editor_->NewFile(path);
     }
     return *editor_;
 }

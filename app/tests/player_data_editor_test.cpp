@@ -352,6 +352,14 @@ TEST(PlayerDataEditorInTheProgram, OpensOnTheLastImportAndImportsWhatItSaves) {
     ASSERT_FALSE(session.Prompts().Shown().empty());
     EXPECT_EQ(session.Prompts().Shown().back().Text, "Replace current data and results?");
 
+    // Written by another part of the program, the file the editor shows is read again when asked for.
+    PlayerDataDraft changed = editor->Draft();
+    changed.Teams[1].Name = "Written Elsewhere";
+    const std::vector<uint8_t> bytes = WritePlayerDataText(changed);
+    WriteText(QString::fromStdString(path), std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(&session.Frame().EditPlayerDataFile(QString::fromStdString(path)), editor);
+    EXPECT_EQ(editor->Draft().Teams[1].Name, "Written Elsewhere");
+
     // A named file that does not exist yet opens as a new file to be saved there.
     const QString fresh = scratch.filePath("fresh.txt");
     PlayerDataEditor& same = session.Frame().EditPlayerDataFile(fresh);
