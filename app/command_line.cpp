@@ -6,7 +6,7 @@
 namespace creaseby {
 namespace {
 
-constexpr char kUsage[] = "usage: creaseby [--help] [--version] [FILE.ckt | FILE.txt]\n";
+constexpr char kUsage[] = "usage: creaseby [--help] [--version] [FILE.ckt | FILE.txt | --edit FILE.txt]\n";
 
 constexpr char kHelp[] =
     "\n"
@@ -14,8 +14,10 @@ constexpr char kHelp[] =
     "opened as a saved state of play; one ending in .txt is imported as player data.\n"
     "\n"
     "Options:\n"
-    "  -h, --help    print this help and exit\n"
-    "  --version     print the version and exit\n"
+    "  -h, --help       print this help and exit\n"
+    "  --version        print the version and exit\n"
+    "  --edit FILE.txt  open the player data editor on FILE.txt (a new file when\n"
+    "                   there is none of that name yet)\n"
     "\n"
     "The options of every Qt program, such as -platform NAME and -style NAME, are\n"
     "taken as well. The setting CREASEBY_SEED fixes the chance, so that a session\n"
@@ -40,6 +42,13 @@ std::optional<int> RunInformationOption(int argc, char** argv) {
 }
 
 std::optional<int> TakeFileArgument(QStringList& arguments) {
+    if (!arguments.isEmpty() && arguments.first() == kEditOption) {
+        if (arguments.size() != 2) {
+            std::fprintf(stderr, "creaseby: --edit takes one file\n%s", kUsage);
+            return 2;
+        }
+        return std::nullopt;
+    }
     if (!arguments.isEmpty() && arguments.first() == "--") {
         arguments.removeFirst();
     } else if (!arguments.isEmpty() && arguments.first().startsWith('-')) {

@@ -12,7 +12,10 @@ std::optional<int> RunInformationOption(int argc, char** argv);
 
 // After Qt has taken its options: an option still left is unknown, and so is a second file; either ends the
 // program with a short usage on standard error and status 2. Otherwise arguments is left holding at most
-// the file to open ("--" ends the options, for a file whose name starts with a hyphen).
+// the file to open ("--" ends the options, for a file whose name starts with a hyphen), or "--edit" and the
+// player data file to edit.
 std::optional<int> TakeFileArgument(QStringList& arguments);
+
+inline constexpr char kEditOption[] = "--edit";
 
 }  // namespace creaseby

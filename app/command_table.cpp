@@ -39,6 +39,7 @@ constexpr CommandRow kCommands[] = {
     {32841, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Export &Match..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Write the whole last match as one HTML file\nExport Match"), "", ViewCommand<&V::OnFileExportMatch>},
     {0, Menu::File},
     {32782, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "View Player Data")},
+    {kEditPlayerDataId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "E&dit Player Data..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Make or mend the teams and players of a player data file\nEdit Player Data"), "", [](F& f) { f.EditPlayerData(); }},
     {0, Menu::File},
     {57607, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Print...\tCtrl+P"), "Ctrl+P", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Print the active document\nPrint"), "print", [](F& f) { f.Print(); }},
     {57609, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Print Pre&view"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display full pages\nPrint Preview"), "", [](F& f) { f.PrintPreview(); }},

@@ -39,6 +39,7 @@ struct CommandRow {
 inline constexpr int kRecentFileListId = 57616;   // stands for the recent-file entries in the File menu
 inline constexpr int kForecastCommandId = 32830;  // a command of our own, after the ids of the menus
 inline constexpr int kWatchCommandId = 32845;     // Watch Matches, ticked to watch each match unfold
+inline constexpr int kEditPlayerDataId = 32850;   // the player data editor
 
 std::span<const CommandRow> Commands();
 // The toolbar buttons by command id, 0 for a separator.

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QUrl>
 
+#include "app/command_line.h"
 #include "app/main_frame.h"
 #include "app/page_fonts.h"
 #include "app/qt_file_trouble.h"
@@ -68,7 +69,9 @@ bool CCreaseby4App::InitInstance(const QStringList& arguments) {
 
     // A file named on the command line is opened once the terms are accepted: nothing is read or written
     // before that.
-    if (!arguments.isEmpty()) {
+    if (arguments.size() == 2 && arguments.first() == kEditOption) {
+        frame_->EditPlayerDataFile(arguments[1]);
+    } else if (!arguments.isEmpty()) {
         // A desktop may hand the file over as a file: address.
         QUrl address(arguments.first());
         frame_->OpenPath(address.isLocalFile() ? address.toLocalFile() : arguments.first());

@@ -153,9 +153,8 @@ bool CricsheetImport::ConvertAndImport(CMainFrame& frame, const std::vector<std:
 }
 
 void OpenEditorOnConvertedData(CMainFrame& frame, const QString& path) {
-    // The player data editor opens here on the file just imported, once it is part of the program.
-    (void)frame;
-    (void)path;
+    // The converted players are there to check and mend: the editor opens on the file just imported.
+    frame.EditPlayerDataFile(path);
 }
 
 }  // namespace creaseby

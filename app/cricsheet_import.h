@@ -24,8 +24,7 @@ public:
     static bool ConvertAndImport(CMainFrame& frame, const std::vector<std::string>& words);
 };
 
-// Called with the player data file just made and imported, so that it can be opened in the player data
-// editor; the one place the editor is to be wired in.
+// Opens the player data editor on the file just made and imported, for the user to check and mend.
 void OpenEditorOnConvertedData(CMainFrame& frame, const QString& path);
 
 }  // namespace creaseby

@@ -18,6 +18,7 @@
 #include "app/command_refusals.h"
 #include "app/command_table.h"
 #include "app/competition_status.h"
+#include "app/editor/player_data_editor.h"
 #include "app/page_view.h"
 #include "app/watch_panel.h"
 #include "app/window_layout.h"
@@ -229,9 +230,14 @@ void CMainFrame::SaveLayout() const {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    // Ended from outside, the program asks nothing; otherwise unsaved play comes before the exit prompt.
+    // Ended from outside, the program asks nothing. Otherwise unsaved edits of player data are asked about
+    // first (cancelling that question keeps the program), then unsaved play, then the exit prompt.
     if (endingSession_) {
         event->accept();
+        return;
+    }
+    if (editor_ && !editor_->close()) {
+        event->ignore();
         return;
     }
     if (!SettleUnsavedWork()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@ class CCreaseby4Doc;
 class CCreaseby4View;
 class HelpWindow;
 class PageView;
+class PlayerDataEditor;
 class RecoveryFile;
 class WatchPanel;
 struct CommandRow;
@@ -72,6 +74,16 @@ public:
     void ShowHelp();
     void ShowAbout();
     void EnterContextHelp();
+
+    // The player data editor: on the file last imported (a new file when there is none), or on a named file
+    // (a new one, to be saved there, when it does not exist; the file the editor shows is read again when
+    // it has no unsaved edits). One editor serves the window; its Import imports through the window, asking
+    // as Import does.
+    void EditPlayerData();
+    PlayerDataEditor& EditPlayerDataFile(const QString& path);
+    PlayerDataEditor* Editor() const;
+    // Imports a player data file by its path, whatever its name ends with.
+    void ImportPath(const QString& path);
 
     // A file named on the command line, dropped on the window or picked from the recent-file list: a .txt
     // file is imported, any other is opened as a state of play.
@@ -151,6 +163,7 @@ private:
     HelpWindow* help_ = nullptr;
     WatchPanel* watch_ = nullptr;
     QLabel* competition_ = nullptr;
+    QPointer<PlayerDataEditor> editor_;  // while one is open
 };
 
 }  // namespace creaseby

@@ -36,7 +36,7 @@ Outcome RunProgram(const std::string& arguments) {
 TEST(DesktopCommandLine, HelpAndVersionNeedNoDisplay) {
     Outcome help = RunProgram("--help");
     EXPECT_EQ(help.Status, 0);
-    EXPECT_EQ(help.Output.rfind("usage: creaseby [--help] [--version] [FILE.ckt | FILE.txt]\n", 0), 0u);
+    EXPECT_EQ(help.Output.rfind("usage: creaseby [--help] [--version] [FILE.ckt | FILE.txt | --edit FILE.txt]\n", 0), 0u);
     EXPECT_NE(help.Output.find("CREASEBY_SEED"), std::string::npos);
 
     Outcome version = RunProgram("--version");
@@ -57,6 +57,9 @@ TEST(DesktopCommandLine, WhatQtLeavesIsAtMostOneFile) {
         {{"--colour"}, 2, {"--colour"}},
         {{"-x", "season.ckt"}, 2, {"-x", "season.ckt"}},
         {{"one.ckt", "two.ckt"}, 2, {"one.ckt", "two.ckt"}},
+        {{"--edit", "teams.txt"}, std::nullopt, {"--edit", "teams.txt"}},
+        {{"--edit"}, 2, {"--edit"}},
+        {{"--edit", "a.txt", "b.txt"}, 2, {"--edit", "a.txt", "b.txt"}},
     };
     for (const Case& c : cases) {
         QStringList arguments = c.Arguments;

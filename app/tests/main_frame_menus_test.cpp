@@ -41,6 +41,7 @@ const std::vector<MenuCase> kMenus = {
       {"Export &Match...", "", "Write the whole last match as one HTML file", "Export Match"},
       {"-"},
       {"View Player Data", "", "", "", true},
+      {"E&dit Player Data...", "", "Make or mend the teams and players of a player data file", "Edit Player Data"},
       {"-"},
       {"&Print...\tCtrl+P", "Ctrl+P", "Print the active document", "Print"},
       {"Print Pre&view", "", "Display full pages", "Print Preview"},

@@ -984,6 +984,16 @@ Import from Cricsheet</source>
         <translation>Make player data from Cricsheet&apos;s ball-by-ball match files and import it
 Import from Cricsheet</translation>
     </message>
+    <message>
+        <source>E&amp;dit Player Data...</source>
+        <translation>E&amp;dit Player Data...</translation>
+    </message>
+    <message>
+        <source>Make or mend the teams and players of a player data file
+Edit Player Data</source>
+        <translation>Make or mend the teams and players of a player data file
+Edit Player Data</translation>
+    </message>
 </context>
 <context>
     <name>creaseby::CompetitionStatus</name>
@@ -1164,6 +1174,589 @@ Import from Cricsheet</translation>
     <message>
         <source>The help page is not part of this build of creaseby.</source>
         <translation>The help page is not part of this build of creaseby.</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::PlayerDataEditor</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>&amp;Import into Creaseby</source>
+        <translation>&amp;Import into Creaseby</translation>
+    </message>
+    <message>
+        <source>Save the file and import it as the program&apos;s player data</source>
+        <translation>Save the file and import it as the program&apos;s player data</translation>
+    </message>
+    <message>
+        <source>&amp;Export Team as CSV...</source>
+        <translation>&amp;Export Team as CSV...</translation>
+    </message>
+    <message>
+        <source>Export All &amp;Players as CSV...</source>
+        <translation>Export All &amp;Players as CSV...</translation>
+    </message>
+    <message>
+        <source>Read Team from &amp;CSV...</source>
+        <translation>Read Team from &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Read All Teams from CS&amp;V...</source>
+        <translation>Read All Teams from CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Players</source>
+        <translation>&amp;Copy Players</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>&amp;Add Team</source>
+        <translation>&amp;Add Team</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Team</source>
+        <translation>Re&amp;name Team</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Team</source>
+        <translation>&amp;Remove Team</translation>
+    </message>
+    <message>
+        <source>Move Team &amp;Up</source>
+        <translation>Move Team &amp;Up</translation>
+    </message>
+    <message>
+        <source>Move Team &amp;Down</source>
+        <translation>Move Team &amp;Down</translation>
+    </message>
+    <message>
+        <source>&amp;Add Player</source>
+        <translation>&amp;Add Player</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate Player</source>
+        <translation>D&amp;uplicate Player</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Player</source>
+        <translation>&amp;Remove Player</translation>
+    </message>
+    <message>
+        <source>Move Player &amp;Up</source>
+        <translation>Move Player &amp;Up</translation>
+    </message>
+    <message>
+        <source>Move Player &amp;Down</source>
+        <translation>Move Player &amp;Down</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished">&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Team</source>
+        <translation>&amp;Team</translation>
+    </message>
+    <message>
+        <source>&amp;Player</source>
+        <translation>&amp;Player</translation>
+    </message>
+    <message>
+        <source>&amp;Form of cricket:</source>
+        <translation>&amp;Form of cricket:</translation>
+    </message>
+    <message>
+        <source>Free text at the head of the file, before the data: anything but a &quot;$&quot;, which starts the data.</source>
+        <translation>Free text at the head of the file, before the data: anything but a &quot;$&quot;, which starts the data.</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notes:</translation>
+    </message>
+    <message>
+        <source>Tea&amp;ms:</source>
+        <translation>Tea&amp;ms:</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Pro&amp;blems (double-click or press Enter to go to one):</source>
+        <translation>Pro&amp;blems (double-click or press Enter to go to one):</translation>
+    </message>
+    <message>
+        <source>Change Form of Cricket</source>
+        <translation>Change Form of Cricket</translation>
+    </message>
+    <message>
+        <source>A &quot;$&quot; starts the data, so the notes cannot hold one.</source>
+        <translation>A &quot;$&quot; starts the data, so the notes cannot hold one.</translation>
+    </message>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Edit Notes</translation>
+    </message>
+    <message>
+        <source>A comma ends a value in the file, so a name cannot hold one.</source>
+        <translation>A comma ends a value in the file, so a name cannot hold one.</translation>
+    </message>
+    <message>
+        <source>Rename Team</source>
+        <translation>Rename Team</translation>
+    </message>
+    <message>
+        <source>That change does not fit: a file holds 25 teams of 25 players at most.</source>
+        <translation>That change does not fit: a file holds 25 teams of 25 players at most.</translation>
+    </message>
+    <message>
+        <source>Not a form of cricket (%1)</source>
+        <translation>Not a form of cricket (%1)</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers (add a team first)</source>
+        <translation>Pla&amp;yers (add a team first)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pla&amp;yers of %1 (%n of 25):</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Refused: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>The import takes this file as it is.</source>
+        <translation>The import takes this file as it is.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The import takes this file, with %n warning(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The import would refuse this file: &quot;Selected file is not recognised by Creaseby&quot;.</source>
+        <translation>The import would refuse this file: &quot;Selected file is not recognised by Creaseby&quot;.</translation>
+    </message>
+    <message>
+        <source>The import would refuse this file: &quot;This file may contain errors, please check data.&quot;</source>
+        <translation>The import would refuse this file: &quot;This file may contain errors, please check data.&quot;</translation>
+    </message>
+    <message>
+        <source>Problems: %1 refused, %2 warnings</source>
+        <translation>Problems: %1 refused, %2 warnings</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished">Untitled</translation>
+    </message>
+    <message>
+        <source>%1[*] - Player Data Editor</source>
+        <translation>%1[*] - Player Data Editor</translation>
+    </message>
+    <message>
+        <source>A comma cannot be part of a value.</source>
+        <translation>A comma cannot be part of a value.</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Save the changes to %1 before closing?</translation>
+    </message>
+    <message>
+        <source>New Team %1</source>
+        <translation>New Team %1</translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation>Add Team</translation>
+    </message>
+    <message>
+        <source>Remove Team</source>
+        <translation>Remove Team</translation>
+    </message>
+    <message>
+        <source>Move Team Up</source>
+        <translation>Move Team Up</translation>
+    </message>
+    <message>
+        <source>Move Team Down</source>
+        <translation>Move Team Down</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>New Player</translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation>Add Player</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Player(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Player(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Player Up</source>
+        <translation>Move Player Up</translation>
+    </message>
+    <message>
+        <source>Move Player Down</source>
+        <translation>Move Player Down</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s) cannot be added: a team holds 25 players at most.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Player(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose the cell to paste into, or paste whole players: the name and the ten figures of each.</source>
+        <translation>Choose the cell to paste into, or paste whole players: the name and the ten figures of each.</translation>
+    </message>
+    <message>
+        <source>The pasted text holds a comma inside a value, which the player data file cannot hold.</source>
+        <translation>The pasted text holds a comma inside a value, which the player data file cannot hold.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished">Paste</translation>
+    </message>
+    <message>
+        <source>Player Data Editor</source>
+        <translation>Player Data Editor</translation>
+    </message>
+    <message>
+        <source>the new file</source>
+        <translation>the new file</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before starting a new file?</source>
+        <translation>Save the changes to %1 before starting a new file?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before opening another file?</source>
+        <translation>Save the changes to %1 before opening another file?</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2. Nothing has been opened.</source>
+        <translation>The file %1 could not be read: %2. Nothing has been opened.</translation>
+    </message>
+    <message>
+        <source>%1 has values longer than their widths, which the import reads as the start of the value after them. The editor shows the values as the import reads them; the file&apos;s own problems are in the details.</source>
+        <translation>%1 has values longer than their widths, which the import reads as the start of the value after them. The editor shows the values as the import reads them; the file&apos;s own problems are in the details.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to its end: %2
+The editor shows what was read up to there. Saving the file would keep only that.</source>
+        <translation>%1 could not be read to its end: %2
+The editor shows what was read up to there. Saving the file would keep only that.</translation>
+    </message>
+    <message>
+        <source>%1 was not read to its end. Saving replaces it with what the editor shows, and the rest of the file is lost. Save it all the same?</source>
+        <translation>%1 was not read to its end. Saving replaces it with what the editor shows, and the rest of the file is lost. Save it all the same?</translation>
+    </message>
+    <message>
+        <source>The import would refuse this file: %1
+Save it all the same?</source>
+        <translation>The import would refuse this file: %1
+Save it all the same?</translation>
+    </message>
+    <message>
+        <source>Some values are longer than the file holds (22 characters for a team name, 18 for a player, 9 for a figure): the import reads the rest of each as the next value, and every value after it one place on. Save it all the same?</source>
+        <translation>Some values are longer than the file holds (22 characters for a team name, 18 for a player, 9 for a figure): the import reads the rest of each as the next value, and every value after it one place on. Save it all the same?</translation>
+    </message>
+    <message>
+        <source>With the teams now changed in number or order the book no longer fits them: at the next import of this file it will be set aside as damaged (kept as %1.bad) and the records start afresh.</source>
+        <translation>With the teams now changed in number or order the book no longer fits them: at the next import of this file it will be set aside as damaged (kept as %1.bad) and the records start afresh.</translation>
+    </message>
+    <message>
+        <source>The teams are now changed in number or order, but the book still seems to fit them: its records will stand against the teams now in those places.</source>
+        <translation>The teams are now changed in number or order, but the book still seems to fit them: its records will stand against the teams now in those places.</translation>
+    </message>
+    <message>
+        <source>%1 has a records book, %2, which keeps its records by the places of the teams in the file. %3
+Save the file all the same?</source>
+        <translation>%1 has a records book, %2, which keeps its records by the places of the teams in the file. %3
+Save the file all the same?</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written. Nothing has been changed.</source>
+        <translation>The file %1 could not be written. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Wrote %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read. Nothing has been changed.</source>
+        <translation>The file %1 could not be read. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as players. Nothing has been changed.</source>
+        <translation>%1 cannot be read as players. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 players; a team holds 25 at most. Nothing has been changed.</source>
+        <translation>%1 holds %2 players; a team holds 25 at most. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>Read Team from CSV</source>
+        <translation>Read Team from CSV</translation>
+    </message>
+    <message>
+        <source>%1 does not name the team of each player (a &quot;Team&quot; column), so it cannot give the teams. Read it into one team instead. Nothing has been changed.</source>
+        <translation>%1 does not name the team of each player (a &quot;Team&quot; column), so it cannot give the teams. Read it into one team instead. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as teams. Nothing has been changed.</source>
+        <translation>%1 cannot be read as teams. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>Read All Teams from CSV</source>
+        <translation>Read All Teams from CSV</translation>
+    </message>
+    <message>
+        <source>Open Player Data</source>
+        <translation>Open Player Data</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation type="unfinished">Text Files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save Player Data</source>
+        <translation type="unfinished">Save Player Data</translation>
+    </message>
+    <message>
+        <source>Export All Players as CSV</source>
+        <translation>Export All Players as CSV</translation>
+    </message>
+    <message>
+        <source>Export Team as CSV</source>
+        <translation>Export Team as CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV Files (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv *.txt)</source>
+        <translation>CSV Files (*.csv *.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::PlayersTableModel</name>
+    <message>
+        <source>Seam</source>
+        <translation>Seam</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>Spin</translation>
+    </message>
+    <message>
+        <source>Bowler type</source>
+        <translation>Bowler type</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Keeper</source>
+        <translation type="unfinished">Keeper</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>Batting
+position</source>
+        <translation>Batting
+position</translation>
+    </message>
+    <message>
+        <source>Batting av.
+(runs/out)</source>
+        <translation>Batting av.
+(runs/out)</translation>
+    </message>
+    <message>
+        <source>Reserved
+(unused)</source>
+        <translation>Reserved
+(unused)</translation>
+    </message>
+    <message>
+        <source>Career
+overs</source>
+        <translation>Career
+overs</translation>
+    </message>
+    <message>
+        <source>Strike rate
+(balls/wkt)</source>
+        <translation>Strike rate
+(balls/wkt)</translation>
+    </message>
+    <message>
+        <source>Economy
+(runs/over)</source>
+        <translation>Economy
+(runs/over)</translation>
+    </message>
+    <message>
+        <source>Bowling
+order</source>
+        <translation>Bowling
+order</translation>
+    </message>
+    <message>
+        <source>Bowler
+type</source>
+        <translation>Bowler
+type</translation>
+    </message>
+    <message>
+        <source>Selection
+weight</source>
+        <translation>Selection
+weight</translation>
+    </message>
+    <message>
+        <source>The player&apos;s name as the scorecard shows it: 18 characters at most.</source>
+        <translation>The player&apos;s name as the scorecard shows it: 18 characters at most.</translation>
+    </message>
+    <message>
+        <source>The team&apos;s wicket-keeper, written in the file as -1 in the bowling order.</source>
+        <translation>The team&apos;s wicket-keeper, written in the file as -1 in the bowling order.</translation>
+    </message>
+    <message>
+        <source>Matches played. Weighs the correction of a new player&apos;s figures and divides the career overs into overs per match.</source>
+        <translation>Matches played. Weighs the correction of a new player&apos;s figures and divides the career overs into overs per match.</translation>
+    </message>
+    <message>
+        <source>The usual place in the batting order, 1 to 11: below 3 an opener, below 7 the top order, 8 and above a tail-ender. The eleven bats in this order; a minus sign puts a player ahead in the first eleven.</source>
+        <translation>The usual place in the batting order, 1 to 11: below 3 an opener, below 7 the top order, 8 and above a tail-ender. The eleven bats in this order; a minus sign puts a player ahead in the first eleven.</translation>
+    </message>
+    <message>
+        <source>Career batting average: runs scored per dismissal. Drives run scoring and dismissals.</source>
+        <translation>Career batting average: runs scored per dismissal. Drives run scoring and dismissals.</translation>
+    </message>
+    <message>
+        <source>Any number: kept in the file and used by nothing (the sample files hold career runs here).</source>
+        <translation>Any number: kept in the file and used by nothing (the sample files hold career runs here).</translation>
+    </message>
+    <message>
+        <source>Career overs bowled, 0 for a player who does not bowl. The import makes them overs per match; the computer picks its bowlers by them.</source>
+        <translation>Career overs bowled, 0 for a player who does not bowl. The import makes them overs per match; the computer picks its bowlers by them.</translation>
+    </message>
+    <message>
+        <source>Bowling strike rate: balls bowled per wicket taken. Drives the bowler&apos;s chance of a wicket.</source>
+        <translation>Bowling strike rate: balls bowled per wicket taken. Drives the bowler&apos;s chance of a wicket.</translation>
+    </message>
+    <message>
+        <source>Runs conceded per over. The import makes it runs per 100 balls.</source>
+        <translation>Runs conceded per over. The import makes it runs per 100 balls.</translation>
+    </message>
+    <message>
+        <source>The bowler&apos;s place in his side&apos;s bowling order: the lowest bowls first. -1 marks the wicket-keeper; tick Keeper instead of typing it.</source>
+        <translation>The bowler&apos;s place in his side&apos;s bowling order: the lowest bowls first. -1 marks the wicket-keeper; tick Keeper instead of typing it.</translation>
+    </message>
+    <message>
+        <source>Spin (written as 3) brings stumpings and is helped by a turning pitch; seam or pace (any other number) is helped by movement.</source>
+        <translation>Spin (written as 3) brings stumpings and is helped by a turning pitch; seam or pace (any other number) is helped by movement.</translation>
+    </message>
+    <message>
+        <source>Preference for selection: the computer ranks players by (weight + 5) times a random fraction.</source>
+        <translation>Preference for selection: the computer ranks players by (weight + 5) times a random fraction.</translation>
+    </message>
+    <message>
+        <source>Make Wicket-Keeper</source>
+        <translation>Make Wicket-Keeper</translation>
+    </message>
+    <message>
+        <source>Stop Keeping Wicket</source>
+        <translation>Stop Keeping Wicket</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,31 @@
+// One edit of the draft on the editor's undo stack: redo applies it, undo applies the edit it gave back.
+#pragma once
+
+#include <QUndoCommand>
+
+#include "document/player_data_draft.h"
+
+namespace creaseby {
+
+class PlayerDataEditor;
+
+class DraftCommand : public QUndoCommand {
+public:
+    DraftCommand(PlayerDataEditor& editor, DraftEdit edit, const QString& text);
+
+    // Whether the first redo found that the edit fits; one that does not is dropped from the stack.
+    bool Applied() const { return applied_; }
+
+    void redo() override;
+    void undo() override;
+    // Typing in the notes makes one edit of the whole run of keys.
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    PlayerDataEditor& editor_;
+    DraftEdit forward_, backward_;
+    bool applied_ = false;
+};
+
+}  // namespace creaseby
