@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/command_table.h"
-#include "document/capacities.h"
+#include "tables/capacities.h"
 #include "document/document.h"
 #include "view/view.h"
 #include "view/view_queries.h"

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "document/capacities.h"
+#include "tables/capacities.h"
 #include "document/document.h"
 #include "view/markup_text.h"
 #include "view/page_text.h"

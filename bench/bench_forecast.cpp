@@ -13,6 +13,7 @@
 #include "bench/bench.h"
 #include "bench/processes_at_once.h"
 #include "document/document.h"
+#include "stats/rematch.h"
 #include "forecast/forecast_run.h"
 #include "stats/selection.h"
 
@@ -48,7 +49,7 @@ ForecastTally PlayDirectly(CCreaseby4Doc& doc, const ForecastPlan& plan, int64_t
         for (int32_t m = 0; m < plan.MatchesLeft; ++m) {
             int32_t home[kElevenSize], away[kElevenSize];
             std::string refusal;
-            doc.SelectRematchElevens(plan.FirstTeam, plan.SecondTeam, home, away, refusal);
+            SelectRematchElevens(doc, plan.FirstTeam, plan.SecondTeam, home, away, refusal);
             doc.ContinueSeriesForRematch();
             doc.StartMatch(plan.FirstTeam, plan.SecondTeam, home, away, doc.Match.SelectionMode[0],
                            doc.Match.SelectionMode[1], doc.Match.OversPerInnings);

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "document/capacities.h"
+#include "tables/capacities.h"
 #include "document/player_data_text.h"
 
 namespace creaseby {

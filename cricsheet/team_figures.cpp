@@ -7,7 +7,7 @@
 #include "cricsheet/conversion_steps.h"
 #include "cricsheet/figure_text.h"
 #include "cricsheet/fitted_names.h"
-#include "document/capacities.h"
+#include "tables/capacities.h"
 
 namespace creaseby::cricsheet {
 namespace {

@@ -21,18 +21,6 @@ void FormatRecordDate(char (&out)[kRecordDateSize]) {
 
 }  // namespace
 
-const char* MatchTypeName(int32_t matchType) {
-    switch (matchType) {
-        case OneDay:
-            return "One Day Cricket";
-        case FirstClass:
-            return "First Class Cricket";
-        case TestMatch:
-            return "Test Match Cricket";
-        default:
-            return "";
-    }
-}
 
 Answer CCreaseby4Doc::Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
     return prompter_ != nullptr ? prompter_->Ask(text, caption, buttons, icon) : FirstButton(buttons);

@@ -5,17 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "document/capacities.h"
+#include "tables/capacities.h"
 #include "document/file_lock.h"
-#include "document/player_data.h"
+#include "tables/player_data.h"
 #include "document/random.h"
-#include "engine/match_state.h"
+#include "tables/match_state.h"
 #include "platform/file_trouble.h"
 #include "platform/prompter.h"
-#include "stats/averages.h"
-#include "stats/eleven_rules.h"
-#include "stats/records_book.h"
-#include "stats/standings.h"
+#include "tables/averages.h"
+#include "tables/records_book.h"
+#include "tables/standings.h"
 
 namespace creaseby {
 
@@ -162,11 +161,7 @@ public:
     void SortResultsTable();
     void ComputeNetRunRate(int team);
 
-    // Rematch: the elevens of the last match's sides by their last selection modes (false, with the
-    // reason in refusal, when a side cannot field one), then the championship set aside for the series.
-    bool SelectRematchElevens(int home, int away, int32_t (&homeEleven)[kElevenSize],
-                              int32_t (&awayEleven)[kElevenSize], std::string& refusal,
-                              const ElevenRules& rules = {});
+    // Rematch: the championship set aside for the series (the elevens: SelectRematchElevens, stats/).
     void ContinueSeriesForRematch();
 
     AveragesTable OverallAverages;

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "document/capacities.h"
+#include "tables/capacities.h"
 #include "document/player_data_text.h"
 
 namespace creaseby {

@@ -9,8 +9,7 @@
 #include "document/fixed_text.h"
 #include "document/state_file_layout.h"
 #include "platform/prompter.h"
-#include "stats/records_file_layout.h"
-#include "stats/records_file_place.h"
+#include "document/records_place.h"
 
 namespace creaseby {
 namespace {

@@ -6,7 +6,6 @@
 #include "document/binary_io.h"
 #include "document/document.h"
 #include "document/tally.h"
-#include "stats/record_texts.h"
 
 namespace creaseby {
 namespace {

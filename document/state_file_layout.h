@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/capacities.h"
-#include "document/player_data.h"
-#include "stats/averages.h"
-#include "stats/standings.h"
+#include "tables/capacities.h"
+#include "tables/player_data.h"
+#include "tables/averages.h"
+#include "tables/standings.h"
 
 namespace creaseby {
 

@@ -19,4 +19,9 @@ constexpr bool IsSignedTally(int32_t v) {
     return v >= -kMaxTally && v <= kMaxTally;
 }
 
+// Absolute value without overflow, for the signed runs of a record.
+inline int64_t Magnitude(int32_t v) {
+    return v < 0 ? -int64_t{v} : int64_t{v};
+}
+
 }  // namespace creaseby

@@ -1,7 +1,7 @@
 // The scorecard's how-out texts, laid out so that the bowler's name stands in a fixed column.
 #pragma once
 
-#include "engine/match_state.h"
+#include "tables/match_state.h"
 
 namespace creaseby {
 

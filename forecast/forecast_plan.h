@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "document/capacities.h"
+#include "tables/capacities.h"
 
 namespace creaseby {
 

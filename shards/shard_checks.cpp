@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "document/capacities.h"
+#include "tables/capacities.h"
 #include "forecast/forecast_run.h"
 
 namespace creaseby {

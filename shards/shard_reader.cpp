@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/capacities.h"
+#include "tables/capacities.h"
 #include "forecast/forecast_plan.h"
 #include "forecast/forecast_request.h"
 #include "forecast/forecast_run.h"

@@ -5,7 +5,7 @@
 
 #include "document/file_io.h"
 #include "shards/shard_merge.h"
-#include "stats/records_file_place.h"
+#include "document/records_place.h"
 
 namespace creaseby {
 namespace {

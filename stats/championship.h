@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "document/capacities.h"
+#include "tables/capacities.h"
 
 namespace creaseby {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "document/capacities.h"
-#include "document/player_data.h"
+#include "tables/capacities.h"
+#include "tables/player_data.h"
 #include "document/random.h"
 #include "stats/selection.h"
 

@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "stats/records_book.h"
+#include "document/tally.h"  // Magnitude
+#include "tables/records_book.h"
 
 namespace creaseby {
 
@@ -19,11 +20,6 @@ void CopyText(const char* text, char* field, size_t size);
 template <size_t N>
 void CopyText(const char* text, char (&field)[N]) {
     CopyText(text, field, N);
-}
-
-// Absolute value without overflow, for the signed runs of a record.
-inline int64_t Magnitude(int32_t v) {
-    return v < 0 ? -int64_t{v} : int64_t{v};
 }
 
 }  // namespace creaseby

@@ -11,7 +11,7 @@
 #include "platform/prompter.h"
 #include "stats/records_file_fit.h"
 #include "stats/records_file_layout.h"
-#include "stats/records_file_place.h"
+#include "document/records_place.h"
 
 namespace creaseby {
 namespace {

@@ -2,8 +2,8 @@
 // (more teams, other players) would show blank opponents and strangers' names.
 #pragma once
 
-#include "document/player_data.h"
-#include "stats/records_book.h"
+#include "tables/player_data.h"
+#include "tables/records_book.h"
 
 namespace creaseby {
 

@@ -9,16 +9,6 @@
 
 namespace creaseby {
 
-std::string RecordsFileName(const char* dataPath, int32_t matchType) {
-    std::string path = FixedText(dataPath, kDataPathSize);
-    size_t nameStart = path.find_last_of("/\\");
-    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
-    if (nameStart >= path.size()) return {};
-    size_t dot = path.rfind('.');
-    if (dot != std::string::npos && dot > nameStart) path.resize(dot);
-    return path + std::to_string(matchType) + ".rec";
-}
-
 namespace {
 
 // What a number of the book may hold: the values the records update can store there.

@@ -5,17 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "stats/records_book.h"
+#include "document/records_place.h"  // RecordsFileName
+#include "tables/records_book.h"
 
 namespace creaseby {
 
 inline constexpr uint32_t kRecordsFileBytes = 4 + kRecordsBookBytes;  // 603204
 
-// The data file's path without its extension, the form of the game as a number, and ".rec":
-// /data/county.txt of first-class data gives /data/county2.rec. The extension is the text after the
-// last dot of the file name (a leading dot starts a hidden name, not an extension); a name without one
-// is kept whole. An empty path, or one naming a folder, has no records file and gives "".
-std::string RecordsFileName(const char* dataPath, int32_t matchType);
 
 // The length field and the 33 arrays in order, field by field.
 void WriteRecordsImage(const RecordsBook& book, std::vector<uint8_t>& out);

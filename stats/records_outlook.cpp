@@ -9,7 +9,7 @@
 #include "document/player_data_check.h"
 #include "stats/records_file_fit.h"
 #include "stats/records_file_layout.h"
-#include "stats/records_file_place.h"
+#include "document/records_place.h"
 
 namespace creaseby {
 namespace {

@@ -1,4 +1,6 @@
 // Rematch: the next match of the series between the last match's sides, without the team-selection dialog.
+#include "stats/rematch.h"
+
 #include <cstring>
 
 #include "document/document.h"
@@ -20,10 +22,10 @@ bool HandPickedElevenFits(const PlayerData& data, int team, const int32_t (&elev
 
 }  // namespace
 
-bool CCreaseby4Doc::SelectRematchElevens(int home, int away, int32_t (&homeEleven)[kElevenSize],
-                                         int32_t (&awayEleven)[kElevenSize], std::string& refusal,
-                                         const ElevenRules& rules) {
-    int teams = TeamsInTables(TeamCount);
+bool SelectRematchElevens(CCreaseby4Doc& doc, int home, int away, int32_t (&homeEleven)[kElevenSize],
+                          int32_t (&awayEleven)[kElevenSize], std::string& refusal,
+                          const ElevenRules& rules) {
+    int teams = TeamsInTables(doc.TeamCount);
     if (home < 0 || home >= teams || away < 0 || away >= teams || home == away) {
         refusal = "The teams of the last match are not in the team data.";
         return false;
@@ -33,11 +35,11 @@ bool CCreaseby4Doc::SelectRematchElevens(int home, int away, int32_t (&homeEleve
     for (int side = 0; side < 2; ++side) {
         int team = sides[side];
         int32_t(&eleven)[kElevenSize] = *elevens[side];
-        int mode = Match.SelectionMode[side];
+        int mode = doc.Match.SelectionMode[side];
         if (mode == ModeManual) {
-            std::memcpy(eleven, Match.Elevens[team], sizeof eleven);
-            if (!HandPickedElevenFits(*this, team, eleven)) {
-                refusal = "The eleven last picked by hand for " + FixedText(TeamName[team]) +
+            std::memcpy(eleven, doc.Match.Elevens[team], sizeof eleven);
+            if (!HandPickedElevenFits(doc, team, eleven)) {
+                refusal = "The eleven last picked by hand for " + FixedText(doc.TeamName[team]) +
                           " no longer fits the team data.";
                 return false;
             }
@@ -45,14 +47,13 @@ bool CCreaseby4Doc::SelectRematchElevens(int home, int away, int32_t (&homeEleve
         }
         bool picked = false;
         if (mode == ModeFirstEleven) {
-            picked = rules.FirstEleven(*this, team, eleven);
+            picked = rules.FirstEleven(doc, team, eleven);
         } else {
             int32_t keeper = 0;
-            picked = rules.Computer(*this, team, BowlersToPick, Rng, eleven, keeper);
+            picked = rules.Computer(doc, team, doc.BowlersToPick, doc.Rng, eleven, keeper);
         }
         if (!picked) {
-            refusal =
-                rules.CannotField(*this, team, mode == ModeFirstEleven ? ModeFirstEleven : ModeComputer);
+            refusal = rules.CannotField(doc, team, mode == ModeFirstEleven ? ModeFirstEleven : ModeComputer);
             return false;
         }
     }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "document/capacities.h"
-#include "document/player_data.h"
+#include "tables/capacities.h"
+#include "tables/player_data.h"
 
 namespace creaseby {
 

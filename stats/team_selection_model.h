@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "document/capacities.h"
+#include "tables/capacities.h"
 #include "document/document.h"
-#include "document/player_data.h"
+#include "tables/player_data.h"
 #include "document/random.h"
 #include "stats/championship.h"
 #include "stats/eleven_rules.h"

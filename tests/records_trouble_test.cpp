@@ -18,7 +18,7 @@
 #include "platform/scripted.h"
 #include "stats/record_texts.h"
 #include "stats/records_file_layout.h"
-#include "stats/records_file_place.h"
+#include "document/records_place.h"
 #include "tests/match_setup.h"
 #include "tests/temp_files.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "stats/averages.h"
+#include "tables/averages.h"
 #include "view/page_geometry.h"
 #include "view/page_text.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/document.h"
+#include "stats/rematch.h"
 #include "document/preferences_model.h"
 #include "platform/dialog_runner.h"
 #include "platform/prompter.h"
@@ -86,7 +87,7 @@ void CCreaseby4View::OnRematch() {
     int32_t homeEleven[kElevenSize];
     int32_t awayEleven[kElevenSize];
     std::string refusal;
-    if (!doc.SelectRematchElevens(m_nFirstTeam, m_nSecondTeam, homeEleven, awayEleven, refusal)) {
+    if (!SelectRematchElevens(doc, m_nFirstTeam, m_nSecondTeam, homeEleven, awayEleven, refusal)) {
         prompts->Ask(refusal, kCannotFieldCaption, Buttons::Ok, Icon::Warning);
         return;
     }

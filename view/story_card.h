@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/match_state.h"
+#include "tables/match_state.h"
 
 namespace creaseby {
 

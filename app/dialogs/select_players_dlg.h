@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "document/capacities.h"
+#include "tables/capacities.h"
 
 class QButtonGroup;
 class QComboBox;

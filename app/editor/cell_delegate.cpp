@@ -5,7 +5,7 @@
 #include <QRegularExpressionValidator>
 
 #include "app/editor/players_table_model.h"
-#include "document/capacities.h"
+#include "tables/capacities.h"
 
 namespace creaseby {
 namespace {

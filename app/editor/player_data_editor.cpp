@@ -26,7 +26,7 @@
 #include "app/editor/cell_delegate.h"
 #include "app/editor/draft_command.h"
 #include "app/editor/players_table_model.h"
-#include "document/player_data.h"
+#include "tables/player_data.h"
 #include "document/player_data_check.h"
 
 namespace creaseby {

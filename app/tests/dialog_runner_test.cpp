@@ -17,6 +17,7 @@
 #include "app/dialogs/qt_dialog_runner.h"
 #include "app/tests/dialog_test_support.h"
 #include "platform/scripted.h"
+#include "stats/eleven_rules.h"
 #include "stats/select_players_model.h"
 #include "tests/fixtures.h"
 #include "view/view.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "document/capacities.h"
+#include "tables/capacities.h"
 
 namespace creaseby {
 

@@ -1,4 +1,4 @@
-#include "stats/records_file_place.h"
+#include "document/records_place.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -12,9 +12,21 @@
 #include <filesystem>
 #include <system_error>
 
-#include "stats/records_file_layout.h"
+#include "document/fixed_text.h"
+#include "tables/capacities.h"
 
 namespace creaseby {
+
+std::string RecordsFileName(const char* dataPath, int32_t matchType) {
+    std::string path = FixedText(dataPath, kDataPathSize);
+    size_t nameStart = path.find_last_of("/\\");
+    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+    if (nameStart >= path.size()) return {};
+    size_t dot = path.rfind('.');
+    if (dot != std::string::npos && dot > nameStart) path.resize(dot);
+    return path + std::to_string(matchType) + ".rec";
+}
+
 namespace {
 
 std::string FolderOf(const std::string& path) {

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "document/capacities.h"
-#include "engine/match_story.h"
+#include "tables/capacities.h"
+#include "tables/match_story.h"
 
 namespace creaseby {
 

@@ -8,6 +8,12 @@
 
 namespace creaseby {
 
+// The data file's path without its extension, the form of the game as a number, and ".rec":
+// /data/county.txt of first-class data gives /data/county2.rec. The extension is the text after the
+// last dot of the file name (a leading dot starts a hidden name, not an extension); a name without one
+// is kept whole. An empty path, or one naming a folder, has no records file and gives "".
+std::string RecordsFileName(const char* dataPath, int32_t matchType);
+
 struct RecordsPlace {
     std::string Path;    // where the book is written, and read from first; "" when there is no records file
     std::string Beside;  // the records file's name beside the data file
