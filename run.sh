@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs the main job on the bundled sample data: the desktop program
 # when a display is present, otherwise a sample match played and printed by creaseby-cli.
 set -euo pipefail

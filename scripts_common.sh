@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by run.sh and test.sh: installs what the build needs on Debian 12 when it is missing.
 need_packages() {
     local missing=()

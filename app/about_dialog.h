@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: the program's picture, its version and a few lines on who wrote it and how it may be
 // passed on.
 #pragma once

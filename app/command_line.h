@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's own options, read before any window exists so that --help works without a display.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a command of the main window would do nothing at this moment. Every command stays available; one that
 // cannot act says why in the status bar instead of doing nothing without a word.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command of the main window as one row of data: its menu, text, keys, status text, toolbar image and
 // what it runs. The main window builds one QAction per row in one loop; menus and toolbar share them.
 #pragma once

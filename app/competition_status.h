@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar's lasting field: the series or championship in progress, or nothing.
 #pragma once
 

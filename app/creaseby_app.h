@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the start-up steps in order, then the message loop.
 #pragma once
 

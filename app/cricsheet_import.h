@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Import from Cricsheet...: the conversion of match files runs off the window's thread behind a
 // progress dialog that can cancel it; its report is shown, and the player data written is imported as
 // Import Team Data would import it (with the usual question when data is loaded).

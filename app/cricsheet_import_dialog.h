@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form of File > Import from Cricsheet...: which match files, where the player data goes, and the
 // choices of the conversion. It hands back the words of the conversion, as the command line takes them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Forecast command of the desktop program: the runs go on off the window's thread behind a progress
 // dialog that can cancel them, and the finished forecast is shown on its page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own help page (:/help/index.html) in a window of the program, closed with Escape or
 // Ctrl+W, placed beside the main window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window built from the command table: actions, menus, toolbar, status bar and the view, and
 // the exit confirmation.
 #include "app/main_frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: menus, toolbar and status bar built from the command table around the scrolling view,
 // the exit confirmation, files dropped on the window and the recent-file list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's player data editor: opened from the File menu or the command line, importing through
 // the window.
 #include <QFileInfo>

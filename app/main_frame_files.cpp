@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's file commands: Import, Open and Save finished with the recent-file list, New with its
 // question, and files handed over by path (command line, drop, recent-file list).
 #include <QAction>

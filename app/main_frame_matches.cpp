@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play Match and Rematch from the main window, and watching the match just played unfold.
 #include <QAction>
 

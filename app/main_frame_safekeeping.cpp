@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's care for play not yet saved: the question before Exit, Open and Import, the recovery
 // file kept after every command, the recovery itself and the end of a session from outside.
 #include "app/main_frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's printing, help, About and View commands.
 #include <QAction>
 #include <QPageSetupDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page fonts on Qt: the faces the pages ask for mapped to metric-compatible free fonts, heights taken
 // as cell heights in device units, and the device's default font.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing and print preview: exactly the current page as OnDraw draws it on the printer's device, one
 // page, no header or footer; text below the printable area is lost. The story's pages (commentary and
 // charts), which run as long as the match, go on over as many sheets as they need.

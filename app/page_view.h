@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrolling view: a page surface of the document's page size (700 x 900 pixels) in a scroll area,
 // painted by the view's OnDraw through a QtCanvas (which only draws), and repainted at once when a command
 // asks.

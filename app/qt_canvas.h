@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas of the desktop program: QPainter on the screen, a printer or print preview.
 #pragma once
 

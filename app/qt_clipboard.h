@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard of the desktop program: plain text through QClipboard.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File dialogs of the desktop program, and the chooser the view is given: it hands back a path the shell
 // already knows (the command line, a drop, the recent-file list) in place of asking, and remembers what it
 // handed back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's answers when the records book cannot be kept where it belongs: message boxes over
 // the main window (or on their own once it has gone: the book is also written as the program ends).
 #pragma once

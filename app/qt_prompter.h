@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes of the desktop program: QMessageBox with the caption, buttons and icon the core asks for.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent-file list: up to four files, newest first, kept in the settings (organisation "Tellbridge",
 // application "creaseby4").
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of play kept for the next start, should the program end without Exit: written after every
 // command that changed it, removed when the program ends normally, and held by one running session only.
 #pragma once

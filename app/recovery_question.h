@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question at start when the last session did not end normally.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM and SIGHUP (a logout, a closed terminal, a service manager) reach the program as a Qt signal on
 // the GUI thread: the handler only writes the signal's number to a socket, which the event loop reads.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the state of play has changed since it was last saved or opened: the state as it would be
 // written to a state-of-play file, compared with the one last written or read.
 #pragma once

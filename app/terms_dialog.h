@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terms shown at every start: only Accept lets the program go on.
 #pragma once
 

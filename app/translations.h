@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell in the user's language: the program's own catalogue and Qt's, for the standard dialogs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question asked before Exit, Open or Import would leave play that was never saved: Save (as a new
 // file), Discard or Cancel. The command-line shell asks none of it; the scripted sessions answer it.
 #pragma once

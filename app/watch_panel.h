@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watch: a panel beside the page that shows the match just played unfold ball by ball, at a speed set on a
 // slider from a ball a second to a whole innings at once, with pause and a skip to the end of the innings.
 // The match is already played: the panel only moves what the scorecard and commentary show.

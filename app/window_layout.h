@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window opens and what it remembers: its size and place, and the toolbar's and docks'
 // places, kept in the program's settings between runs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare loop the engine is measured against: a generator's draws taken modulo numbers like the engine's.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a fixed set of matches of each form and measures the engine against the bare random generator.
 #include "bench/bench.h"
 

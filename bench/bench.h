@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark behind `creaseby-cli bench`: a fixed set of matches of each form with a fixed seed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The `bench` command's words: which benchmark, and with which generator.
 #include <charconv>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `creaseby-cli bench forecast`: a forecast of the rest of a test series on one thread and on every core,
 // the same matches played through one document directly, without a copy per run, and the machine's own
 // ceiling: the one-thread forecast in as many processes at once as there are cores.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Squads made in code for the benchmark, so it runs before any data file exists.
 #include <cstdio>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/processes_at_once.h"
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's own ceiling for work that shares nothing: the same job run in several processes at once.
 #pragma once
 

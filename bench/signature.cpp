@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A checksum of the scorecards of a finished match, and its count of deliveries.
 #include <cstring>
 

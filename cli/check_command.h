@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // creaseby-cli check [--strict] FILE...: player data files checked as the import reads them.
 #pragma once
 

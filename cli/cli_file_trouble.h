@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // creaseby-cli's answers when a records book cannot be kept where it belongs: it asks nothing, says what
 // happened on standard error, and never writes over another session's book.
 #pragma once

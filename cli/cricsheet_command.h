@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // creaseby-cli cricsheet SOURCE... out=FILE.txt [form=...] [from=...] [to=...] [teams=...] [gender=...]
 // [styles=FILE.csv] [keepers=FILE.csv]: player data from Cricsheet's match files.
 #pragma once

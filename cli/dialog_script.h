@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs of creaseby-cli: the choices of a play, fixture or preferences line, applied to the
 // dialog's model as a user would make them, then OK.
 #pragma once

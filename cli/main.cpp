@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // creaseby-cli [--seed N] [FILE.ckt | FILE.txt]... [SCRIPT | -]
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // creaseby-cli: one document and one view driven by command lines, as the desktop program would run them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM and SIGHUP end creaseby-cli as the end of its input does: the command under way finishes, no
 // further line is read, and the records book is written. The handler only notes the signal and wakes a
 // reader waiting for input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts creaseby-cli prints for --help, --version and a command line it cannot take.
 #pragma once
 

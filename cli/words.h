@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splits a command line into words as a shell does: blanks separate, double quotes group.
 #pragma once
 

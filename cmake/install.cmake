@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where, the Debian package built from it (`cpack -G DEB`) and the test of that
 # package. Included at the end of the top-level CMakeLists.txt, once every target exists.
 

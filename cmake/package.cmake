@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` builds one package, creaseby, from the install rules. Its dependencies come from the
 # libraries the programs link (dpkg-shlibdeps), not from a list kept by hand.
 

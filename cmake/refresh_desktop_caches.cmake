@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by `cmake --install`: rebuilds the MIME database and the desktop entries' MIME cache under the install
 # prefix, so that .ckt files open in creaseby at once, and refreshes an icon cache that is already there (one
 # that is not is better left unmade: GTK reads the folders then, and a cache nobody refreshes goes stale).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns Cricsheet match files into a player data file and a report of how every figure was reached.
 #pragma once
 

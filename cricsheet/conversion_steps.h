@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of a conversion between reading the files and writing the report: which matches are kept, and
 // the teams and figures made from them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two lists a user gives for what match files do not say: bowling styles and wicket-keepers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A career figure as the player data file carries it: at most 9 characters, a zero as the one character 0.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names made to fit the player data file: no commas (its separator), no control characters, cut to a width
 // in bytes at a whole UTF-8 character, and distinct within their list.
 #pragma once

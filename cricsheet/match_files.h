@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match files a list of sources holds: single files, folders of them, and zip files as Cricsheet hands
 // them out. Each file is read on demand into a caller's buffer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads one Cricsheet match file (JSON) into the counts of its players.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which matches a conversion keeps: one of each match, of the form, dates, gender and teams asked for (or of
 // the ones most matches have), with at least one ball bowled.
 #include <algorithm>

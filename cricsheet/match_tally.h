@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one match file says about each player, boiled down to the counts career figures are built from.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of a conversion (SOURCE... out=FILE.txt form=... and so on), as the command line and the desktop
 // program's dialog hand them over, checked and read into a request.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teams and players written, and the ten figures of each player, from the matches kept.
 #include <algorithm>
 #include <cctype>

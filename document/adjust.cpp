@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns imported career figures into working figures: per-match overs, runs per 100 balls, reshaped batting
 // averages, and newcomers' figures pulled towards those of comparable players.
 #include <cmath>

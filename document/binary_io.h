@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Little-endian writer and reader for the binary files, field by field, whatever the compiler's layout.
 #pragma once
 

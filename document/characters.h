@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splits a byte string into the characters a reader sees: UTF-8 when the whole text is valid UTF-8,
 // otherwise Windows-1252, so names written on older systems keep their accents.
 #pragma once

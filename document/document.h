@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one document: owns every table for the whole run, and the operations that cross them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads and safe replacement of a file: write beside it, then rename over it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An advisory lock on a file (flock), held for as long as the object lives: other sessions of the program
 // use it to tell that a file is in use. The lock is on the open file, so it goes with the process.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text held in a fixed NUL-terminated buffer of the document's tables.
 #pragma once
 

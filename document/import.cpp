@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import of a player data text file: the teams, their players and the players' career figures.
 #include <cstring>
 #include <string>

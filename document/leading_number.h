@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a number typed in an edit box as the standard library's atoi does, without its overflow.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 32-bit Mersenne Twister, giving for every seed exactly the sequence of std::mt19937 (the same seeding,
 // state words and tempering), with a twist that the compiler can vectorise.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clean-up of imported names: no leading line breaks or blanks, player names blank-padded to a fixed width.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers read from the player data text, converted as the C library's atoi and atof read them.
 #pragma once
 

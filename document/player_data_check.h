@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A draft checked as the import will read it: written out and read back by the one shared reading, so that
 // the editor, the import and the command-line check can never disagree.
 #pragma once

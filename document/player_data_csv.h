@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Players as CSV for a spreadsheet: one row per player, the team, the name and the ten figures as columns,
 // each figure the text the player data file holds. Read back from CSV, or from the tab-separated text a
 // spreadsheet puts on the clipboard.

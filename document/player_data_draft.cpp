@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editable copy of a player data file and its reversible edits.
 #include "document/player_data_draft.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An editable copy of a player data file: every name and figure kept as the text the file holds, the
 // counts made from the teams and players themselves, and reversible edits for the editor's undo.
 #pragma once

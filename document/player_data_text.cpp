@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one reading of the player data format: values with their places, the import's verdict and every
 // problem found on the way.
 #include "document/player_data_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player data file read as the import reads it, value by value, with where each value stands and every
 // problem found: the one reading of the format, shared by the import, the editor and `creaseby-cli check`.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog: the pitch at each venue, matches per series, home-and-away championship
 // fixtures and the new-player correction. Works on copies; hands back the settings after OK.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one source of chance: a Mersenne Twister (std::mt19937's sequence) taken modulo n.
 #pragma once
 

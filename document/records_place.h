@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the records book of a data file is kept: beside the data file, or, when the user cannot write the
 // data file's folder (sample data installed with the program), in the user's own data folder.
 #pragma once

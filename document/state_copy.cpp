@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A copy of the state of play kept for the shell (its recovery file): the bytes Save would write, written
 // the way Save writes them, with nothing said and nothing of the document changed.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Open: the state of play written to and read from its file.
 #include <filesystem>
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state-of-play file: seven length-prefixed tables, 146,094 bytes, and the staging copy they pass
 // through so that a file is checked whole before any table of the document changes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bounds a saved file's counts and totals are held to: runs, wickets, overs, matches and results that
 // grow with play.
 #pragma once

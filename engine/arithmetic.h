@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions of the engine's real-valued odds to whole numbers.
 #pragma once
 

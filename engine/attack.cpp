@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fielding side's attack for an innings, in order of preference, and its wicket-keeper.
 #include <utility>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Multi-innings matches: the bowlers' stamina and spells, and the bowler of each over.
 #include <algorithm>
 

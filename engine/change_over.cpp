@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Between innings: which side bats next, and whether another innings will be played.
 #include <utility>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One over: six deliveries, each a dismissal test, then a scoring test, then a small chance of extras.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of a delivery's dismissal and scoring tests, shared by the tests and by the over that
 // bowls them. The over works out the parts that stay fixed for a batsman and a bowler once, and then
 // each delivery does the rest in exactly the same order, so both paths give the same numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the striker is out, and how.
 #include "document/document.h"
 #include "engine/delivery_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scorecard's how-out texts, laid out so that the bowler's name stands in a fixed column.
 #pragma once
 

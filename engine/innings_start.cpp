@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every innings does before its first ball: a clean card and the openers at the crease.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // First-class and test matches: up to four innings within the match's overs allowance.
 #include "document/document.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One-day matches: two innings of at most OversPerInnings overs, the bowlers planned before the first ball.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One-day matches: the bowler of every over of an innings, planned before the first ball.
 #include "document/document.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result of a finished match, and the man of the match.
 #include <cstdarg>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs off the bat from a delivery the batsman survived.
 #include "document/document.h"
 #include "engine/delivery_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toss, and starting a match once the sides and their elevens are known.
 #include <algorithm>
 #include <cstdio>

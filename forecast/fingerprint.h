@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 64-bit FNV-1a hash fed values in little-endian byte order, so the same state hashes alike on every
 // machine that runs a shard.
 #pragma once

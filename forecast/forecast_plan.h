@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a forecast plays out from the state of play: the series, the championship or the next match, the
 // teams it reports on, how each side is picked, and a fingerprint of everything that decides the runs.
 #pragma once

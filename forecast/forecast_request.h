@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A forecast as asked for in words (runs=N threads=N seed=S shard=K/N out=FILE format=json), and playing
 // it on the state of play.
 #pragma once

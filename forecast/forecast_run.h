@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing a forecast's runs: each run on its own copy of the document with its own generator, on as many
 // threads as asked, the tallies added up at the end.
 #pragma once

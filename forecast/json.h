@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The little JSON the forecast writes: texts escaped in one place. Shard files are read back by the shards
 // library, above the core.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A forecast's report: what it forecast and from which runs, and per team its chance with the margin of
 // error, expected points and wins with their spread; written as a table or as JSON, and drawn as a page.
 #pragma once

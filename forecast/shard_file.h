@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shard's partial tallies, and the JSON file they are written to. The shards library reads such files
 // back, checks them and merges a complete set into one forecast.
 #pragma once

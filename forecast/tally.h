@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counts a forecast adds up over its runs: plain integers and histograms, so that tallies of any set
 // of runs, on any thread or machine, add up exactly in any order.
 #pragma once

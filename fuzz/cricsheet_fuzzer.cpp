@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a Cricsheet match file converted into player data. What the converter writes must import
 // without a word; it is then played on as a user would.
 #include <cstddef>

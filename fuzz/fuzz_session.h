@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every fuzz target shares: a scratch folder for the files a load reads and writes, a session of the
 // command-line shell on a fixed seed, and the way a user goes on after a load that succeeds.
 #pragma once

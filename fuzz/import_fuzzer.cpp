@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a player data file imported as a user would, then played on and every page drawn.
 #include <cstddef>
 #include <cstdint>

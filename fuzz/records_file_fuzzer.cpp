@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a records file read when a bundled data set is imported, then played on and every page
 // (the records pages among them) drawn.
 #include <cstddef>

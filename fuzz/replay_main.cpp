@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over every file of the folders (or the files) given, without libFuzzer, so that the
 // committed corpus is replayed by the ordinary test run under whatever sanitizers the build has.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: forecast shard files read, checked and merged, then the merged forecast shown on its page,
 // copied and exported. The input is one or more shard files joined by NUL bytes, which no JSON text holds.
 // Besides the sanitizers' findings, it stops on a shard that is accepted but does not come back the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a state-of-play file opened as a user would, then played on and every page drawn.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device context: where the view draws its pages (the screen, a printer, print preview, the text canvas).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a dialog model modally; the shell shows it, the model holds every rule.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the shell is told when a file the user made cannot be kept where it belongs, and what it answers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes: the core asks, the shell shows and answers.
 #pragma once
 

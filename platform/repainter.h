@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks the shell to repaint the whole view at once, before the command returns.
 #pragma once
 

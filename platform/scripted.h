@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted stand-ins for the ports, used by the tests and the command-line shell.
 #pragma once
 

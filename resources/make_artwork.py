@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes Creaseby's artwork as SVG and renders each to PNG with rsvg-convert.
 
 Run from anywhere: python3 resources/make_artwork.py. The SVG and PNG files are committed, so a build never

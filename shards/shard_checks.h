@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a real shard of a forecast can hold: the runs played are the shard's share, every tally is within
 // them and adds up to them, places are shared among the teams, scores fit the series, and the tallies that
 // describe the same runs agree with one another.

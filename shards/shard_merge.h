@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading shard files and merging a complete set of them into one forecast.
 #pragma once
 

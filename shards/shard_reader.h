@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a forecast shard file back: the JSON read with simdjson, every field of the layout the writer
 // gives, each once, with the type and range a real shard can hold; then the tallies checked against the
 // forecast they belong to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a forecast may write its tallies: a shard file replaces only an earlier shard file, never the
 // player data, its records book or a file of another kind.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sort orders of the averages pages: players ranked by batting and by bowling average.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding each finished innings to the overall and series averages, and the match count.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The championship rules of the team-selection dialog, applied to the dialog's copies of the competition.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the series and championship on when a match is confirmed, and the championship's fixture rotation.
 #include <algorithm>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic selections as a set of functions, so the dialogs and Rematch can be tried with stand-ins.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each match adds to the standings: the start, the run rates of every innings, the result.
 #include "document/document.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points for a result in each form of the game, and whether bonus points and net run rate count.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts stored with a record: holder names, the two batsmen of a partnership, the date.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Emptying the records book.
 #include "document/document.h"
 #include "stats/record_texts.h"

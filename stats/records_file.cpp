@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the records file of the loaded data set.
 #include <sys/stat.h>
 

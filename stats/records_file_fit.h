@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a records book read from its file can be that of the player data loaded: a book of another data set
 // (more teams, other players) would show blank opponents and strangers' names.
 #pragma once

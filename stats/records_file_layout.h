@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records file: its name beside the player data file, and the byte layout of the book in it.
 #pragma once
 

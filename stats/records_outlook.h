@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the import will make of a data file's records book once the file holds the teams of a draft: the
 // book is kept when it still fits them, and set aside as damaged when it does not.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Individual records: highest innings, fastest hundred, best bowling, series and championship bests.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records update after every innings: the steps in the order the rules give them.
 #include "stats/records_update.h"
 

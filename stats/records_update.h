@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of the records update after an innings, shared by the files that hold them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rematch: the next match of the series between the last match's sides, without the team-selection dialog.
 #include "stats/rematch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rematch: the elevens of the last match's sides, picked again by their last selection modes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The select-players dialog: one side's eleven picked by hand, in batting order, with four figures per
 // player.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's balanced eleven and the team's marked first eleven.
 #include "stats/selection.h"
 

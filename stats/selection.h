@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Elevens chosen without the user: the computer's balanced side, or the team's marked first eleven.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results reset (new data, New, a new championship) and the series reset (every new series).
 #include "document/document.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every player's batting and bowling record, overall and for the current series.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed capacities of every table: the document never allocates per team, player, match or record.
 #pragma once
 

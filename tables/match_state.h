@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match in progress or the last match played, with one scorecard per innings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story of a match: every delivery as it was bowled, kept beside the scorecards for the commentary and
 // the charts. It lives in a fixed buffer of the match state, is written by the over as it is bowled and is
 // never stored in a file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The imported player data: teams, players and their ten career figures.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records book: 33 arrays, team and individual records overall and per opposition.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Played, won, drawn and tied counts, bonus points, run rates and the championship's progress.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adjustment of imported career figures: batting averages reshaped, bowling figures per match and per
 // 100 balls, and newcomers pulled towards the figures of comparable players.
 #include <gtest/gtest.h>

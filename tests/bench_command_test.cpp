@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark's words and its generator switch: the standard library's generator, kept for measuring
 // against, must play exactly the matches ours plays.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark's fixed run: the matches a seed plays are part of the engine's behaviour, so a change made
 // for speed must leave every scorecard of the run as it was.
 #include "bench/bench.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worm and the Manhattan: their scales, and lines and bars where the figures of the story put them.
 #include "view/chart.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // creaseby-cli check: what it prints for each file and the status it ends with.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // creaseby-cli's command line: --help, --version, bad options, files named as arguments, line numbers.
 #include <gtest/gtest.h>
 

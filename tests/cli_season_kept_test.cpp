@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts that import a faulty file over a season, open a saved state, or start afresh: what the pages,
 // the matches and the files say afterwards.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // creaseby-cli's exit statuses when files fail, what it says on standard error about the records book, and
 // how it ends on a stop signal.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the tests that run the README's recipes for many machines: what they skip on, the daemons they
 # start and stop by process id, the free ports they take, and the README's blocks they run.
 # Sourced with src (the source tree), cli (the creaseby-cli to run) and work (a scratch folder) set.

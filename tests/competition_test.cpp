@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Series and championship bookkeeping: resets, the fixture rotation, the match updates and whole
 // championships.
 #include <gtest/gtest.h>

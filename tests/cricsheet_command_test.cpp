@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // creaseby-cli cricsheet: its options and exit statuses, and player data that imports without a word and
 // plays.
 #include <gtest/gtest.h>

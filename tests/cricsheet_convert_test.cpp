@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Player data made from Cricsheet match files: every figure worked by hand from small match files.
 #include <gtest/gtest.h>
 #include <zip.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A state of play saved after a real match, damaged where a user's disk or editor might damage it, and
 // opened through the shell as a user would: the file is refused with its message and the season goes on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the dialog runner and the automatic selections, for the dialog and command tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog lines of creaseby-cli: parsing play, fixture and preferences, and running them on the dialogs.
 #include "cli/dialog_script.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document's lifecycle: what construction sets, and what New clears and keeps.
 #include "document/document.h"
 

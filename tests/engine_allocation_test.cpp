@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole match allocates nothing: every table lives in the document.
 #include <gtest/gtest.h>
 

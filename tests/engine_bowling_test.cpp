@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bowling decisions: the attack and its order, the keeper, spells and the next bowler, the one-day plan.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An over: wickets, runs, strike, extras and maidens on the card; and the scoring test's phases and runs.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dismissal test: its odds from the figures, the pitch and the state of the innings, and the manner.
 #include <gtest/gtest.h>
 

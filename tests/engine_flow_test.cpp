@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The innings flow: follow-on, change of sides, fourth-innings target, bonus points, running out of time.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How-out texts: the exact wording, and the bowler's name in its fixed column.
 #include <gtest/gtest.h>
 

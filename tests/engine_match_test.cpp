@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole seeded matches of every form: the scorecards keep their sums, and every match ends with a result.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clearing the match state: what a new match clears, and what clearing the document clears.
 #include <gtest/gtest.h>
 

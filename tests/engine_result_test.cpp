@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wording of every kind of result, the winner, and the man of the match.
 #include <gtest/gtest.h>
 

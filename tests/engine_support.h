@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the match-engine tests: seeds that give chosen draws, and small hand-made match states.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toss, and how a match is started from the chosen sides and elevens.
 #include <gtest/gtest.h>
 

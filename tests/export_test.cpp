@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages written for other programs: CSV read back with a CSV reader, HTML through a strict checker, SVG as
 // XML, names that need escaping, and files that cannot be written.
 #include "view/export.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file safely: unique temporary names, nothing left behind, the mode and the link kept, and only
 // regular files read.
 #include <gtest/gtest.h>

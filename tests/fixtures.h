@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small hand-made player data for tests: plausible squads with their figures as stored after an import.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forecasts: the same answer on any number of threads and from merged shards, agreement with playing the
 // rest of a series by hand, the chances the rules fix, and every refusal.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import of player data text files: the values read, the names cleaned up, every refusal and its message.
 #include <gtest/gtest.h>
 #include <unistd.h>

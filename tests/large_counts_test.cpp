@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts as large as a saved file may hold them: the points, keys and texts worked from them are still the
 // ones the rules give, with nothing overflowing on the way.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that each manual page lists what the program's --help lists: every command of creaseby-cli, every
 option of creaseby-cli and of creaseby. Both lists are read afresh from their sources, so a command added to
 one and not to the other fails here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Play Match and Rematch commands: when they act, what they ask, and the state they leave.
 #include <gtest/gtest.h>
 

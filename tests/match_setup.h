@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-made match states for the statistics tests: two fixture squads, their elevens in squad order,
 // and an innings card that a test fills in directly.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match text that Copy puts on the clipboard, built from a hand-made three-innings match.
 #include "view/match_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our Mersenne Twister must give std::mt19937's sequence for every seed: every saved result, every seeded
 // match and the benchmark's signatures depend on it.
 #include "document/mt19937.h"

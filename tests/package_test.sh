@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package twice, each in a copy of the tree: by the README's recipe (cpack, with Debian's
 # flags) and from debian/ (dpkg-buildpackage), and checks that the two hold the same files. Then unpacks the
 # README's package into a scratch root and checks what a user would meet: the installed creaseby-cli on the

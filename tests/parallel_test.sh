@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's GNU parallel recipe through an ssh server of its own on 127.0.0.1, named twice so that
 # parallel takes it for two far machines and really copies the session and the data there (--basefile), the
 # shards back (--return) and removes its copies (--cleanup); then checks the merged report against one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Players as CSV: written with a heading, read back to the same players, read from a spreadsheet's
 // clipboard text, and refused with a line number when a row cannot be a player.
 #include "document/player_data_csv.h"

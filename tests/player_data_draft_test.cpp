@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's draft: each edit, the edit that undoes it, and edits that do not fit refused whole.
 #include "document/player_data_draft.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's draft written back: every sample and fixture file reads back to the same values and the same
 // imported tables, and a file the editor wrote comes back byte for byte.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared reading of the player data file: the verdict, each problem with its place, and the values
 // the import takes, checked against faulty files and against the reading the import always made.
 #include "document/player_data_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points for each form of the game, the one-day net run rate and the order of the results table.
 #include "stats/points.h"
 

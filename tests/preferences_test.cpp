@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog model and the Preferences command.
 #include <gtest/gtest.h>
 

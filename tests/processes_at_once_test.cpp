@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ceiling measure of the forecast benchmark: jobs in processes started together, timed as one.
 #include "bench/processes_at_once.h"
 

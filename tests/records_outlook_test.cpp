@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the import will make of a data file's records book after the editor saves other teams into it.
 #include "stats/records_outlook.h"
 

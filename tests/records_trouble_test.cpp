@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What becomes of the records book and the state of play when a file cannot be kept where it belongs: Save
 // that would replace another kind of file, a records write that fails, a book another session holds, and a
 // book of another data set.

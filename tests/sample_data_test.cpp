@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bundled sample player data: each file holds full, playable squads.
 #include <gtest/gtest.h>
 

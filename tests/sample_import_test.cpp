@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bundled sample files import cleanly and every squad can field an eleven both ways.
 #include <gtest/gtest.h>
 

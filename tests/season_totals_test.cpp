@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After a scripted run of matches, the averages and standings agree with totals taken independently over the
 // scorecards of the same run.
 #include <gtest/gtest.h>

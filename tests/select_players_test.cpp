@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The select-players dialog model: the figures shown, Use First XI, and what OK accepts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's eleven and the first eleven: who is taken, in which batting order, and which squads are
 // refused.
 #include "stats/selection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forecast shard files made by hand: one well-formed shard of each kind, and each of them broken one way
 // at a time (a field out of range, a number that would overflow a sum, a value of the wrong type, a tally
 // that does not agree with the others); every break is refused, naming the field.

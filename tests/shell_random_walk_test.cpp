@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long random sessions of commands, as a user might click through the program: nothing may crash, hang or
 // trip the sanitizers, whatever order the commands come in.
 #include <gtest/gtest.h>

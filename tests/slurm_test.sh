@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's Slurm job array on a one-node cluster of this machine (munged, slurmctld and slurmd with
 # sockets, ports and state folders of their own), merges the shards with the README's merge, and checks the
 # report against one forecast of every run. Every daemon it starts is stopped again by its process id.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's copy of the state of play: the bytes Save writes, written silently, StateSaved untouched.
 #include <gtest/gtest.h>
 

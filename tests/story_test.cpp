@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story of a match: every delivery is kept, and counted up it gives the scorecard the engine wrote.
 #include <gtest/gtest.h>
 

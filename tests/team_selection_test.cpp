@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The team-selection dialog model: its start, the manual selections, OK's checks and messages, and the
 // copies handed in by Play Match.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scratch folder per test, removed afterwards, and whole-file helpers for the file-format tests.
 #pragma once
 

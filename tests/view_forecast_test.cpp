@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forecast page: the table, a bar per team as long as its chance, the page text that Copy gives, and
 // when the page may be shown.
 #include <gtest/gtest.h>

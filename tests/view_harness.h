@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A document, a view with scripted ports, and a text canvas to draw on, for the view's tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of the story: the commentary's wording, the commands that show the story, and Copy on them.
 #include <gtest/gtest.h>
 

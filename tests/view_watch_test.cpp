@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watching a match unfold: the scorecard and commentary show it ball by ball, and nothing else changes.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the bundled sample player data files in data/.
 
 Every team and player is invented here; the figures are drawn to look like real career figures in the units

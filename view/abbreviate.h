@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Short team names for summary lines and tables: "West Indies" gives "WI", "England" gives "Eng".
 #pragma once
 

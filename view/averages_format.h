@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the averages pages write a value: averages in single precision to two places, "-" without a divisor.
 #pragma once
 

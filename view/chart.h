@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worm and the Manhattan of the last match, drawn through the Canvas port so that they show, print and
 // export alike.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy, and the repaint every command ends with.
 #include "document/document.h"
 #include "platform/clipboard.h"

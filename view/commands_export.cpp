@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export... and File > Export Match...: pages written for other programs.
 #include "platform/file_chooser.h"
 #include "view/export.h"

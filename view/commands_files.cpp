@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import, Open and Save: the file dialogs and what the view shows afterwards.
 #include <optional>
 #include <string>

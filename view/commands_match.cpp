@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play Match, Rematch and Preferences: the commands that start a match or change the settings.
 #include <cstring>
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Next and Previous Page, Next and Previous Opposition. The cases test the modes the last page command,
 // Play Match or Rematch left, not the page shown.
 #include "document/document.h"

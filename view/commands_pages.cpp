@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page commands: averages, records and results. Each acts only while navigation is free and player data
 // is loaded; the members each one sets before its test stay set when it then finds nothing to show.
 #include "document/document.h"

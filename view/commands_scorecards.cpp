@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Continue and the four Innings commands: revealing the innings of the match just played.
 #include "view/view.h"
 

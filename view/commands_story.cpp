@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that show the story of the last match: its commentary and its two charts.
 #include "document/document.h"
 #include "platform/prompter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last match told ball by ball: a line per delivery and a summary at the end of each over.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages written for other programs: CSV of the table pages, HTML of any page and of the whole last match,
 // and SVG of the charts. Every file is written beside its target and renamed over it, so a failed write
 // leaves an earlier file whole; failures are told through the view's prompter.

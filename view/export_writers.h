@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writers of pages for other programs: one per format, each fed the tables read back from a drawn page.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that only measures: laying out a page on it runs everything the layout decides without drawing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts written for other programs: player data bytes escaped for HTML and SVG.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole match as plain text: names and how-out texts in fixed columns, figures after tabs.
 #include "view/match_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain text of the whole match that Copy puts on the clipboard.
 #pragma once
 

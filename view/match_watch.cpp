@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/match_watch.h"
 
 #include "document/document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watching the match just played unfold ball by ball. The match has been played whole already: the watch
 // only decides how much of it the scorecard and the commentary show, so pausing or skipping changes nothing
 // else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worm and Manhattan pages of the last match.
 #include "document/document.h"
 #include "view/chart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commentary page: one innings of the last match, ball by ball.
 #include "document/document.h"
 #include "platform/canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forecast: each team's chance with its margin, points and wins, and a bar chart of the chances.
 #include <algorithm>
 

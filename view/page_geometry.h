@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every page shares while it is drawn: the column unit, the line height, the three fonts, the
 // client rectangle and the page colours.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The leading batsmen or the leading bowlers of all teams together.
 #include "document/document.h"
 #include "platform/canvas.h"

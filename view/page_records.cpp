@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records pages: the best of all teams, one team against all teams, or one team against one opposition.
 #include <cstdlib>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results table in ranking order, and below it the current series.
 #include <cstring>
 #include <type_traits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The team sheets of the last match and the scorecard of one of its innings.
 #include <memory>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page as data: the page's one layout routine writes it, the screen, the printer and the text canvas draw
 // it, and the exports read their tables from it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page's sheet as the tables it shows: the texts of each line in their columns. The CSV and HTML writers
 // both take the page from here, so no page's layout is written twice.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One team's batting and bowling averages, over all matches or over the current series.
 #include "document/document.h"
 #include "platform/canvas.h"

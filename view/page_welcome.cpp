@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The welcome page and the summary of the imported teams.
 #include "document/document.h"
 #include "platform/canvas.h"

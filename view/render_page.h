@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current page drawn on a text canvas, as the command-line shell shows it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An innings' scorecard rebuilt from the story of its deliveries: what the commentary and the charts count,
 // and what the scorecard showed after any ball of the innings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pages of the story share: the match heading, the note shown when the story was not kept, and
 // how long they run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that writes what is drawn on it as SVG: the charts on their own, or inline in an HTML page.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that lays pages out on a character grid: one column per column unit, one row per line height.
 // The command-line shell prints it; the page tests ask it what landed where, in which colour and font.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view: which page is shown, the commands that move between pages, and the page drawing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions the page commands ask of the document before they change page.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // creaseby-desktop-bench: how fast the desktop program starts to a shown window and repaints its longest
 // page, and (--screenshot FILE.png) a picture of the main window on a scorecard page.
 //

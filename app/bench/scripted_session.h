@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window over a document whose message boxes, file dialogs and team-selection dialog answer
 // from a script, as creaseby-cli answers them: for the tests and the benchmark.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units: the forms are laid out in the units their templates are drawn in, scaled by the dialog's
 // font as the classic dialog manager scales them (a quarter of the average character width across, an
 // eighth of the character height down).

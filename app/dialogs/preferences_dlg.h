@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences form: the pitch at each venue, matches per series, home-and-away fixtures and the
 // new-player correction, mirrored from the preferences model.
 #pragma once

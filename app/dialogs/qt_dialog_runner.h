@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog runner of the desktop program: each core dialog model shown modally as its Qt form.
 #pragma once
 

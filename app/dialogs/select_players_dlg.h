@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The select-players form: one side's eleven in batting order, with four figures per chosen player,
 // mirrored from the select-players model.
 #pragma once

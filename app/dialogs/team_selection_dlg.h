@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The team-selection form: the two sides, how each eleven is chosen, the one-day overs and the
 // championship fixture, mirrored from the team-selection model.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The players table's editors: a line that refuses commas and says at each key what the import would make
 // of the text, and a choice of spin or seam for the bowler type.
 #pragma once

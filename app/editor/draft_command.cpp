@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/editor/draft_command.h"
 
 #include "app/editor/player_data_editor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One edit of the draft on the editor's undo stack: redo applies it, undo applies the edit it gave back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window built: actions, menus, the form, the teams, the players table and the problem list,
 // and the whole shown again from the draft after every edit.
 #include "app/editor/player_data_editor.h"

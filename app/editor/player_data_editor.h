@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player data editor: the form of cricket, the teams, each team's players and their ten figures,
 // checked at every edit by the reading the import uses, saved in the player data format and imported.
 #pragma once

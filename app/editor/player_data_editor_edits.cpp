@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's team and player commands, and copy and paste of players.
 #include <QInputDialog>
 #include <QItemSelectionModel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's files: new, open and save of player data, import into the program, CSV out and in, and the
 // questions before anything unsaved or anything of the records book is lost.
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The players of one team of the draft as a table: the name, a wicket-keeper box and the ten figures as
 // the file holds them. Edits are not made here: they are handed to the editor as draft edits, so that each
 // goes through the undo stack.

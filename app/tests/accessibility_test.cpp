@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and assistive technology: every control of every dialog and panel has a name a screen
 // reader can speak, every label that stands for a control has an access key and that control as its buddy,
 // no two access keys of a form clash, and Tab goes through a form in reading order.

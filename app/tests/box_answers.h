@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers message boxes that open one after another, each with its own action, noting what each box looked
 // like: for questions that follow one another (unsaved play, then the exit prompt).
 #pragma once

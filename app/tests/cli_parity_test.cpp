@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program and creaseby-cli run the same core: the same commands with the same seed give the
 // same page text and the same Copy text.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line: its own options work without a display, and what Qt leaves is at
 // most one file.
 #include "app/command_line.h"

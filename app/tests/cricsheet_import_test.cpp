@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Import from Cricsheet...: the conversion behind its progress dialog, the report, and the import of
 // the file written, with the usual question when data is loaded; a cancelled conversion changes nothing.
 #include "app/cricsheet_import.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forms' layout in dialog units: at the usual font and at a large one, every control lies on its
 // form and no one-line caption is cut short.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences form: its controls mirror the model, each change reaches the model, and OK and Cancel
 // close it as the dialog's rules say.
 #include <gtest/gtest.h>

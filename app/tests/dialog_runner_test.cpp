@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop dialog runner: each command's dialog shown modally over the main window, closed by a
 // button pressed while it runs, and what the command then takes from it.
 #include <gtest/gtest.h>

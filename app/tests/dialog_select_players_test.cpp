@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The select-players form: eleven rows mirroring the model with each player's figures, the keeper radios,
 // Use First XI, and OK's warnings.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The team-selection form: the two lists and radios mirror the model, the manual-selection buttons follow
 // the radios, the overs box is open in one-day data only, and OK's checks give their messages.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a form's widgets by object name, for the dialog tests.
 #pragma once
 

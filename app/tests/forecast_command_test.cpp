@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's Forecast command: the runs behind a progress dialog, the finished forecast on its page, a
 // cancelled one changing nothing, and the message for a state that cannot be forecast.
 #include "app/forecast_command.h"

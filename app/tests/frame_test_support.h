@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the desktop program's tests: scratch copies of the bundled data, and a hand for the
 // message boxes the real window shows.
 #pragma once

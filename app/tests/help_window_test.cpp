@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: placed beside the main window, closed from the keyboard.
 #include "app/help_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page at any screen scale: the same layout in device-independent pixels, drawn with more device
 // pixels; and the main window's first size and the layout it remembers between runs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands reach the view, and the window's own: New, the exit confirmation, drops,
 // the recent-file list and files named on the command line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog forms opened from the real window's commands: OK plays or changes, Cancel changes nothing.
 #include <gtest/gtest.h>
 

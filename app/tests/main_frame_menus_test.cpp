@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menus, toolbar, status bar and caption, as a user finds them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's scroll offset across a change of page: kept where the new page is that tall, otherwise the
 // new page's end in view.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player data editor as a person uses it: a team made from nothing, a fault found through the problem
 // list and mended, undo and redo, the questions before unsaved edits or a records book are lost, CSV out
 // and in, and Import through the main window.

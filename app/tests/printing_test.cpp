@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing: the current page drawn on an A4 portrait printer (a PDF file), laid out with the printer's
 // column unit and fonts, and read back from the PDF.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt canvas: the page fonts by face and cell height, alignment, colours and the texts as shown.
 #include "app/qt_canvas.h"
 

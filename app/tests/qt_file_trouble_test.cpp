@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's boxes for records that cannot be kept in their place, and message boxes with
 // details: what they say, their buttons and what each answer gives back.
 #include "app/qt_file_trouble.h"

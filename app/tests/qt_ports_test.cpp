@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt ports as the core meets them: message boxes, file dialogs and the clipboard; and the window's
 // own boxes and windows: About, help, print setup, preview and print.
 #include <gtest/gtest.h>

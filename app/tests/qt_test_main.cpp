@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's tests run the real widgets, under the offscreen platform unless told otherwise,
 // with the program's settings, recovery file and kept records in a scratch folder of their own.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real desktop program under Xvfb, driven by its keys: opened on a season saved mid-way, a match
 # played, killed with SIGKILL; started again, the recovery question answered with Enter, and the season
 # saved from it is the one the killed program held; Exit then removes the recovery file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery file: kept after every change of the state of play (StateSaved left alone), offered at the
 // next start after the terms, recovered as Open would or discarded, removed by a normal end and kept when
 // SIGTERM or SIGHUP ends the program.

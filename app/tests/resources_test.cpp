@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork and the help page reach the program through the resource file, at the sizes the window uses.
 #include <gtest/gtest.h>
 

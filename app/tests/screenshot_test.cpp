@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's window under Xvfb after a match: the scorecard page in its colours.
 #include <gtest/gtest.h>
 

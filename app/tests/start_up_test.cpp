@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up: the terms dialog comes first, and only Accept lets the program go on.
 #include <gtest/gtest.h>
 

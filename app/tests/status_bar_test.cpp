@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar: why a command did nothing, the series or championship in progress, and the file that
 // names the window.
 #include <gtest/gtest.h>

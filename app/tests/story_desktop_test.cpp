@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story of a match in the desktop program: its pages from the Match menu, File > Export..., and
 // watching a match unfold in the Watch panel.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's texts go through the translation catalogues; the page texts, the rules' messages and what
 // Copy gives do not.
 #include <gtest/gtest.h>

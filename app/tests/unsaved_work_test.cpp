@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exit, Open and Import ask about play never saved, before their own questions: Save (as a new file),
 // Discard or Cancel; nothing is asked when the play is in a file.
 #include <gtest/gtest.h>

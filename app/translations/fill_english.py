@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fills the English catalogue: every text translates to itself, so the catalogue is complete.
 
 Run after `cmake --build BUILD --target update_translations` has gathered new texts into creaseby_en.ts.

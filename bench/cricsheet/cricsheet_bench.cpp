@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // creaseby-cricsheet-bench [files=N] [kind=odi|test]: the converter's speed on one core, on a zip of
 // made-up match files as Cricsheet hands them out: ODIs of about 160 KB each (as unzipped), or Test matches
 // of about 300 KB.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/cricsheet/match_file_maker.h"
 
 #include <cstdio>

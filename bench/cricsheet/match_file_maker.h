@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Match files in Cricsheet's layout made from a seed, for the converter's benchmark and tests: whole
 // matches of eleven a side, written with the indentation Cricsheet uses.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Strict check of an HTML file written by Creaseby: well-formed nesting, a doctype, UTF-8, and nothing that
 runs or is fetched from outside. Prints each problem and exits 1 when there is one."""
 import sys

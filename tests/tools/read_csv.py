@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a CSV file with Python's csv module and prints its records, fields separated by U+001F."""
 import csv
 import sys

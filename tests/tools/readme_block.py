@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the first fenced code block of a Markdown file that comes after the first line holding TEXT, so that
 a test runs the README's own recipe rather than a copy that could drift from it.
 

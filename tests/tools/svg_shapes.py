@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Parses an SVG file as XML and prints its rectangles ("rect X Y WIDTH HEIGHT FILL") and texts ("text ...")."""
 import sys
 import xml.etree.ElementTree as ET
