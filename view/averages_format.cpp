@@ -31,18 +31,18 @@ Colour AveragesRowColour(int32_t row) {
     return row % 2 == 0 ? kDarkGreen : kBlack;
 }
 
-AveragesRow AveragesRow::Begin(Canvas& canvas, int32_t u, int32_t y, int32_t row, const std::string& name,
+AveragesRow AveragesRow::Begin(PageSheet& sheet, int32_t u, int32_t y, int32_t row, const std::string& name,
                                const char* gap, std::string& text) {
-    canvas.SetTextColour(AveragesRowColour(row));
+    sheet.SetTextColour(AveragesRowColour(row));
     const std::string number = Printf("%d", row);
-    canvas.TextOut(2 * u, y, number);
-    canvas.TextOut(6 * u, y, name);
+    sheet.TableCell(kRowNumberColumn, 2 * u, y, number);
+    sheet.TableCell(kNameColumn, 6 * u, y, name);
     text += number + "  " + name + gap;
-    return AveragesRow(canvas, y, text);
+    return AveragesRow(sheet, y, text);
 }
 
 void AveragesRow::Add(int32_t x, const std::string& value) {
-    canvas_.TextOut(x, y_, value);
+    sheet_.TableCell(column_++, x, y_, value);
     text_ += value + "\t";
 }
 
@@ -71,10 +71,13 @@ void PutInColumns(const AveragesColumns& c, bool oneDay, const std::string (&fix
 
 }  // namespace
 
-void DrawBattingHeadings(Canvas& canvas, int32_t y, const AveragesColumns& c, bool oneDay) {
+void DrawBattingHeadings(PageSheet& sheet, int32_t u, int32_t y, const char* name, const AveragesColumns& c,
+                         bool oneDay) {
+    sheet.TableCell(kNameColumn, 6 * u, y, name);
     const std::string rest[] = {"200+", "100s", "50s", "Ave"};
+    int32_t column = kFirstFigureColumn;
     PutInColumns(c, oneDay, {"Mat", "Inns", "N/O", "Runs", "H/S"}, rest, 4,
-                 [&](int32_t x, const std::string& text) { canvas.TextOut(x, y, text); });
+                 [&](int32_t x, const std::string& text) { sheet.TableCell(column++, x, y, text); });
 }
 
 void AddBattingFigures(AveragesRow& row, const PlayerAverages& a, const AveragesColumns& c, bool oneDay) {
@@ -86,10 +89,13 @@ void AddBattingFigures(AveragesRow& row, const PlayerAverages& a, const Averages
         4, [&](int32_t x, const std::string& value) { row.Add(x, value); });
 }
 
-void DrawBowlingHeadings(Canvas& canvas, int32_t y, const AveragesColumns& c, bool oneDay) {
+void DrawBowlingHeadings(PageSheet& sheet, int32_t u, int32_t y, const char* name, const AveragesColumns& c,
+                         bool oneDay) {
+    sheet.TableCell(kNameColumn, 6 * u, y, name);
     const std::string rest[] = {"10W", oneDay ? "4W" : "5W", "Ave"};
+    int32_t column = kFirstFigureColumn;
     PutInColumns(c, oneDay, {"Ovs", "Mdns", "Runs", "Wkts", "Best"}, rest, 3,
-                 [&](int32_t x, const std::string& text) { canvas.TextOut(x, y, text); });
+                 [&](int32_t x, const std::string& text) { sheet.TableCell(column++, x, y, text); });
 }
 
 void AddBowlingFigures(AveragesRow& row, const PlayerAverages& a, const AveragesColumns& c, bool oneDay) {

@@ -26,7 +26,7 @@ std::string NameWithTeam(const CCreaseby4Doc& doc, int32_t slot) {
 
 }  // namespace
 
-void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
+void CCreaseby4View::DrawLeadingAverages(PageSheet& canvas, const PageGeometry& g, PageEffects& fx) const {
     const CCreaseby4Doc& doc = GetDocument();
     const int32_t u = g.u;
     const bool oneDay = doc.MatchType == OneDay;
@@ -44,8 +44,7 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g, 
         canvas.TextOut(2 * u, y, "Batting");
         fx.PageText += "Batting\n";
         y += g.h;
-        canvas.TextOut(6 * u, y, "Player             Team");
-        DrawBattingHeadings(canvas, y, batting, oneDay);
+        DrawBattingHeadings(canvas, u, y, "Player             Team", batting, oneDay);
         fx.PageText += std::string("Player             Team") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S\t" +
                        (oneDay ? "" : "200+\t") + "100s" + "\t50s\tAve\n";
         canvas.SetTextColour(kBlack);
@@ -71,8 +70,7 @@ void CCreaseby4View::DrawLeadingAverages(Canvas& canvas, const PageGeometry& g, 
         canvas.TextOut(2 * u, y, heading);
         fx.PageText += heading + "\n\n";
         y += g.h;
-        canvas.TextOut(6 * u, y, "Bowler             Team");
-        DrawBowlingHeadings(canvas, y, bowling, oneDay);
+        DrawBowlingHeadings(canvas, u, y, "Bowler             Team", bowling, oneDay);
         fx.PageText += std::string("Bowler             Team") + "\tOvs\tMdns\tRuns\tWkts\tBest\t" +
                        (oneDay ? "" : "10W\t") + (oneDay ? "4W" : "5W") + "\t" + "Ave" + "\n";
         canvas.SetTextColour(kBlack);

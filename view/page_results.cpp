@@ -17,21 +17,22 @@ std::string NameTabs(const std::string& name) {
     return name.size() < 7 ? "\t\t\t" : "\t\t";
 }
 
-// Writes the lines of a results table, each value on the page and, with a tab after it, in the page text.
+// Writes the lines of a results table, each value on the page in the table's next column and, with a tab
+// after it, in the page text.
 class ResultsWriter {
 public:
-    ResultsWriter(Canvas& canvas, const PageGeometry& g, std::string& text, int32_t y)
-        : canvas_(canvas), g_(g), text_(text), y(y) {}
+    ResultsWriter(PageSheet& sheet, const PageGeometry& g, std::string& text, int32_t y)
+        : canvas_(sheet), g_(g), text_(text), y(y) {}
 
-    void Text(int32_t at, const std::string& shown) { canvas_.TextOut(at, y, shown); }
+    void Text(int32_t at, const std::string& shown) { canvas_.TableCell(column++, at, y, shown); }
     void Heading(int32_t at, const char* label) {
-        canvas_.TextOut(at, y, label);
+        canvas_.TableCell(column++, at, y, label);
         text_ += std::string(label) + "\t";
     }
     // Losses and series totals are worked in 64 bits: a count may be as large as a file can hold.
     void Number(int32_t at, int64_t value) {
         const std::string shown = Printf("%lld", static_cast<long long>(value));
-        canvas_.TextOut(at, y, shown);
+        canvas_.TableCell(column++, at, y, shown);
         text_ += shown + "\t";
     }
     // Played, Won, Lost, Drawn and Tied, in headings or figures: the first at x, which is left at the last.
@@ -53,14 +54,18 @@ public:
     }
 
 private:
-    Canvas& canvas_;
+    PageSheet& canvas_;
     const PageGeometry& g_;
     std::string& text_;
 
 public:
-    int32_t y;      // the line being written
-    int32_t x = 0;  // where Outcomes starts, and where it left off
+    int32_t y;           // the line being written
+    int32_t x = 0;       // where Outcomes starts, and where it left off
+    int32_t column = 0;  // the table column of the next value
 };
+
+// The main table's columns: the row number (under the heading Team), the team, then the figures.
+constexpr int32_t kFirstFigureColumn = 2;
 
 // The series table only adds something when more than the two series sides have played, or a side has
 // played outside this series; a championship has no series.
@@ -74,12 +79,13 @@ bool SeriesTableAddsSomething(const Standings& s) {
     return !s.ChampionshipInProgress && (teamsPlayed > 2 || playedOutsideSeries);
 }
 
-void DrawHeadings(Canvas& canvas, const PageGeometry& g, ResultsWriter& out, std::string& text,
-                  int32_t matchType) {
+void DrawHeadings(const PageGeometry& g, ResultsWriter& out, std::string& text, int32_t matchType) {
     const int32_t u = g.u;
-    canvas.TextOut(2 * u, out.y, "Team");
+    out.column = 0;
+    out.Text(2 * u, "Team");
     text += "Team\t\t\t";
     out.x = 2 * u + g.At(23.5);
+    out.column = kFirstFigureColumn;
     out.Outcomes<const char*>("Played", "Won", "Lost", "Drawn", "Tied");
     out.x += 7 * u;
     if (matchType == FirstClass) {
@@ -102,6 +108,7 @@ void DrawTeamRows(const CCreaseby4Doc& doc, const PageGeometry& g, ResultsWriter
         if (!IsTeamIndex(t) || s.Played[t] <= 0) continue;
         ++row;
         out.y += g.h;
+        out.column = 0;
         out.Text(2 * u, Printf("%d", row));
         std::string name = TeamNameOf(doc, t);
         out.x = 2 * u + g.At(3.5);
@@ -126,7 +133,7 @@ void DrawTeamRows(const CCreaseby4Doc& doc, const PageGeometry& g, ResultsWriter
     }
 }
 
-void DrawCurrentSeries(Canvas& canvas, const CCreaseby4Doc& doc, const PageGeometry& g, ResultsWriter& out,
+void DrawCurrentSeries(PageSheet& canvas, const CCreaseby4Doc& doc, const PageGeometry& g, ResultsWriter& out,
                        std::string& text) {
     const Standings& s = doc.Results;
     const int32_t u = g.u;
@@ -139,6 +146,7 @@ void DrawCurrentSeries(Canvas& canvas, const CCreaseby4Doc& doc, const PageGeome
     for (int32_t t = kMaxTeams - 1; t >= 0; --t) {
         if (s.PlayedSeries[t] <= 0) continue;
         out.y += g.h;
+        out.column = 0;
         std::string name = TeamNameOf(doc, t);
         out.Text(2 * u, name);
         text += name + NameTabs(name);
@@ -154,14 +162,14 @@ void DrawCurrentSeries(Canvas& canvas, const CCreaseby4Doc& doc, const PageGeome
 
 }  // namespace
 
-void CCreaseby4View::DrawResultsTable(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
+void CCreaseby4View::DrawResultsTable(PageSheet& canvas, const PageGeometry& g, PageEffects& fx) const {
     const CCreaseby4Doc& doc = GetDocument();
     canvas.TextOut(2 * g.u, g.h, "Creaseby Results");
     fx.PageText = "Creaseby Results\n\n";
     canvas.SelectFont(g.TableFont);
     canvas.SetTextColour(kBlue);
     ResultsWriter out(canvas, g, fx.PageText, g.h + g.Lines(1.25));
-    DrawHeadings(canvas, g, out, fx.PageText, doc.MatchType);
+    DrawHeadings(g, out, fx.PageText, doc.MatchType);
     canvas.SetTextColour(kBlack);
     DrawTeamRows(doc, g, out, fx.PageText);
     if (SeriesTableAddsSomething(doc.Results)) DrawCurrentSeries(canvas, doc, g, out, fx.PageText);

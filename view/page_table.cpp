@@ -93,12 +93,6 @@ std::vector<PageBlock> ReadPageTables(const PageSheet& sheet, int32_t columnWidt
         }
         std::sort(columns.begin(), columns.end());
         columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-        // Named columns keep their numbers, even where no line of the table fills one.
-        if (named) {
-            const int32_t count = columns.back() + 1;
-            columns.clear();
-            for (int32_t c = 0; c < count; ++c) columns.push_back(c);
-        }
         PageBlock table{true, {}};
         for (size_t k = i; k < end; ++k) {
             PageRow row{lines[k].Runs[0].Placed->Font, std::vector<PageCell>(columns.size())};

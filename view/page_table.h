@@ -24,7 +24,8 @@ struct PageRow {
 
 // A line of its own (a title, a heading, a sentence) or a table. A table is consecutive lines whose texts
 // name their columns, or else consecutive lines of more than one text, whose columns are the distinct
-// columns of a character grid (columnWidth wide) that their texts start in.
+// columns of a character grid (columnWidth wide) that their texts start in. Either way a column that no
+// line of the table fills is left out.
 struct PageBlock {
     bool Table = false;
     std::vector<PageRow> Rows;

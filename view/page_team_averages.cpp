@@ -9,7 +9,7 @@
 
 namespace creaseby {
 
-void CCreaseby4View::DrawTeamAverages(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
+void CCreaseby4View::DrawTeamAverages(PageSheet& canvas, const PageGeometry& g, PageEffects& fx) const {
     const CCreaseby4Doc& doc = GetDocument();
     const int32_t u = g.u;
     const int32_t T = m_nAveragesTeam;
@@ -40,8 +40,7 @@ void CCreaseby4View::DrawTeamAverages(Canvas& canvas, const PageGeometry& g, Pag
     fx.PageText += "Batting\n";
 
     y += g.h;
-    canvas.TextOut(6 * u, y, "Player");
-    DrawBattingHeadings(canvas, y, batting, oneDay);
+    DrawBattingHeadings(canvas, u, y, "Player", batting, oneDay);
     fx.PageText += std::string("Player") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S" + (oneDay ? "" : "\t200+") +
                    "\t100s\t50s\tAve\n";
     canvas.SetTextColour(kBlack);
@@ -82,8 +81,7 @@ void CCreaseby4View::DrawTeamAverages(Canvas& canvas, const PageGeometry& g, Pag
     canvas.SetTextColour(kBlue);
     canvas.TextOut(2 * u, y0 + g.h, "Bowling");
     y = y0 + 2 * g.h;
-    canvas.TextOut(6 * u, y, "Bowler");
-    DrawBowlingHeadings(canvas, y, bowling, oneDay);
+    DrawBowlingHeadings(canvas, u, y, "Bowler", bowling, oneDay);
 }
 
 }  // namespace creaseby

@@ -173,9 +173,9 @@ private:
     void DrawTeamSheets(Canvas& canvas, const PageGeometry& g) const;
     void DrawScorecard(Canvas& canvas, const PageGeometry& g, int32_t innings, PageEffects& fx) const;
     void DrawRecords(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
-    void DrawTeamAverages(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
-    void DrawLeadingAverages(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
-    void DrawResultsTable(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
+    void DrawTeamAverages(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
+    void DrawLeadingAverages(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
+    void DrawResultsTable(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
     void DrawCommentary(Canvas& canvas, const PageGeometry& g, int32_t innings, PageEffects& fx) const;
     void DrawWormChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
     void DrawManhattanChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
