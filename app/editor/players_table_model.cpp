@@ -111,11 +111,9 @@ std::optional<DraftEdit> PlayersTableModel::EditForText(int player, int tableCol
     if (column < 0 || team_ < 0) return std::nullopt;
     QString text = typed.trimmed();
     if (text == CellText(player, tableColumn)) return std::nullopt;
-    std::string bytes = text.toStdString();
-    if (column - 1 == BowlingType && (text == tr("Spin") || text == tr("Seam"))) {
-        bool spin = text == tr("Spin");
-        bytes = spin ? "3" : "1";
-    }
+    // The bowler type's box gives a word; the file holds its number.
+    const bool typeWord = column - 1 == BowlingType && (text == tr("Spin") || text == tr("Seam"));
+    const std::string bytes = typeWord ? std::string(1, text == tr("Spin") ? '3' : '1') : text.toStdString();
     return DraftEdit{edit::SetCell{team_, player, column, bytes}};
 }
 
