@@ -92,14 +92,13 @@ CMainFrame::~CMainFrame() {
 
 void CMainFrame::CreateView(const PortOverrides& overrides) {
     prompts_ = overrides.Prompts ? overrides.Prompts : &qtPrompter_;
-    files_ = std::make_unique<RoutedFileChooser>(overrides.Files ? *overrides.Files : qtFiles_);
     doc_.SetPrompter(prompts_);
     doc_.SetFileTrouble(overrides.Trouble ? overrides.Trouble : &qtTrouble_);
     unsaved_ = overrides.Unsaved ? overrides.Unsaved : &qtUnsaved_;
     page_ = new PageView(doc_.PageExtent[0], doc_.PageExtent[1], this);
     ViewPorts ports;
     ports.Prompts = prompts_;
-    ports.Files = files_.get();
+    ports.Files = overrides.Files ? overrides.Files : &qtFiles_;
     ports.Clip = overrides.Clip ? overrides.Clip : &qtClipboard_;
     ports.Dialogs = overrides.Dialogs ? overrides.Dialogs : &qtDialogs_;
     ports.Repaint = page_;
