@@ -11,10 +11,13 @@
 namespace creaseby {
 namespace {
 
-constexpr int kPlayMatch = 32783, kContinue = 32792, kRematch = 32806, kFirstInnings = 32777,
-              kFourthInnings = 32780, kLeading = 32772, kTeamAverages = 32773, kCurrentAverages = 32774,
-              kNextPage = 32807, kPreviousPage = 32808, kOverallRecords = 32775, kTeamRecords = 32776,
-              kNextOpposition = 32812, kPreviousOpposition = 32813, kResults = 32781, kPreferences = 32786;
+constexpr int kPlayMatch = kPlayMatchId, kContinue = kContinueId, kRematch = kRematchId,
+              kFirstInnings = kFirstInningsId, kFourthInnings = kFourthInningsId,
+              kLeading = kLeadingAveragesId, kTeamAverages = kTeamAveragesId,
+              kCurrentAverages = kCurrentAveragesId, kNextPage = kNextPageId, kPreviousPage = kPreviousPageId,
+              kOverallRecords = kOverallRecordsId, kTeamRecords = kTeamRecordsId,
+              kNextOpposition = kNextOppositionId, kPreviousOpposition = kPreviousOppositionId,
+              kResults = kShowResultsTableId, kPreferences = kPreferencesId;
 
 bool NeedsFreeNavigation(int id) {
     switch (id) {

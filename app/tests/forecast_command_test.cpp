@@ -112,7 +112,7 @@ TEST_F(ForecastCommand, ACancelledForecastChangesNothing) {
 }
 
 TEST_F(ForecastCommand, AStateThatCannotBeForecastGetsItsMessage) {
-    session_.Trigger(57600);  // New: no player data
+    session_.Trigger(kNewId);  // New: no player data
     session_.Prompts().ClearShown();
     const int32_t page = View().m_nPage;
     session_.Trigger(kForecastCommandId);

@@ -19,8 +19,10 @@ namespace {
 
 using testing::ScratchCopy;
 
-constexpr int kContinue = 32792, kRematch = 32806, kResults = 32781, kFirstInnings = 32777,
-              kFourthInnings = 32780, kNextOpposition = 32812, kCurrentAverages = 32774, kLeading = 32772;
+constexpr int kContinue = kContinueId, kRematch = kRematchId, kResults = kShowResultsTableId,
+              kFirstInnings = kFirstInningsId, kFourthInnings = kFourthInningsId,
+              kNextOpposition = kNextOppositionId, kCurrentAverages = kCurrentAveragesId,
+              kLeading = kLeadingAveragesId;
 
 class StatusBar : public ::testing::Test {
 protected:
@@ -115,9 +117,9 @@ TEST_F(StatusBar, TheWindowIsNamedForTheFileLastImportedOrSaved) {
     session_.Import(ScratchCopy(scratch_, "one_day.txt"));
     EXPECT_EQ(session_.Frame().windowTitle(), "one_day.txt - creaseby4");
     session_.Files().Queue(scratch_.filePath("season.ckt").toStdString());
-    session_.Trigger(57603);  // Save
+    session_.Trigger(kSaveId);  // Save
     EXPECT_EQ(session_.Frame().windowTitle(), "season.ckt - creaseby4");
-    session_.Trigger(57600);  // New
+    session_.Trigger(kNewId);  // New
     EXPECT_EQ(session_.Frame().windowTitle(), "Untitled - creaseby4");
 }
 

@@ -29,8 +29,8 @@ namespace {
 
 using testing::ScratchCopy;
 
-constexpr int kExport = 32840, kExportMatch = 32841, kCommentary = 32842, kWorm = 32843, kManhattan = 32844,
-              kWatch = kWatchCommandId;
+constexpr int kExport = kExportId, kExportMatch = kExportMatchId, kCommentary = kCommentaryId,
+              kWorm = kWormChartId, kManhattan = kManhattanChartId, kWatch = kWatchCommandId;
 
 class StoryInTheDesktop : public ::testing::Test {
 protected:
@@ -59,7 +59,7 @@ TEST_F(StoryInTheDesktop, TheMatchMenuShowsTheCommentaryAndBothChartsOfTheLastMa
     session_.Trigger(kManhattan);
     EXPECT_EQ(View().m_nPage, ManhattanChart);
     // Navigation is still locked on the match: Continue goes on revealing it.
-    session_.Trigger(32792);
+    session_.Trigger(kContinueId);
     EXPECT_EQ(View().m_nPage, Scorecard);
     EXPECT_EQ(session_.Frame().Page().widget()->height(), surface);
 }
@@ -82,7 +82,7 @@ TEST_F(StoryInTheDesktop, FileExportWritesThePageByTheTypeOfFileChosen) {
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     EXPECT_TRUE(html.readAll().startsWith("<!DOCTYPE html>"));
 
-    session_.Trigger(32781);  // the results table
+    session_.Trigger(kShowResultsTableId);  // the results table
     session_.Files().Queue(Scratch("results.csv").toStdString());
     session_.Trigger(kExport);
     QFile csv(Scratch("results.csv"));

@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/main_frame.h"
 #include "app/tests/box_answers.h"
 #include "app/tests/frame_test_support.h"
@@ -19,7 +20,7 @@ namespace {
 using testing::BoxAnswers;
 using testing::ScratchCopy;
 
-constexpr int kImport = 32787, kOpen = 57601, kSave = 57603, kExit = 57665;
+constexpr int kImport = kImportTeamDataId, kOpen = kOpenId, kSave = kSaveId, kExit = kExitId;
 
 class UnsavedWork : public ::testing::Test {
 protected:
