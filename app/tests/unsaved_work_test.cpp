@@ -145,6 +145,28 @@ TEST_F(UnsavedWork, AFileDroppedOrPickedFromTheRecentListAsksFirstAndIsNeverSave
     EXPECT_EQ(session_.Doc().MatchType, OneDay);
 }
 
+TEST_F(UnsavedWork, TheEditorsImportAsksFirstAndItsFileIsNeverSavedOver) {
+    const std::string other = ScratchCopy(scratch_, "one_day.txt");
+    QFile before(QString::fromStdString(other));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray data = before.readAll();
+    // Save chosen: the save dialog is shown, not answered with the file to import; cancelled, nothing is
+    // imported or written.
+    session_.Unsaved().Queue(UnsavedChoice::Save);
+    session_.Frame().ImportPath(QString::fromStdString(other));
+    ASSERT_EQ(session_.Files().Requests().size(), 2u);
+    EXPECT_TRUE(session_.Files().Requests()[1].IsSave);
+    EXPECT_EQ(session_.Doc().MatchType, TestMatch);
+    QFile after(QString::fromStdString(other));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), data);
+
+    session_.Unsaved().Queue(UnsavedChoice::Discard);
+    session_.Frame().ImportPath(QString::fromStdString(other));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Replace current data and results?"});
+    EXPECT_EQ(session_.Doc().MatchType, OneDay);
+}
+
 // The real box over the real window: its words and buttons, Escape as Cancel, and the exit prompt after it.
 TEST(UnsavedWorkBox, ComesBeforeTheExitPromptWithSaveDiscardAndCancel) {
     QTemporaryDir scratch;
