@@ -19,11 +19,6 @@ namespace {
 
 using testing::ScratchCopy;
 
-constexpr int kContinue = kContinueId, kRematch = kRematchId, kResults = kShowResultsTableId,
-              kFirstInnings = kFirstInningsId, kFourthInnings = kFourthInningsId,
-              kNextOpposition = kNextOppositionId, kCurrentAverages = kCurrentAveragesId,
-              kLeading = kLeadingAveragesId;
-
 class StatusBar : public ::testing::Test {
 protected:
     QString Message() { return session_.Frame().statusBar()->currentMessage(); }
@@ -41,29 +36,29 @@ protected:
 };
 
 TEST_F(StatusBar, ACommandThatCannotActSaysWhy) {
-    Trigger(kResults);
+    Trigger(kShowResultsTableId);
     EXPECT_EQ(Message(), "No player data is loaded: import a team data file or open a saved state of play.");
     session_.Import(ScratchCopy(scratch_, "one_day.txt"));
-    Trigger(kLeading);
+    Trigger(kLeadingAveragesId);
     EXPECT_EQ(Message(), "No match has been played yet: press Play Match to play one.");
-    Trigger(kRematch);
+    Trigger(kRematchId);
     EXPECT_EQ(Message(), "No series is in progress: start one with Play Match.");
 
     session_.Play("play 0 1");
-    Trigger(kResults);
+    Trigger(kShowResultsTableId);
     EXPECT_EQ(Message(), "The match is not over yet: press Continue to see its next innings.");
-    Trigger(kFourthInnings);
+    Trigger(kFourthInningsId);
     EXPECT_EQ(Message(), "The last match had no fourth innings.");
-    Trigger(kContinue);  // acts: the first innings
+    Trigger(kContinueId);  // acts: the first innings
     EXPECT_EQ(Message(), "");
     session_.Reveal();
-    Trigger(kContinue);
+    Trigger(kContinueId);
     EXPECT_EQ(Message(), "The match is over: play another match or look at the averages.");
-    Trigger(kNextOpposition);
+    Trigger(kNextOppositionId);
     EXPECT_EQ(Message(), "Opposition pages belong to a team's records: show Records For Each Team first.");
-    Trigger(kResults);  // acts
+    Trigger(kShowResultsTableId);  // acts
     EXPECT_EQ(Message(), "");
-    Trigger(kFirstInnings);
+    Trigger(kFirstInningsId);
     EXPECT_EQ(Message(),
               "The scorecards of the last match are put away once another page is shown: play another match "
               "to see new ones.");
@@ -73,7 +68,7 @@ TEST_F(StatusBar, EveryCommandThatHasWorkStaysAvailable) {
     session_.Import(ScratchCopy(scratch_, "one_day.txt"));
     session_.Play("play 0 1");
     session_.Reveal();
-    Trigger(kContinue);
+    Trigger(kContinueId);
     for (const CommandRow& row : Commands()) {
         if (row.Id == 0 || !row.Run) continue;
         EXPECT_TRUE(session_.Frame().Action(row.Id)->isEnabled()) << row.Text;
@@ -85,7 +80,7 @@ TEST_F(StatusBar, ResultsWhileAMatchIsWatchedSayWhy) {
     session_.Frame().Action(kWatchCommandId)->setChecked(true);
     session_.Play("play 0 1");
     ASSERT_GE(session_.Frame().View().m_nWatchBalls, 0);
-    Trigger(kResults);
+    Trigger(kShowResultsTableId);
     EXPECT_EQ(Message(), "A match is being watched: wait for its end, or press Show whole match.");
 }
 
@@ -98,7 +93,7 @@ TEST_F(StatusBar, TheSeriesInProgressIsShownWithItsScoreOnceEachMatchIsSeen) {
     const CCreaseby4Doc& doc = session_.Doc();
     const QString score = QString("(%1-%2)").arg(doc.Results.WonSeries[0]).arg(doc.Results.WonSeries[1]);
     EXPECT_EQ(Competition(), "Series: Carradonia v Vellmark, match 1 of 5 " + score);
-    Trigger(kRematch);
+    Trigger(kRematchId);
     EXPECT_EQ(Competition(), "Series: Carradonia v Vellmark, match 2 of 5 " + score);
 }
 

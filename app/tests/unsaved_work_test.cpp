@@ -20,8 +20,6 @@ namespace {
 using testing::BoxAnswers;
 using testing::ScratchCopy;
 
-constexpr int kImport = kImportTeamDataId, kOpen = kOpenId, kSave = kSaveId, kExit = kExitId;
-
 class UnsavedWork : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,7 +43,7 @@ protected:
 };
 
 TEST_F(UnsavedWork, CancelStopsExitOpenAndImportBeforeAnythingElseIsAsked) {
-    for (int command : {kExit, kOpen, kImport}) {
+    for (int command : {kExitId, kOpenId, kImportTeamDataId}) {
         session_.Unsaved().Queue(UnsavedChoice::Cancel);
         const int before = session_.Unsaved().Asked();
         session_.Trigger(command);
@@ -63,12 +61,12 @@ TEST_F(UnsavedWork, DiscardGoesOnToTheCommandsOwnQuestions) {
         const char* Question;
     };
     for (const Case& c :
-         {Case{kOpen, "Replace current results and averages?"},
-          Case{kImport, "Replace current data and results?"}, Case{kExit, "Exit Creaseby?"}}) {
+         {Case{kOpenId, "Replace current results and averages?"},
+          Case{kImportTeamDataId, "Replace current data and results?"}, Case{kExitId, "Exit Creaseby?"}}) {
         session_.Prompts().ClearShown();
         session_.Unsaved().Queue(UnsavedChoice::Discard);
         session_.Prompts().Queue(Answer::No);
-        if (c.Command == kImport) session_.Files().Queue(ScratchCopy(scratch_, "one_day.txt"));
+        if (c.Command == kImportTeamDataId) session_.Files().Queue(ScratchCopy(scratch_, "one_day.txt"));
         session_.Trigger(c.Command);
         EXPECT_EQ(Texts(), std::vector<std::string>{c.Question}) << c.Command;
     }
@@ -79,7 +77,7 @@ TEST_F(UnsavedWork, DiscardGoesOnToTheCommandsOwnQuestions) {
 TEST_F(UnsavedWork, SaveRunsSaveAsAndTheCommandGoesOnOnlyOnceThePlayIsInAFile) {
     // Save, then the dialog cancelled: the import does not go on.
     session_.Unsaved().Queue(UnsavedChoice::Save);
-    session_.Trigger(kImport);
+    session_.Trigger(kImportTeamDataId);
     ASSERT_EQ(session_.Files().Requests().size(), 2u);
     EXPECT_TRUE(session_.Files().Requests()[1].IsSave);
     EXPECT_EQ(session_.Files().Requests()[1].Title, "Save state of play");
@@ -90,7 +88,7 @@ TEST_F(UnsavedWork, SaveRunsSaveAsAndTheCommandGoesOnOnlyOnceThePlayIsInAFile) {
     session_.Unsaved().Queue(UnsavedChoice::Save);
     session_.Files().Queue(File("season.ckt"));
     session_.Files().Queue(ScratchCopy(scratch_, "one_day.txt"));
-    session_.Trigger(kImport);
+    session_.Trigger(kImportTeamDataId);
     EXPECT_TRUE(QFileInfo::exists(scratch_.filePath("season.ckt")));
     ASSERT_EQ(session_.Files().Requests().size(), 4u);
     EXPECT_FALSE(session_.Files().Requests()[3].IsSave);
@@ -102,22 +100,22 @@ TEST_F(UnsavedWork, SaveRunsSaveAsAndTheCommandGoesOnOnlyOnceThePlayIsInAFile) {
 
 TEST_F(UnsavedWork, NothingIsAskedWhenThePlayIsInAFile) {
     session_.Files().Queue(File("season.ckt"));
-    session_.Trigger(kSave);
+    session_.Trigger(kSaveId);
     session_.Files().Queue(File("season.ckt"));
-    session_.Trigger(kOpen);
+    session_.Trigger(kOpenId);
     EXPECT_EQ(session_.Unsaved().Asked(), 0);
     EXPECT_EQ(session_.Doc().DataLoaded, 1);
 
     // Opened and unchanged since: Exit goes straight to its own prompt.
     session_.Prompts().Queue(Answer::No);
-    session_.Trigger(kExit);
+    session_.Trigger(kExitId);
     EXPECT_EQ(session_.Unsaved().Asked(), 0);
     EXPECT_EQ(Texts(), std::vector<std::string>{"Exit Creaseby?"});
 
     // A match played after the Open is unsaved again.
     session_.Play("play 1 2");
     session_.Unsaved().Queue(UnsavedChoice::Cancel);
-    session_.Trigger(kExit);
+    session_.Trigger(kExitId);
     EXPECT_EQ(session_.Unsaved().Asked(), 1);
 }
 
@@ -178,7 +176,7 @@ TEST(UnsavedWorkBox, ComesBeforeTheExitPromptWithSaveDiscardAndCancel) {
 
     {
         BoxAnswers answers({BoxAnswers::Key(Qt::Key_Escape)});
-        frame.Action(kExit)->trigger();
+        frame.Action(kExitId)->trigger();
         ASSERT_EQ(answers.Seen().size(), 1u);
         const testing::BoxSeen& box = answers.Seen()[0];
         EXPECT_EQ(box.Caption, "creaseby4");
