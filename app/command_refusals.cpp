@@ -12,26 +12,21 @@
 namespace creaseby {
 namespace {
 
-constexpr int kPlayMatch = 32783, kContinue = 32792, kRematch = 32806, kFirstInnings = 32777,
-              kFourthInnings = 32780, kLeading = 32772, kTeamAverages = 32773, kCurrentAverages = 32774,
-              kNextPage = 32807, kPreviousPage = 32808, kOverallRecords = 32775, kTeamRecords = 32776,
-              kNextOpposition = 32812, kPreviousOpposition = 32813, kResults = 32781, kPreferences = 32786;
-
 bool NeedsFreeNavigation(int id) {
     switch (id) {
-        case kPlayMatch:
-        case kRematch:
-        case kLeading:
-        case kTeamAverages:
-        case kCurrentAverages:
-        case kNextPage:
-        case kPreviousPage:
-        case kOverallRecords:
-        case kTeamRecords:
-        case kNextOpposition:
-        case kPreviousOpposition:
-        case kResults:
-        case kPreferences:
+        case kPlayMatchId:
+        case kRematchId:
+        case kLeadingAveragesId:
+        case kTeamAveragesId:
+        case kCurrentAveragesId:
+        case kNextPageId:
+        case kPreviousPageId:
+        case kOverallRecordsId:
+        case kTeamRecordsId:
+        case kNextOppositionId:
+        case kPreviousOppositionId:
+        case kShowResultsTableId:
+        case kPreferencesId:
         case kForecastCommandId:
             return true;
         default:
@@ -40,8 +35,8 @@ bool NeedsFreeNavigation(int id) {
 }
 
 bool NeedsPlayerData(int id) {
-    return id == kLeading || id == kTeamAverages || id == kCurrentAverages || id == kOverallRecords ||
-           id == kTeamRecords || id == kResults;
+    return id == kLeadingAveragesId || id == kTeamAveragesId || id == kCurrentAveragesId ||
+           id == kOverallRecordsId || id == kTeamRecordsId || id == kShowResultsTableId;
 }
 
 QString NoScorecards(const CCreaseby4View& view) {
@@ -86,56 +81,56 @@ QString WhyCommandCannotAct(int id, const CCreaseby4View& view, const CCreaseby4
             "No player data is loaded: import a team data file or open a saved state of play.");
 
     switch (id) {
-        case kContinue:
+        case kContinueId:
             if (!view.m_bScorecardsAvailable) return NoScorecards(view);
             if (view.m_nInningsShown >= view.m_nInningsPlayed)
                 return QCoreApplication::translate(
                     "creaseby::CommandRefusals",
                     "The match is over: play another match or look at the averages.");
             return {};
-        case kRematch:
+        case kRematchId:
             if (!view.m_bSeriesInProgress)
                 return QCoreApplication::translate("creaseby::CommandRefusals",
                                                    "No series is in progress: start one with Play Match.");
             return {};
-        case kLeading:
+        case kLeadingAveragesId:
             if (!AnyPlayerHasPlayed(doc))
                 return QCoreApplication::translate(
                     "creaseby::CommandRefusals",
                     "No match has been played yet: press Play Match to play one.");
             return {};
-        case kTeamAverages:
-        case kResults:
+        case kTeamAveragesId:
+        case kShowResultsTableId:
             if (FirstTeamThatHasPlayed(doc) < 0)
                 return QCoreApplication::translate(
                     "creaseby::CommandRefusals",
                     "No match has been played yet: press Play Match to play one.");
             return {};
-        case kCurrentAverages:
+        case kCurrentAveragesId:
             if (!IsTeamIndex(view.m_nFirstTeam) || doc.Results.PlayedSeries[view.m_nFirstTeam] <= 0)
                 return QCoreApplication::translate(
                     "creaseby::CommandRefusals",
                     "Current averages are those of the series in progress, and none is.");
             return {};
-        case kOverallRecords:
-        case kTeamRecords:
+        case kOverallRecordsId:
+        case kTeamRecordsId:
             if (FirstTeamWithRecords(doc) < 0)
                 return QCoreApplication::translate("creaseby::CommandRefusals",
                                                    "No records have been set yet: play a match first.");
             return {};
-        case kNextPage:
+        case kNextPageId:
             return QCoreApplication::translate("creaseby::CommandRefusals",
                                                "There is no next page to turn to.");
-        case kPreviousPage:
+        case kPreviousPageId:
             return QCoreApplication::translate("creaseby::CommandRefusals",
                                                "There is no previous page to turn to.");
-        case kNextOpposition:
-        case kPreviousOpposition:
+        case kNextOppositionId:
+        case kPreviousOppositionId:
             if (!view.m_bTeamRecords)
                 return QCoreApplication::translate(
                     "creaseby::CommandRefusals",
                     "Opposition pages belong to a team's records: show Records For Each Team first.");
-            return id == kNextOpposition
+            return id == kNextOppositionId
                        ? QCoreApplication::translate("creaseby::CommandRefusals",
                                                      "No further opposition has records against this team.")
                        : QCoreApplication::translate("creaseby::CommandRefusals",
@@ -143,9 +138,9 @@ QString WhyCommandCannotAct(int id, const CCreaseby4View& view, const CCreaseby4
         default:
             break;
     }
-    if (id >= kFirstInnings && id <= kFourthInnings) {
+    if (id >= kFirstInningsId && id <= kFourthInningsId) {
         if (!view.m_bScorecardsAvailable) return NoScorecards(view);
-        const int innings = id - kFirstInnings + 1;
+        const int innings = id - kFirstInningsId + 1;
         const bool played =
             innings == 1 || (innings == 4 ? view.m_nInningsPlayed == 4 : view.m_nInningsPlayed >= innings);
         if (!played) return InningsNotPlayed(innings);

@@ -2,6 +2,8 @@
 #include "app/command_table.h"
 
 #include <QtGlobal>
+#include <algorithm>
+#include <utility>
 
 #include "app/cricsheet_import.h"
 #include "app/forecast_command.h"
@@ -32,85 +34,75 @@ using F = CMainFrame;
 
 // clang-format off
 constexpr CommandRow kCommands[] = {
-    {32787, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Import Team Data\tCtrl+L"), "Ctrl+L", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Import player data from text file\nImport Player Data Text"), "import", [](F& f) { f.ImportTeamData(); }},
-    {kCricsheetImportCommandId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Import from &Cricsheet..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Make player data from Cricsheet's ball-by-ball match files and import it\nImport from Cricsheet"), "", [](F& f) { CricsheetImport::Run(f); }},
-    {57601, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Open...\tCtrl+O"), "Ctrl+O", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Open an existing document\nOpen"), "open", [](F& f) { f.OpenState(); }},
-    {57603, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Save\tCtrl+S"), "Ctrl+S", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Save the active document\nSave"), "save", [](F& f) { f.SaveState(); }},
-    {32840, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Export..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Write the page shown as a CSV or HTML file\nExport"), "", ViewCommand<&V::OnFileExport>},
-    {32841, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Export &Match..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Write the whole last match as one HTML file\nExport Match"), "", ViewCommand<&V::OnFileExportMatch>},
+    {kImportTeamDataId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Import Team Data"), "Ctrl+L", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Import player data from text file"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Import Player Data Text"), {"import", 1, 1}, [](F& f) { f.ImportTeamData(); }},
+    {kCricsheetImportCommandId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Import from &Cricsheet..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Make player data from Cricsheet's ball-by-ball match files and import it"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Import from Cricsheet"), {}, [](F& f) { CricsheetImport::Run(f); }},
+    {kOpenId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Open..."), "Ctrl+O", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Open an existing document"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Open"), {"open", 1, 2}, [](F& f) { f.OpenState(); }},
+    {kSaveId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Save"), "Ctrl+S", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Save the active document"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Save"), {"save", 1, 3}, [](F& f) { f.SaveState(); }},
+    {kExportId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Export..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Write the page shown as a CSV or HTML file"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Export"), {}, ViewCommand<&V::OnFileExport>},
+    {kExportMatchId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Export &Match..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Write the whole last match as one HTML file"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Export Match"), {}, ViewCommand<&V::OnFileExportMatch>},
     {0, Menu::File},
-    {32782, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "View Player Data")},
-    {kEditPlayerDataId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "E&dit Player Data..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Make or mend the teams and players of a player data file\nEdit Player Data"), "", [](F& f) { f.EditPlayerData(); }},
+    {kViewPlayerDataId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "View Player Data")},
+    {kEditPlayerDataId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "E&dit Player Data..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Make or mend the teams and players of a player data file"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Edit Player Data"), {}, [](F& f) { f.EditPlayerData(); }},
     {0, Menu::File},
-    {57607, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Print...\tCtrl+P"), "Ctrl+P", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Print the active document\nPrint"), "print", [](F& f) { f.Print(); }},
-    {57609, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Print Pre&view"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display full pages\nPrint Preview"), "", [](F& f) { f.PrintPreview(); }},
-    {57606, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "P&rint Setup..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Change the printer and printing options\nPrint Setup"), "", [](F& f) { f.PrintSetup(); }},
+    {kPrintId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Print..."), "Ctrl+P", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Print the active document"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Print"), {"print", 8, 1}, [](F& f) { f.Print(); }},
+    {kPrintPreviewId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Print Pre&view"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display full pages"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Print Preview"), {}, [](F& f) { f.PrintPreview(); }},
+    {kPrintSetupId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "P&rint Setup..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Change the printer and printing options"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Print Setup"), {}, [](F& f) { f.PrintSetup(); }},
     {0, Menu::File},
     {kRecentFileListId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Recent File"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Open this document")},
     {0, Menu::File},
-    {57665, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "E&xit"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Quit the application; prompts to save documents\nExit"), "", [](F& f) { f.close(); }},
-    {57634, Menu::Edit, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Copy\tCtrl+C"), "Ctrl+C; Ctrl+Ins", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Copy the selection and put it on the Clipboard\nCopy"), "copy", ViewCommand<&V::OnEditCopy>},
-    {32783, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Play Match"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Start match, championship or series\nMatch"), "play_match", [](F& f) { f.PlayMatch(); }},
-    {32792, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Continue"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Next innings\nContinue"), "continue", ViewCommand<&V::OnContinue>},
-    {32806, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Rematch"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Play next match in series\nRematch"), "rematch", [](F& f) { f.Rematch(); }},
-    {kForecastCommandId, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Forecast"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Forecast the series or championship from many simulated runs\nForecast"), "forecast", [](F& f) { RunForecastCommand(f, kDefaultForecastRuns); }},
+    {kExitId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "E&xit"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Quit the application; prompts to save documents"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Exit"), {}, [](F& f) { f.close(); }},
+    {kCopyId, Menu::Edit, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Copy"), "Ctrl+C; Ctrl+Ins", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Copy the selection and put it on the Clipboard"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Copy"), {"copy", 1, 4}, ViewCommand<&V::OnEditCopy>},
+    {kPlayMatchId, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Play Match"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Start match, championship or series"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Match"), {"play_match", 2, 1}, [](F& f) { f.PlayMatch(); }},
+    {kContinueId, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Continue"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Next innings"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Continue"), {"continue", 2, 2}, ViewCommand<&V::OnContinue>},
+    {kRematchId, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Rematch"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Play next match in series"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Rematch"), {"rematch", 2, 3}, [](F& f) { f.Rematch(); }},
+    {kForecastCommandId, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Forecast"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Forecast the series or championship from many simulated runs"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Forecast"), {"forecast", 2, 4}, [](F& f) { RunForecastCommand(f, kDefaultForecastRuns); }},
     {0, Menu::Match},
-    {32842, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Commentary"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display the last match ball by ball\nCommentary"), "", [](F& f) { f.View().OnCommentary(); }},
-    {32843, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Worm Chart"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display the runs of each innings over by over\nWorm"), "", ViewCommand<&V::OnWormChart>},
-    {32844, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Manhattan Chart"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display the runs of each over as bars\nManhattan"), "", ViewCommand<&V::OnManhattanChart>},
+    {kCommentaryId, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Commentary"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display the last match ball by ball"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Commentary"), {}, [](F& f) { f.View().OnCommentary(); }},
+    {kWormChartId, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Worm Chart"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display the runs of each innings over by over"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Worm"), {}, ViewCommand<&V::OnWormChart>},
+    {kManhattanChartId, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Manhattan Chart"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display the runs of each over as bars"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Manhattan"), {}, ViewCommand<&V::OnManhattanChart>},
     {0, Menu::Match},
-    {kWatchCommandId, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Watch Matches"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Show each match unfold ball by ball as it is played\nWatch"), "", [](F& f) { f.ToggleWatch(); }, true},
-    {32777, Menu::Innings, QT_TRANSLATE_NOOP("creaseby::CommandTable", "First Innings"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display first innings\nFirst Innings"), "first_innings", ShowInnings<1>},
-    {32778, Menu::Innings, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Second Innings"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display second innings\nSecond Innings"), "second_innings", ShowInnings<2>},
-    {32779, Menu::Innings, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Third Innings"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display third innings\nThird Innings"), "third_innings", ShowInnings<3>},
-    {32780, Menu::Innings, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Fourth Innings"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display fourth innings\nFourth Innings"), "fourth_innings", ShowInnings<4>},
-    {32772, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Leading Averages"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display leading averages\nLeading Averages"), "leading_averages", ViewCommand<&V::OnLeadingAverages>},
-    {32773, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Averages For Each Team"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display averages for each team\nTeam Averages"), "team_averages", ViewCommand<&V::OnTeamAverages>},
-    {32774, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Current Averages"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display current averages\nCurrent Averages"), "current_averages", ViewCommand<&V::OnCurrentAverages>},
-    {32790, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Reset Averages")},
-    {32791, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Reset Averages and Results")},
+    {kWatchCommandId, Menu::Match, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Watch Matches"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Show each match unfold ball by ball as it is played"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Watch"), {}, [](F& f) { f.ToggleWatch(); }, true},
+    {kFirstInningsId, Menu::Innings, QT_TRANSLATE_NOOP("creaseby::CommandTable", "First Innings"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display first innings"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "First Innings"), {"first_innings", 3, 1}, ShowInnings<1>},
+    {kSecondInningsId, Menu::Innings, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Second Innings"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display second innings"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Second Innings"), {"second_innings", 3, 2}, ShowInnings<2>},
+    {kThirdInningsId, Menu::Innings, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Third Innings"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display third innings"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Third Innings"), {"third_innings", 3, 3}, ShowInnings<3>},
+    {kFourthInningsId, Menu::Innings, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Fourth Innings"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display fourth innings"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Fourth Innings"), {"fourth_innings", 3, 4}, ShowInnings<4>},
+    {kLeadingAveragesId, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Leading Averages"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display leading averages"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Leading Averages"), {"leading_averages", 5, 1}, ViewCommand<&V::OnLeadingAverages>},
+    {kTeamAveragesId, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Averages For Each Team"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display averages for each team"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Team Averages"), {"team_averages", 5, 2}, ViewCommand<&V::OnTeamAverages>},
+    {kCurrentAveragesId, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Current Averages"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display current averages"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Current Averages"), {"current_averages", 5, 3}, ViewCommand<&V::OnCurrentAverages>},
+    {kResetAveragesId, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Reset Averages")},
+    {kResetAveragesAndResultsId, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Reset Averages and Results")},
     {0, Menu::Averages},
-    {32807, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Next Page"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display next page\nNext"), "next_page", ViewCommand<&V::OnNextPage>},
-    {32808, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Previous Page"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display previous page\nPrevious"), "previous_page", ViewCommand<&V::OnPreviousPage>},
-    {32775, Menu::Records, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Overall Records"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display overall records\nRecords"), "overall_records", ViewCommand<&V::OnOverallRecords>},
-    {32776, Menu::Records, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Records For Each Team"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display records for each team\nTeam Records"), "team_records", ViewCommand<&V::OnTeamRecords>},
+    {kNextPageId, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Next Page"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display next page"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Next"), {"next_page", 7, 2}, ViewCommand<&V::OnNextPage>},
+    {kPreviousPageId, Menu::Averages, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Previous Page"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display previous page"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Previous"), {"previous_page", 7, 1}, ViewCommand<&V::OnPreviousPage>},
+    {kOverallRecordsId, Menu::Records, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Overall Records"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display overall records"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Records"), {"overall_records", 6, 1}, ViewCommand<&V::OnOverallRecords>},
+    {kTeamRecordsId, Menu::Records, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Records For Each Team"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display records for each team"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Team Records"), {"team_records", 6, 2}, ViewCommand<&V::OnTeamRecords>},
     {0, Menu::Records},
-    {32809, Menu::Records, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Next Team")},
-    {32810, Menu::Records, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Previous Team")},
+    {kNextTeamId, Menu::Records, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Next Team")},
+    {kPreviousTeamId, Menu::Records, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Previous Team")},
     {0, Menu::Records},
-    {32812, Menu::Records, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Next Opposition"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display records against next team\nNext Opponents"), "next_opposition", ViewCommand<&V::OnNextOpposition>},
-    {32813, Menu::Records, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Previous Opposition"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display records against previous team\nPrevious Opponents"), "previous_opposition", ViewCommand<&V::OnPreviousOpposition>},
-    {32781, Menu::Results, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Show Results Table"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display results table\nResults"), "results", ViewCommand<&V::OnShowResultsTable>},
-    {32788, Menu::Results, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Reset Results Table")},
-    {32789, Menu::Results, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Reset Results and Averages")},
-    {32786, Menu::Options, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Preferences"), "", "", "", ViewCommand<&V::OnPreferences>},
-    {59392, Menu::View, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Toolbar"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Show or hide the toolbar\nToggle ToolBar"), "", [](F& f) { f.ToggleToolBar(); }, true},
-    {59393, Menu::View, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Status Bar"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Show or hide the status bar\nToggle StatusBar"), "", [](F& f) { f.ToggleStatusBar(); }, true},
-    {57667, Menu::Help, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Help Topics"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "List Help topics\nHelp Topics"), "", [](F& f) { f.ShowHelp(); }},
-    {57664, Menu::Help, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&About creaseby4..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display program information, version number and copyright\nAbout"), "", [](F& f) { f.ShowAbout(); }},
+    {kNextOppositionId, Menu::Records, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Next Opposition"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display records against next team"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Next Opponents"), {"next_opposition", 7, 4}, ViewCommand<&V::OnNextOpposition>},
+    {kPreviousOppositionId, Menu::Records, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Previous Opposition"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display records against previous team"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Previous Opponents"), {"previous_opposition", 7, 3}, ViewCommand<&V::OnPreviousOpposition>},
+    {kShowResultsTableId, Menu::Results, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Show Results Table"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display results table"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Results"), {"results", 4, 1}, ViewCommand<&V::OnShowResultsTable>},
+    {kResetResultsTableId, Menu::Results, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Reset Results Table")},
+    {kResetResultsAndAveragesId, Menu::Results, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Reset Results and Averages")},
+    {kPreferencesId, Menu::Options, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Preferences"), "", "", "", {}, ViewCommand<&V::OnPreferences>},
+    {kToggleToolbarId, Menu::View, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Toolbar"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Show or hide the toolbar"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Toggle ToolBar"), {}, [](F& f) { f.ToggleToolBar(); }, true},
+    {kToggleStatusBarId, Menu::View, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Status Bar"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Show or hide the status bar"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Toggle StatusBar"), {}, [](F& f) { f.ToggleStatusBar(); }, true},
+    {kHelpTopicsId, Menu::Help, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Help Topics"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "List Help topics"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Help Topics"), {}, [](F& f) { f.ShowHelp(); }},
+    {kAboutId, Menu::Help, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&About creaseby4..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display program information, version number and copyright"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "About"), {}, [](F& f) { f.ShowAbout(); }},
     // Keys without a menu item.
-    {57600, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "New"), "Ctrl+N", "", "", [](F& f) { f.NewDocument(); }},
-    {57666, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Help"), "F1", "", "", [](F& f) { f.ShowHelp(); }},
-    {57668, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Context Help"), "Shift+F1", "", "", [](F& f) { f.EnterContextHelp(); }},
-    {57643, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Undo"), "Ctrl+Z; Alt+Backspace", "", "", Nothing},
-    {57635, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Cut"), "Ctrl+X; Shift+Del", "", "", Nothing},
-    {57637, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Paste"), "Ctrl+V; Shift+Ins", "", "", Nothing},
-    {57650, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Next Pane"), "F6", "", "", Nothing},
-    {57651, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Previous Pane"), "Shift+F6", "", "", Nothing},
+    {kNewId, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "New"), "Ctrl+N", "", "", {}, [](F& f) { f.NewDocument(); }},
+    {kHelpId, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Help"), "F1", "", "", {}, [](F& f) { f.ShowHelp(); }},
+    {kContextHelpId, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Context Help"), "Shift+F1", "", "", {}, [](F& f) { f.EnterContextHelp(); }},
+    {kUndoId, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Undo"), "Ctrl+Z; Alt+Backspace", "", "", {}, Nothing},
+    {kCutId, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Cut"), "Ctrl+X; Shift+Del", "", "", {}, Nothing},
+    {kPasteId, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Paste"), "Ctrl+V; Shift+Ins", "", "", {}, Nothing},
+    {kNextPaneId, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Next Pane"), "F6", "", "", {}, Nothing},
+    {kPreviousPaneId, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Previous Pane"), "Shift+F6", "", "", {}, Nothing},
     // Alt+F4 reaches the exit confirmation also where no window manager closes the window for it.
-    {61536, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Close"), "Alt+F4", "", "", [](F& f) { f.close(); }},
+    {kCloseId, Menu::None, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Close"), "Alt+F4", "", "", {}, [](F& f) { f.close(); }},
 };
 
-constexpr int kToolbar[] = {
-    32787, 57601, 57603, 57634, 0,
-    32783, 32792, 32806, kForecastCommandId, 0,
-    32777, 32778, 32779, 32780, 0,
-    32781, 0,
-    32772, 32773, 32774, 0,
-    32775, 32776, 0,
-    32808, 32807, 32813, 32812, 0,
-    57607,
-};
 // clang-format on
 
 }  // namespace
@@ -119,8 +111,15 @@ std::span<const CommandRow> Commands() {
     return kCommands;
 }
 
-std::span<const int> ToolbarLayout() {
-    return kToolbar;
+std::vector<const CommandRow*> ToolbarCommands() {
+    std::vector<const CommandRow*> buttons;
+    for (const CommandRow& row : kCommands) {
+        if (row.Button.Group > 0) buttons.push_back(&row);
+    }
+    std::sort(buttons.begin(), buttons.end(), [](const CommandRow* a, const CommandRow* b) {
+        return std::pair(a->Button.Group, a->Button.Order) < std::pair(b->Button.Group, b->Button.Order);
+    });
+    return buttons;
 }
 
 }  // namespace creaseby

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/forecast_command.h"
 
-#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QProgressDialog>
-#include <QTimer>
-#include <atomic>
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "app/main_frame.h"
 #include "document/document.h"
@@ -37,10 +36,8 @@ void RunForecastCommand(CMainFrame& frame, int64_t runs) {
     options.Runs = runs;
     options.Threads = AllCores();
     options.Seed = DefaultForecastSeed(doc.Rng.FixedSeed());
+    using Outcome = std::optional<ForecastShard>;
     ForecastProgress progress;
-    std::optional<ForecastShard> result;
-    std::atomic<bool> finished{false};
-
     QProgressDialog dialog(kForecastProgressText, CMainFrame::tr("Cancel"), 0, static_cast<int>(runs),
                            &frame);
     dialog.setWindowTitle(kForecastCaption);
@@ -49,28 +46,33 @@ void RunForecastCommand(CMainFrame& frame, int64_t runs) {
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
     dialog.setValue(0);
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(30);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (dialog.wasCanceled()) progress.Cancel = true;
-        dialog.setValue(static_cast<int>(progress.Done.load()));
-        if (finished.load()) loop.quit();
+    QFutureWatcher<Outcome> watcher;
+    QObject::connect(&watcher, &QFutureWatcherBase::progressValueChanged, &dialog,
+                     &QProgressDialog::setValue);
+    const QMetaObject::Connection cancel =
+        QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { progress.Cancel = true; });
+    bool cancelled = false;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &dialog, [&] {
+        // Read before the dialog goes, since closing a progress dialog counts as cancelling it.
+        cancelled = progress.Cancel.load();
+        QObject::disconnect(cancel);
+        dialog.accept();
     });
-    QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] { progress.Cancel = true; });
-    {
-        std::jthread worker([&] {
-            std::string why;
-            result = PlayForecast(*copy, setup, options, why, &progress);
-            finished = true;
-        });
-        poll.start();
-        loop.exec();
+    watcher.setFuture(QtConcurrent::run([&copy, &setup, &options, &progress](QPromise<Outcome>& promise) {
+        promise.setProgressRange(0, static_cast<int>(options.Runs));
+        progress.RunPlayed = [&promise](int64_t done) { promise.setProgressValue(static_cast<int>(done)); };
+        std::string why;
+        promise.addResult(PlayForecast(*copy, setup, options, why, &progress));
+    }));
+    // The command ends with its forecast shown (or cancelled), as every command ends with its effect: the
+    // dialog's own loop keeps the window's events going meanwhile.
+    if (dialog.exec() != QDialog::Accepted) {
+        // Closed some other way before the runs finished (Escape): as Cancel.
+        progress.Cancel = true;
+        cancelled = true;
     }
-    poll.stop();
-    // Read before the dialog goes, since closing a progress dialog counts as cancelling it.
-    const bool cancelled = progress.Cancel.load();
-    dialog.hide();
+    watcher.waitForFinished();
+    const Outcome result = watcher.result();
     // A cancelled forecast changes nothing.
     if (cancelled || !result) return;
     view.ShowForecast(std::make_shared<ForecastReport>(BuildReport(result->Header, result->Tally)));

@@ -93,14 +93,13 @@ CMainFrame::~CMainFrame() {
 
 void CMainFrame::CreateView(const PortOverrides& overrides) {
     prompts_ = overrides.Prompts ? overrides.Prompts : &qtPrompter_;
-    files_ = std::make_unique<RoutedFileChooser>(overrides.Files ? *overrides.Files : qtFiles_);
     doc_.SetPrompter(prompts_);
     doc_.SetFileTrouble(overrides.Trouble ? overrides.Trouble : &qtTrouble_);
     unsaved_ = overrides.Unsaved ? overrides.Unsaved : &qtUnsaved_;
     page_ = new PageView(doc_.PageExtent[0], doc_.PageExtent[1], this);
     ViewPorts ports;
     ports.Prompts = prompts_;
-    ports.Files = files_.get();
+    ports.Files = overrides.Files ? overrides.Files : &qtFiles_;
     ports.Clip = overrides.Clip ? overrides.Clip : &qtClipboard_;
     ports.Dialogs = overrides.Dialogs ? overrides.Dialogs : &qtDialogs_;
     ports.Repaint = page_;
@@ -117,15 +116,14 @@ QAction* CMainFrame::BuildAction(const CommandRow& row) {
     auto* action = new QAction(Translated(row.Text), this);
     action->setData(row.Id);
     action->setShortcuts(KeysOf(row));
-    QString status = Translated(row.Status);
-    action->setStatusTip(status.section('\n', 0, 0));
-    action->setToolTip(status.section('\n', 1, 1));
-    // Until a command has its toolbar image, its button shows the tool tip's words.
-    QString image = QString(":/toolbar/%1.png").arg(row.Icon);
-    if (*row.Icon && QFile::exists(image)) {
+    action->setStatusTip(Translated(row.StatusTip));
+    action->setToolTip(Translated(row.ToolTip));
+    // A command without its toolbar image shows the tool tip's words on its button.
+    QString image = QString(":/toolbar/%1.png").arg(row.Button.Icon);
+    if (*row.Button.Icon && QFile::exists(image)) {
         // The drawing at twice the size keeps the buttons sharp on a screen of two pixels to the pixel.
         QIcon icon(image);
-        QString sharp = QString(":/toolbar/%1@2x.png").arg(row.Icon);
+        QString sharp = QString(":/toolbar/%1@2x.png").arg(row.Button.Icon);
         if (QFile::exists(sharp)) icon.addFile(sharp, QSize(48, 48));
         action->setIcon(icon);
     }
@@ -150,7 +148,7 @@ void CMainFrame::CreateActions() {
         if (row.InMenu == Menu::None) addAction(action);
     }
     recentAnchor_ = actions_[kRecentFileListId];
-    // Matches are shown whole at first, as they always were; watching them is the user's choice.
+    // Each match is shown whole once played unless the user chooses to watch it unfold.
     actions_[kWatchCommandId]->setChecked(false);
 }
 
@@ -184,17 +182,16 @@ void CMainFrame::CreateToolBar() {
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar_->setMovable(true);
     toolBar_->setFloatable(true);
-    for (int id : ToolbarLayout()) {
-        if (id == 0) {
-            toolBar_->addSeparator();
-        } else {
-            toolBar_->addAction(actions_[id]);
-        }
+    int group = 0;
+    for (const CommandRow* row : ToolbarCommands()) {
+        if (group != 0 && row->Button.Group != group) toolBar_->addSeparator();
+        group = row->Button.Group;
+        toolBar_->addAction(actions_[row->Id]);
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
     // The toolbar can also be closed from the window's own context menu: the View item follows it.
     connect(toolBar_, &QToolBar::visibilityChanged, this, [this] {
-        if (isVisible()) actions_[59392]->setChecked(!toolBar_->isHidden());
+        if (isVisible()) actions_[kToggleToolbarId]->setChecked(!toolBar_->isHidden());
     });
 }
 
@@ -223,7 +220,7 @@ void CMainFrame::RestoreLayout() {
     RestoreWindowLayout(*this);
     // The panel is shown only while a match is being watched, wherever it was left.
     if (!watch_->Watch().Watching()) watch_->hide();
-    actions_[59392]->setChecked(!toolBar_->isHidden());
+    actions_[kToggleToolbarId]->setChecked(!toolBar_->isHidden());
 }
 
 void CMainFrame::SaveLayout() const {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "app/dialogs/qt_dialog_runner.h"
 #include "app/qt_clipboard.h"
@@ -128,14 +129,15 @@ private:
     void ShowFileInTitle(const QString& path);
     void RefreshRecentMenu();
     // After Open or Save: a file that now holds the state of play is the new baseline and a recent file.
-    void NoteStateFile();
+    void NoteStateFile(const std::string& path);
+    // A file imported, opened or saved names the window and heads the recent-file list.
+    void NoteFile(const QString& path);
     // After a command that may have played a match: watch it when asked to.
     void WatchIfPlayed(bool navigationWasFree);
     // After every command: the recovery file brought up to date.
     void AfterCommand();
-    // Import and Open once unsaved play has been dealt with.
-    void ImportSettled();
-    void OpenSettled();
+    // Import of a file known by its path, once unsaved play has been dealt with.
+    void ImportKnownFile(const std::string& path);
     QPrinter& Printer();
 
     CCreaseby4Doc& doc_;
@@ -149,7 +151,6 @@ private:
     RecoveryFile* recovery_ = nullptr;
     bool recoveryTroubleTold_ = false;
     bool endingSession_ = false;
-    std::unique_ptr<RoutedFileChooser> files_;
     Prompter* prompts_ = nullptr;
     PageView* page_ = nullptr;
     std::unique_ptr<CCreaseby4View> view_;

@@ -51,9 +51,7 @@ PlayerDataEditor* CMainFrame::Editor() const {
 }
 
 void CMainFrame::ImportPath(const QString& path) {
-    files_->GiveOnce(QFileInfo(path).absoluteFilePath().toStdString());
-    ImportTeamData();
-    files_->Forget();  // declining the replace question leaves the path unasked for
+    if (SettleUnsavedWork()) ImportKnownFile(QFileInfo(path).absoluteFilePath().toStdString());
 }
 
 }  // namespace creaseby

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
+#include <optional>
+#include <string>
 
 #include "app/main_frame.h"
 #include "document/document.h"
@@ -46,42 +48,31 @@ void CMainFrame::RefreshRecentMenu() {
 }
 
 void CMainFrame::ImportTeamData() {
-    if (SettleUnsavedWork()) ImportSettled();
+    if (!SettleUnsavedWork()) return;
+    if (std::optional<std::string> path = view_->ImportChosenFile()) NoteFile(QString::fromStdString(*path));
 }
 
-void CMainFrame::ImportSettled() {
-    view_->OnImportTeamData();
-    std::optional<std::string> path = files_->Chosen();
-    files_->Forget();
-    if (path && doc_.ImportFailed == 0 && doc_.DataLoaded == 1 && *path == doc_.DataFilePath) {
-        ShowFileInTitle(QString::fromStdString(*path));
-        recent_.Add(QString::fromStdString(*path));
-        RefreshRecentMenu();
-    }
+void CMainFrame::ImportKnownFile(const std::string& path) {
+    if (view_->ImportFile(path)) NoteFile(QString::fromStdString(path));
 }
 
-void CMainFrame::NoteStateFile() {
-    std::optional<std::string> path = files_->Chosen();
-    files_->Forget();
-    if (path && baseline_.TakeIfFileHoldsState(doc_, *path)) {
-        ShowFileInTitle(QString::fromStdString(*path));
-        recent_.Add(QString::fromStdString(*path));
-        RefreshRecentMenu();
-    }
+void CMainFrame::NoteStateFile(const std::string& path) {
+    if (baseline_.TakeIfFileHoldsState(doc_, path)) NoteFile(QString::fromStdString(path));
+}
+
+void CMainFrame::NoteFile(const QString& path) {
+    ShowFileInTitle(path);
+    recent_.Add(path);
+    RefreshRecentMenu();
 }
 
 void CMainFrame::OpenState() {
-    if (SettleUnsavedWork()) OpenSettled();
-}
-
-void CMainFrame::OpenSettled() {
-    view_->OnFileOpen();
-    NoteStateFile();
+    if (!SettleUnsavedWork()) return;
+    if (std::optional<std::string> path = view_->OpenChosenFile()) NoteStateFile(*path);
 }
 
 void CMainFrame::SaveState() {
-    view_->OnFileSave();
-    NoteStateFile();
+    if (std::optional<std::string> path = view_->SaveChosenFile()) NoteStateFile(*path);
 }
 
 void CMainFrame::NewDocument() {
@@ -107,15 +98,13 @@ void CMainFrame::OpenPath(const QString& path) {
         RefreshRecentMenu();
         return;
     }
-    // Asked before the path is handed over, so that Save's own dialog is never answered with it.
     if (!SettleUnsavedWork()) return;
-    files_->GiveOnce(full.toStdString());
+    const std::string file = full.toStdString();
     if (QFileInfo(full).suffix().compare("txt", Qt::CaseInsensitive) == 0) {
-        ImportSettled();
-    } else {
-        OpenSettled();
+        ImportKnownFile(file);
+    } else if (view_->OpenFile(file)) {
+        NoteStateFile(file);
     }
-    files_->Forget();  // declining the replace question leaves the path unasked for
     AfterCommand();
 }
 

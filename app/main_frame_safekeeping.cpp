@@ -43,9 +43,7 @@ void CMainFrame::AfterCommand() {
 
 bool CMainFrame::RecoverFrom(const QString& path) {
     FileContents file = ReadWholeFile(path.toStdString(), kStateFileBytes);
-    files_->GiveOnce(path.toStdString());
-    view_->OnFileOpen();
-    files_->Forget();
+    view_->OpenFile(path.toStdString());
     return file.Status == FileReadStatus::Read && doc_.DataLoaded == 1 &&
            StateOfPlayBytes(doc_) == file.Bytes;
 }

@@ -10,6 +10,7 @@
 #include <QWhatsThis>
 
 #include "app/about_dialog.h"
+#include "app/command_table.h"
 #include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/page_printing.h"
@@ -47,12 +48,12 @@ void CMainFrame::PrintSetup() {
 
 void CMainFrame::ToggleToolBar() {
     toolBar_->setHidden(!toolBar_->isHidden());
-    actions_[59392]->setChecked(!toolBar_->isHidden());
+    actions_[kToggleToolbarId]->setChecked(!toolBar_->isHidden());
 }
 
 void CMainFrame::ToggleStatusBar() {
     statusBar()->setHidden(!statusBar()->isHidden());
-    actions_[59393]->setChecked(!statusBar()->isHidden());
+    actions_[kToggleStatusBarId]->setChecked(!statusBar()->isHidden());
 }
 
 void CMainFrame::ShowHelp() {

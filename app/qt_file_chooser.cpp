@@ -2,7 +2,6 @@
 #include "app/qt_file_chooser.h"
 
 #include <QFileDialog>
-#include <utility>
 
 namespace creaseby {
 namespace {
@@ -28,23 +27,6 @@ std::optional<std::string> QtFileChooser::Open(const std::string& title, const F
 std::optional<std::string> QtFileChooser::Save(const std::string& title, const FileFilter& filter,
                                                const std::string& defaultExt) {
     return RunDialog(parent_, true, title, filter, defaultExt);
-}
-
-std::optional<std::string> RoutedFileChooser::Route(std::optional<std::string> asked) {
-    chosen_ = std::move(asked);
-    return chosen_;
-}
-
-std::optional<std::string> RoutedFileChooser::Open(const std::string& title, const FileFilter& filter,
-                                                   const std::string& defaultExt) {
-    if (given_) return Route(std::exchange(given_, std::nullopt));
-    return Route(dialogs_.Open(title, filter, defaultExt));
-}
-
-std::optional<std::string> RoutedFileChooser::Save(const std::string& title, const FileFilter& filter,
-                                                   const std::string& defaultExt) {
-    if (given_) return Route(std::exchange(given_, std::nullopt));
-    return Route(dialogs_.Save(title, filter, defaultExt));
 }
 
 }  // namespace creaseby

@@ -225,7 +225,9 @@ std::optional<ForecastTally> RunForecast(const CCreaseby4Doc& base, const Foreca
             if (progress != nullptr && progress->Cancel.load(std::memory_order_relaxed)) return;
             worker.PlayRun(base, plan, setup, options.Seed, options.ShardIndex + k * options.ShardCount,
                            tally);
-            if (progress != nullptr) progress->Done.fetch_add(1, std::memory_order_relaxed);
+            if (progress == nullptr) continue;
+            const int64_t done = progress->Done.fetch_add(1, std::memory_order_relaxed) + 1;
+            if (progress->RunPlayed) progress->RunPlayed(done);
         }
     };
     {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,8 @@ struct ForecastRunOptions {
 struct ForecastProgress {
     std::atomic<int64_t> Done{0};
     std::atomic<bool> Cancel{false};
+    // When set, told the runs done after each run, on the thread that played it.
+    std::function<void(int64_t done)> RunPlayed;
 };
 
 // The generator seed of run i: a mix of the base seed and i alone, so a run replays the same on any thread.

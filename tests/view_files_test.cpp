@@ -143,6 +143,48 @@ TEST(OpenCommand, ChosenFileRestoresTheLastMatchsSidesAndFreesNavigation) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(FileByPath, ImportTakesThePathWithoutADialogAndSaysWhetherItsDataIsInPlay) {
+    ViewHarness h;
+    h.Doc().DataLoaded = 0;
+    auto dir = TempDir("import_path");
+    auto path = dir / "teams.txt";
+    std::ofstream(path) << "Two teams$1,1,\nNorth,1,\nA Batsman,40,1,42.5,0,0,0,0,0,0,9,\n";
+    MidSeries(h.View());
+    EXPECT_TRUE(h.View().ImportFile(path.string()));
+    EXPECT_TRUE(h.files.Requests().empty());
+    EXPECT_EQ(h.View().m_nPage, ImportSummary);
+    EXPECT_EQ(h.View().m_bSeriesInProgress, 0);
+    EXPECT_EQ(h.repainter.Count, 1);
+
+    // A file that cannot be read is refused and the season just imported kept, with its page.
+    EXPECT_FALSE(h.View().ImportFile((dir / "missing.txt").string()));
+    EXPECT_EQ(h.View().m_nPage, ImportSummary);
+    EXPECT_TRUE(h.files.Requests().empty());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(FileByPath, OpenAsksTheReplaceQuestionFirstAndNoLeavesEverything) {
+    ViewHarness h;
+    h.Doc().StateSaved = 0;
+    MidSeries(h.View());
+    h.prompter.Queue(Answer::No);
+    auto dir = TempDir("open_path");
+    EXPECT_FALSE(h.View().OpenFile((dir / "none.ckt").string()));
+    ASSERT_EQ(h.prompter.Shown().size(), 1u);
+    EXPECT_EQ(h.prompter.Shown()[0].Text, "Replace current results and averages?");
+    EXPECT_TRUE(h.files.Requests().empty());
+    EXPECT_EQ(h.View().m_nPage, Scorecard);
+    EXPECT_EQ(h.View().m_bNavigationFree, 0);
+    EXPECT_EQ(h.repainter.Count, 0);
+
+    h.prompter.Queue(Answer::Yes);  // a file that cannot be read: the welcome page, navigation free
+    EXPECT_FALSE(h.View().OpenFile((dir / "none.ckt").string()));
+    EXPECT_TRUE(h.files.Requests().empty());
+    EXPECT_EQ(h.View().m_nPage, Welcome);
+    EXPECT_EQ(h.View().m_bNavigationFree, 1);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(SaveCommand, AsksForACricketFileAndLeavesTheViewAlone) {
     ViewHarness h;
     MidSeries(h.View());

@@ -17,18 +17,28 @@ const FileFilter kStateFilter{"Cricket Files (*.ckt)", "*.ckt"};
 }  // namespace
 
 void CCreaseby4View::OnImportTeamData() {
-    CCreaseby4Doc& doc = GetDocument();
+    ImportChosenFile();
+}
+
+std::optional<std::string> CCreaseby4View::ImportChosenFile() {
     std::optional<std::string> path;
     if (Ports().Files) path = Ports().Files->Open("Import Player Data", kPlayerDataFilter, "txt");
-    if (path) {
-        const int32_t watchBalls = m_nWatchBalls;
-        m_nWatchBalls = -1;
-        if (doc.ImportPlayerData(path->c_str()) == ImportOutcome::RefusedSeasonKept) {
-            // The season in play was kept: so are the page, the match being watched and the series.
-            m_nWatchBalls = watchBalls;
-            Repaint();
-            return;
-        }
+    if (!path) {
+        Repaint();
+        return std::nullopt;
+    }
+    if (!ImportFile(*path)) return std::nullopt;
+    return path;
+}
+
+bool CCreaseby4View::ImportFile(const std::string& path) {
+    CCreaseby4Doc& doc = GetDocument();
+    const int32_t watchBalls = m_nWatchBalls;
+    m_nWatchBalls = -1;
+    if (doc.ImportPlayerData(path.c_str()) == ImportOutcome::RefusedSeasonKept) {
+        // The season in play was kept: so are the page, the match being watched and the series.
+        m_nWatchBalls = watchBalls;
+    } else {
         m_nPage = doc.ImportFailed == 1 ? Welcome : ImportSummary;
         // A match or series in progress is abandoned with the data it was played on.
         m_bNavigationFree = 1;
@@ -36,6 +46,7 @@ void CCreaseby4View::OnImportTeamData() {
         m_bSeriesInProgress = 0;
     }
     Repaint();
+    return doc.ImportFailed == 0 && doc.DataLoaded == 1 && path == doc.DataFilePath;
 }
 
 void CCreaseby4View::OnFileNew() {
@@ -49,30 +60,55 @@ void CCreaseby4View::OnFileNew() {
 }
 
 void CCreaseby4View::OnFileOpen() {
+    OpenChosenFile();
+}
+
+bool CCreaseby4View::MayReplaceResults() {
+    const CCreaseby4Doc& doc = GetDocument();
+    if (doc.StateSaved != 0 || doc.DataLoaded != 1 || !Ports().Prompts) return true;
+    return Ports().Prompts->Ask("Replace current results and averages?", "Warning", Buttons::YesNo,
+                                Icon::None) == Answer::Yes;
+}
+
+bool CCreaseby4View::ReadStateFile(const std::string& path) {
     CCreaseby4Doc& doc = GetDocument();
-    if (doc.StateSaved == 0 && doc.DataLoaded == 1 && Ports().Prompts) {
-        Answer a = Ports().Prompts->Ask("Replace current results and averages?", "Warning", Buttons::YesNo,
-                                        Icon::None);
-        if (a != Answer::Yes) return;
-    }
+    m_nWatchBalls = -1;
+    const bool read = doc.LoadState(path.c_str());
+    m_nFirstTeam = doc.Match.LastHomeTeam;
+    m_nSecondTeam = doc.Match.LastAwayTeam;
+    m_bNavigationFree = 1;
+    return read;
+}
+
+std::optional<std::string> CCreaseby4View::OpenChosenFile() {
+    if (!MayReplaceResults()) return std::nullopt;
     std::optional<std::string> path;
     if (Ports().Files) path = Ports().Files->Open("Open Creaseby File", kStateFilter, "ckt");
-    if (path) {
-        m_nWatchBalls = -1;
-        doc.LoadState(path->c_str());
-        m_nFirstTeam = doc.Match.LastHomeTeam;
-        m_nSecondTeam = doc.Match.LastAwayTeam;
-        m_bNavigationFree = 1;
-    }
+    if (path) ReadStateFile(*path);
+    // Cancelling the file dialog still leaves the welcome page.
     m_nPage = Welcome;
     Repaint();
+    return path;
+}
+
+bool CCreaseby4View::OpenFile(const std::string& path) {
+    if (!MayReplaceResults()) return false;
+    const bool read = ReadStateFile(path);
+    m_nPage = Welcome;
+    Repaint();
+    return read;
 }
 
 void CCreaseby4View::OnFileSave() {
+    SaveChosenFile();
+}
+
+std::optional<std::string> CCreaseby4View::SaveChosenFile() {
     std::optional<std::string> path;
     if (Ports().Files) path = Ports().Files->Save("Save state of play", kStateFilter, "ckt");
     // The document tells the user itself when the file could not be written.
     if (path) GetDocument().SaveState(path->c_str());
+    return path;
 }
 
 }  // namespace creaseby

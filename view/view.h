@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forecast/forecast_plan.h"
@@ -78,6 +79,17 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
+    // Import and Open of a file already known by its path (no file dialog): Open asks first, as the
+    // command does, whether to replace results and averages not saved. True when the player data in play
+    // came from the file, or the state of play was read from it.
+    bool ImportFile(const std::string& path);
+    bool OpenFile(const std::string& path);
+    // Import, Open and Save through their file dialog, for a shell that goes on with the file: Import gives
+    // back the file only when its data is now in play; Open and Save give back the file chosen, whatever
+    // became of it.
+    std::optional<std::string> ImportChosenFile();
+    std::optional<std::string> OpenChosenFile();
+    std::optional<std::string> SaveChosenFile();
     void OnPlayMatch();
     void OnContinue();
     void OnRematch();
@@ -156,6 +168,9 @@ public:
     std::shared_ptr<const ForecastReport> m_pForecast;  // the last forecast shown
 
 private:
+    // Open's question before its file is asked for: false when the user declined.
+    bool MayReplaceResults();
+    bool ReadStateFile(const std::string& path);
     void ShowNewMatch();
     // Next Page (step 1) and Previous Page (step -1).
     void TurnPage(int32_t step);

@@ -78,7 +78,7 @@ int Repaints(int count) {
         session.Play("play " + std::to_string(t) + " " + std::to_string((t + 1) % 25));
         session.Reveal();
     }
-    session.Trigger(32775);  // Overall Records
+    session.Trigger(kOverallRecordsId);  // Overall Records
     CCreaseby4View& view = session.Frame().View();
     std::vector<double> ms;
     for (int i = 0; i < count; ++i) {
@@ -106,21 +106,21 @@ int Screenshot(const char* file, const std::string& scene) {
     if (scene == "scorecard") {
         session.Import(ScratchCopy(scratch, "test.txt"));
         session.Play("play 0 1");
-        session.Trigger(32792);  // Continue: the first innings
+        session.Trigger(kContinueId);  // Continue: the first innings
     } else if (scene == "series") {
         session.Import(ScratchCopy(scratch, "test.txt"));
         session.Play("play 0 1");
         session.Reveal();
-        session.Trigger(32806);  // Rematch
+        session.Trigger(kRematchId);  // Rematch
         session.Reveal();
-        session.Trigger(32781);  // Results
+        session.Trigger(kShowResultsTableId);  // Results
     } else if (scene == "championship") {
         session.Import(ScratchCopy(scratch, "one_day.txt"));
         for (int fixture = 0; fixture < 16; ++fixture) {
             session.Play("fixture");
             session.Reveal();
         }
-        session.Trigger(32781);  // Results
+        session.Trigger(kShowResultsTableId);  // Results
     } else if (scene == "forecast") {
         session.Import(ScratchCopy(scratch, "test.txt"));
         session.Play("fixture");

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <stdexcept>
 
+#include "app/command_table.h"
 #include "app/main_frame.h"
 #include "cli/words.h"
 #include "document/document.h"
@@ -37,16 +38,16 @@ void ScriptedSession::Trigger(int commandId) {
 
 void ScriptedSession::Import(const std::string& path) {
     files_.Queue(path);
-    Trigger(32787);
+    Trigger(kImportTeamDataId);
     files_.ClearQueue();
 }
 
 void ScriptedSession::Play(const std::string& line) {
-    RunDialogCommand(line, 32783);
+    RunDialogCommand(line, kPlayMatchId);
 }
 
 void ScriptedSession::Preferences(const std::string& line) {
-    RunDialogCommand(line, 32786);
+    RunDialogCommand(line, kPreferencesId);
 }
 
 void ScriptedSession::RunDialogCommand(const std::string& line, int commandId) {
@@ -61,7 +62,7 @@ void ScriptedSession::RunDialogCommand(const std::string& line, int commandId) {
 
 void ScriptedSession::Reveal() {
     CCreaseby4View& view = frame_->View();
-    while (view.m_bScorecardsAvailable && view.m_nInningsShown < view.m_nInningsPlayed) Trigger(32792);
+    while (view.m_bScorecardsAvailable && view.m_nInningsShown < view.m_nInningsPlayed) Trigger(kContinueId);
 }
 
 }  // namespace creaseby

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/main_frame.h"
 #include "app/tests/frame_test_support.h"
 #include "view/view.h"
@@ -22,14 +23,14 @@ TEST(CliParity, AMatchPlayedBothWaysGivesTheSameMatchTextAndPageText) {
     session.Frame().show();
     session.Import(testing::ScratchCopy(desktopScratch, "one_day.txt"));
     session.Play("play 2 0 overs=20");
-    session.Trigger(57634);  // Copy: the whole match
+    session.Trigger(kCopyId);  // Copy: the whole match
     std::string matchText = session.Clip().Text();
     EXPECT_EQ(session.Frame().View().m_strPageText, matchText);
     EXPECT_EQ(RunCli("import " + cliData + "\nplay 2 0 overs=20\ncopy\n", seed), matchText + "\n");
 
     session.Reveal();
-    session.Trigger(32781);  // Show Results Table
-    session.Trigger(57634);
+    session.Trigger(kShowResultsTableId);  // Show Results Table
+    session.Trigger(kCopyId);
     std::string resultsText = session.Clip().Text();
     ASSERT_FALSE(resultsText.empty());
     EXPECT_EQ(session.Frame().View().m_strPageText, resultsText);

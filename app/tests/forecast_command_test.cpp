@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
@@ -112,8 +114,23 @@ TEST_F(ForecastCommand, ACancelledForecastChangesNothing) {
     EXPECT_EQ(std::memcmp(results.get(), &session_.Doc().Results, sizeof *results), 0);
 }
 
+TEST_F(ForecastCommand, EscapeClosesTheProgressAsCancelDoes) {
+    const int32_t page = View().m_nPage;
+    bool escaped = false;
+    testing::OnNextModal<QProgressDialog>([&](QProgressDialog& d) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&d, &press);
+        escaped = true;
+    });
+    session_.Trigger(kForecastCommandId);  // 10,000 runs
+    EXPECT_TRUE(escaped);
+    EXPECT_EQ(View().m_nPage, page);
+    EXPECT_FALSE(View().m_pForecast);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(ForecastCommand, AStateThatCannotBeForecastGetsItsMessage) {
-    session_.Trigger(57600);  // New: no player data
+    session_.Trigger(kNewId);  // New: no player data
     session_.Prompts().ClearShown();
     const int32_t page = View().m_nPage;
     session_.Trigger(kForecastCommandId);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/main_frame.h"
 #include "app/tests/frame_test_support.h"
 
@@ -39,7 +40,7 @@ TEST(HelpWindow, EscapeAndCtrlWCloseIt) {
     ScriptedSession session;
     session.Frame().show();
     for (QKeySequence key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        session.Trigger(57667);  // Help Topics
+        session.Trigger(kHelpTopicsId);  // Help Topics
         auto* help = session.Frame().findChild<HelpWindow*>();
         ASSERT_NE(help, nullptr);
         testing::Activate(*help);

@@ -86,7 +86,7 @@ TEST(HighDensityScreen, AScorecardAtScaleTwoIsTheScorecardAtScaleOneTwiceAsLarge
     ScriptedSession session(7);
     session.Import(ScratchCopy(scratch, "test.txt"));
     session.Play("play 0 1");
-    session.Trigger(32792);  // Continue: the first innings
+    session.Trigger(kContinueId);  // Continue: the first innings
     ASSERT_EQ(session.Frame().View().m_nPage, Scorecard);
 
     const std::vector<InkLine> one = InkLines(DrawnPage(session.Frame().View(), {1600, 1000}, 1));
@@ -150,7 +150,7 @@ TEST(WindowLayout, SizeToolbarAndWatchPanelAreRememberedForTheNextRun) {
     frame.show();
     EXPECT_EQ(frame.size(), QSize(640, 520));
     EXPECT_TRUE(frame.ToolBar()->isHidden());
-    EXPECT_FALSE(frame.Action(59392)->isChecked());
+    EXPECT_FALSE(frame.Action(kToggleToolbarId)->isChecked());
     EXPECT_EQ(frame.dockWidgetArea(&frame.Watch()), Qt::LeftDockWidgetArea);
     // The panel comes back only when a match is watched.
     EXPECT_TRUE(frame.Watch().isHidden());

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/main_frame.h"
 #include "app/tests/frame_test_support.h"
 #include "document/document.h"
@@ -64,18 +65,18 @@ TEST_F(MainFrameCommands, EachCommandReachesTheView) {
         int32_t Expected;
     };
     const Step steps[] = {
-        {32792, &CCreaseby4View::m_nInningsShown, 1},  // Continue
-        {32792, &CCreaseby4View::m_nPage, Scorecard},
-        {32778, &CCreaseby4View::m_nInningsShown, 2},  // Second Innings
-        {32777, &CCreaseby4View::m_nInningsShown, 1},  // First Innings
-        {32779, &CCreaseby4View::m_nInningsShown, View().m_nInningsPlayed >= 3 ? 3 : 1},
+        {kContinueId, &CCreaseby4View::m_nInningsShown, 1},  // Continue
+        {kContinueId, &CCreaseby4View::m_nPage, Scorecard},
+        {kSecondInningsId, &CCreaseby4View::m_nInningsShown, 2},  // Second Innings
+        {kFirstInningsId, &CCreaseby4View::m_nInningsShown, 1},   // First Innings
+        {kThirdInningsId, &CCreaseby4View::m_nInningsShown, View().m_nInningsPlayed >= 3 ? 3 : 1},
     };
     for (const Step& step : steps) {
         session_.Trigger(step.Id);
         EXPECT_EQ(View().*step.Member, step.Expected) << step.Id;
     }
 
-    session_.Trigger(57634);  // Copy: the whole match while its scorecards can be shown
+    session_.Trigger(kCopyId);  // Copy: the whole match while its scorecards can be shown
     const std::string& match = session_.Clip().Text();
     EXPECT_NE(match.find(" versus "), std::string::npos);
     EXPECT_NE(match.find("\nMan of the match is "), std::string::npos);
@@ -83,16 +84,16 @@ TEST_F(MainFrameCommands, EachCommandReachesTheView) {
     session_.Reveal();
     EXPECT_EQ(View().m_bNavigationFree, 1);
     const Step pages[] = {
-        {32781, &CCreaseby4View::m_nPage, ResultsTable},     // Show Results Table
-        {32772, &CCreaseby4View::m_nPage, LeadingAverages},  // Leading Averages
-        {32807, &CCreaseby4View::m_nLeadingPage, 2},         // Next Page
-        {32808, &CCreaseby4View::m_nLeadingPage, 1},         // Previous Page
-        {32773, &CCreaseby4View::m_nPage, TeamAverages},     // Averages For Each Team
-        {32774, &CCreaseby4View::m_bCurrentAverages, 1},     // Current Averages
-        {32775, &CCreaseby4View::m_nPage, Records},          // Overall Records
-        {32776, &CCreaseby4View::m_bTeamRecords, 1},         // Records For Each Team
-        {32812, &CCreaseby4View::m_bVersusOpponent, 1},      // Next Opposition
-        {32806, &CCreaseby4View::m_nPage, TeamSheets},       // Rematch: the series goes on
+        {kShowResultsTableId, &CCreaseby4View::m_nPage, ResultsTable},    // Show Results Table
+        {kLeadingAveragesId, &CCreaseby4View::m_nPage, LeadingAverages},  // Leading Averages
+        {kNextPageId, &CCreaseby4View::m_nLeadingPage, 2},                // Next Page
+        {kPreviousPageId, &CCreaseby4View::m_nLeadingPage, 1},            // Previous Page
+        {kTeamAveragesId, &CCreaseby4View::m_nPage, TeamAverages},        // Averages For Each Team
+        {kCurrentAveragesId, &CCreaseby4View::m_bCurrentAverages, 1},     // Current Averages
+        {kOverallRecordsId, &CCreaseby4View::m_nPage, Records},           // Overall Records
+        {kTeamRecordsId, &CCreaseby4View::m_bTeamRecords, 1},             // Records For Each Team
+        {kNextOppositionId, &CCreaseby4View::m_bVersusOpponent, 1},       // Next Opposition
+        {kRematchId, &CCreaseby4View::m_nPage, TeamSheets},               // Rematch: the series goes on
     };
     for (const Step& step : pages) {
         session_.Trigger(step.Id);
@@ -100,19 +101,19 @@ TEST_F(MainFrameCommands, EachCommandReachesTheView) {
     }
 
     session_.Files().Queue(ScratchFile("state.ckt"));
-    session_.Trigger(57603);  // Save
+    session_.Trigger(kSaveId);  // Save
     EXPECT_TRUE(QFileInfo::exists(scratch_.filePath("state.ckt")));
     session_.Reveal();
-    session_.Trigger(32781);
+    session_.Trigger(kShowResultsTableId);
     session_.Files().Queue(ScratchFile("state.ckt"));
-    session_.Trigger(57601);  // Open
+    session_.Trigger(kOpenId);  // Open
     EXPECT_EQ(View().m_nPage, Welcome);
     EXPECT_EQ(RecentEntries(),
               QStringList({"&1 " + scratch_.filePath("state.ckt"), "&2 " + scratch_.filePath("test.txt")}));
 }
 
 TEST_F(MainFrameCommands, NewAsksOnlyWhenTheStateChangedSinceItWasSavedOrOpened) {
-    session_.Trigger(57600);  // Ctrl+N at start: nothing to lose
+    session_.Trigger(kNewId);  // Ctrl+N at start: nothing to lose
     EXPECT_TRUE(session_.Prompts().Shown().empty());
 
     session_.Import(Scratch("test.txt"));
@@ -128,23 +129,23 @@ TEST_F(MainFrameCommands, NewAsksOnlyWhenTheStateChangedSinceItWasSavedOrOpened)
     EXPECT_EQ(session_.Doc().DataLoaded, 1);  // No keeps everything
 
     session_.Files().Queue(ScratchFile("saved.ckt"));
-    session_.Trigger(57603);
+    session_.Trigger(kSaveId);
     session_.Prompts().ClearShown();
-    session_.Trigger(57600);  // just saved: New empties at once
+    session_.Trigger(kNewId);  // just saved: New empties at once
     EXPECT_TRUE(session_.Prompts().Shown().empty());
     EXPECT_EQ(session_.Doc().DataLoaded, 0);
     EXPECT_EQ(session_.Doc().TeamName[0][0], '\0');
 
     session_.Files().Queue(ScratchFile("saved.ckt"));
-    session_.Trigger(57601);  // opened: unchanged since
+    session_.Trigger(kOpenId);  // opened: unchanged since
     EXPECT_EQ(session_.Doc().DataLoaded, 1);
-    session_.Trigger(57600);
+    session_.Trigger(kNewId);
     EXPECT_TRUE(session_.Prompts().Shown().empty());
     EXPECT_EQ(session_.Doc().DataLoaded, 0);
 
     session_.Import(Scratch("test.txt"));  // a new import is a change
     session_.Prompts().Queue(Answer::Yes);
-    session_.Trigger(57600);
+    session_.Trigger(kNewId);
     EXPECT_EQ(session_.Prompts().Shown().size(), 1u);
     EXPECT_EQ(session_.Doc().DataLoaded, 0);
 }
@@ -156,7 +157,7 @@ TEST_F(MainFrameCommands, NewAfterAMatchShowsTheWelcomePageWithNothingToPageThro
     ASSERT_EQ(View().m_nPage, Scorecard);
     ASSERT_EQ(View().m_bScorecardsAvailable, 1);
     session_.Prompts().Queue(Answer::Yes);
-    session_.Trigger(57600);
+    session_.Trigger(kNewId);
     EXPECT_EQ(session_.Doc().DataLoaded, 0);
     EXPECT_EQ(View().m_nPage, Welcome);
     EXPECT_EQ(View().m_bNavigationFree, 1);
@@ -169,7 +170,7 @@ TEST_F(MainFrameCommands, ADroppedStateFileOpens) {
     session_.Play("play 0 1");
     session_.Reveal();
     session_.Files().Queue(ScratchFile("dropped.ckt"));
-    session_.Trigger(57603);
+    session_.Trigger(kSaveId);
 
     ScriptedSession other;
     other.Frame().show();
@@ -203,7 +204,7 @@ TEST_F(MainFrameCommands, RecentEntriesTakeTheImportOrOpenPathAndAGoneOneIsRefus
     // Declining the question leaves the path unused: the next Import asks for a file again.
     session_.Prompts().Queue(Answer::No);
     session_.Frame().OpenPath(data);
-    session_.Trigger(32787);
+    session_.Trigger(kImportTeamDataId);
     EXPECT_EQ(session_.Files().Requests().size(), 2u);
 
     QFile::remove(data);
@@ -241,7 +242,7 @@ TEST(MainFrameExit, NoAtTheExitPromptKeepsTheProgramAndYesCloses) {
 
     testing::SeenBox seen;
     testing::AnswerNextBox(seen, QMessageBox::No);
-    frame.Action(57665)->trigger();  // Exit
+    frame.Action(kExitId)->trigger();  // Exit
     EXPECT_TRUE(seen.Seen);
     EXPECT_EQ(seen.Caption, "Quitting application");
     EXPECT_EQ(seen.Text, "Exit Creaseby?");

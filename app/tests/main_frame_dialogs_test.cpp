@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/creaseby_app.h"
 #include "app/dialogs/preferences_dlg.h"
 #include "app/dialogs/team_selection_dlg.h"
@@ -36,28 +37,28 @@ TEST(MainFrameDialogs, PlayMatchAndPreferencesRunTheirFormsFromTheMenus) {
     session.Import(testing::ScratchCopy(scratch, "test.txt"));
 
     PressOnNext<CTeamSelectionDlg>("cancelButton");
-    session.Trigger(32783);
+    session.Trigger(kPlayMatchId);
     EXPECT_EQ(view.m_nPage, ImportSummary);
     EXPECT_EQ(view.m_bMatchPlayed, 0);
 
     PressOnNext<CTeamSelectionDlg>("okButton");
-    session.Trigger(32783);
+    session.Trigger(kPlayMatchId);
     EXPECT_EQ(view.m_nPage, TeamSheets);
     EXPECT_EQ(view.m_bMatchPlayed, 1);
     EXPECT_GE(session.Doc().Match.InningsCount, 2);
 
     // Locked until the last innings has been shown: the form does not even open.
-    session.Trigger(32786);
+    session.Trigger(kPreferencesId);
     session.Reveal();
 
     PressOnNext<CPreferencesDlg>("cancelButton", [](CPreferencesDlg& f) {
         f.findChild<QLineEdit*>("matchesPerSeries")->setText("3");
     });
-    session.Trigger(32786);
+    session.Trigger(kPreferencesId);
     EXPECT_EQ(view.m_nMatchesPerSeries, 5);
     PressOnNext<CPreferencesDlg>(
         "okButton", [](CPreferencesDlg& f) { f.findChild<QLineEdit*>("matchesPerSeries")->setText("3"); });
-    session.Trigger(32786);
+    session.Trigger(kPreferencesId);
     EXPECT_EQ(view.m_nMatchesPerSeries, 3);
 }
 
@@ -71,8 +72,8 @@ TEST(MainFrameDialogs, CreasebySeedFixesTheChanceAsInTheCommandLineProgram) {
         testing::OnNextModal<CTermsDlg>([](CTermsDlg& terms) { terms.accept(); });
         ASSERT_TRUE(app.InitInstance({QString::fromStdString(data)}));
         PressOnNext<CTeamSelectionDlg>("okButton");  // the form's first choices: teams 0 and 1, by computer
-        app.MainFrame()->Action(32783)->trigger();
-        app.MainFrame()->Action(57634)->trigger();
+        app.MainFrame()->Action(kPlayMatchId)->trigger();
+        app.MainFrame()->Action(kCopyId)->trigger();
         matchText = QGuiApplication::clipboard()->text().toStdString();
     }
     qunsetenv("CREASEBY_SEED");

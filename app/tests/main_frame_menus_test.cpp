@@ -8,9 +8,11 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 #include <QToolBar>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/main_frame.h"
 #include "app/tests/frame_test_support.h"
 #include "view/view.h"
@@ -34,15 +36,16 @@ struct MenuCase {
 const std::vector<MenuCase> kMenus = {
     {"&File",
      {{"&Import Team Data\tCtrl+L", "Ctrl+L", "Import player data from text file", "Import Player Data Text"},
-      {"Import from &Cricsheet...", "", "Make player data from Cricsheet's ball-by-ball match files and import it",
-       "Import from Cricsheet"},
+      {"Import from &Cricsheet...", "",
+       "Make player data from Cricsheet's ball-by-ball match files and import it", "Import from Cricsheet"},
       {"&Open...\tCtrl+O", "Ctrl+O", "Open an existing document", "Open"},
       {"&Save\tCtrl+S", "Ctrl+S", "Save the active document", "Save"},
       {"&Export...", "", "Write the page shown as a CSV or HTML file", "Export"},
       {"Export &Match...", "", "Write the whole last match as one HTML file", "Export Match"},
       {"-"},
       {"View Player Data", "", "", "", true},
-      {"E&dit Player Data...", "", "Make or mend the teams and players of a player data file", "Edit Player Data"},
+      {"E&dit Player Data...", "", "Make or mend the teams and players of a player data file",
+       "Edit Player Data"},
       {"-"},
       {"&Print...\tCtrl+P", "Ctrl+P", "Print the active document", "Print"},
       {"Print Pre&view", "", "Display full pages", "Print Preview"},
@@ -100,6 +103,18 @@ const std::vector<MenuCase> kMenus = {
       {"&About creaseby4...", "", "Display program information, version number and copyright", "About"}}},
 };
 
+// The text a menu draws for the action: its own text and, after a tab, its first key.
+class ProbeMenu : public QMenu {
+public:
+    QString Shown(QAction* action) {
+        addAction(action);
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        removeAction(action);
+        return option.text;
+    }
+};
+
 QString KeysText(const QAction& action) {
     QStringList keys;
     for (const QKeySequence& key : action.shortcuts()) keys << key.toString(QKeySequence::PortableText);
@@ -130,7 +145,7 @@ TEST_F(MainFrameMenus, EveryItemStandsInOrderWithItsTextKeysAndStatusText) {
                 EXPECT_TRUE(items[i]->isSeparator());
                 continue;
             }
-            EXPECT_EQ(items[i]->text(), want.Text);
+            EXPECT_EQ(ProbeMenu().Shown(items[i]), want.Text);
             EXPECT_EQ(KeysText(*items[i]), want.Keys);
             EXPECT_EQ(items[i]->statusTip(), want.StatusTip);
             if (*want.ToolTip) {
@@ -156,7 +171,7 @@ TEST_F(MainFrameMenus, ToolbarHoldsItsButtonsInOrderWithSeparatorsAndDocksAnywhe
     EXPECT_TRUE(bar->isMovable());
     EXPECT_EQ(session.Frame().toolBarArea(bar), Qt::TopToolBarArea);
     // Menu and toolbar share one action per command.
-    EXPECT_EQ(bar->actions().first(), session.Frame().Action(32787));
+    EXPECT_EQ(bar->actions().first(), session.Frame().Action(kImportTeamDataId));
 }
 
 TEST_F(MainFrameMenus, StatusBarShowsTheIdleTextThenTheLockIndicators) {
@@ -184,7 +199,8 @@ TEST_F(MainFrameMenus, GreyItemsStayGreyThroughAWholeMatch) {
     session.Frame().show();
     auto greyNow = [&] {
         QStringList grey;
-        for (int id : {32782, 32788, 32789, 32790, 32791, 32809, 32810}) {
+        for (int id : {kViewPlayerDataId, kResetResultsTableId, kResetResultsAndAveragesId, kResetAveragesId,
+                       kResetAveragesAndResultsId, kNextTeamId, kPreviousTeamId}) {
             QAction* a = session.Frame().Action(id);
             a->trigger();  // a grey item does nothing even when asked
             if (!a->isEnabled()) grey << a->text();
@@ -196,13 +212,17 @@ TEST_F(MainFrameMenus, GreyItemsStayGreyThroughAWholeMatch) {
     session.Play("play 0 1");
     EXPECT_EQ(greyNow(), 7);
     session.Reveal();
-    for (int id : {32781, 32772, 32775, 32776, 32807, 32812}) session.Trigger(id);
+    for (int id : {kShowResultsTableId, kLeadingAveragesId, kOverallRecordsId, kTeamRecordsId, kNextPageId,
+                   kNextOppositionId})
+        session.Trigger(id);
     EXPECT_EQ(greyNow(), 7);
     // Every other command stays available throughout: it decides for itself whether to act.
     for (const QAction* a : session.Frame().findChildren<QAction*>()) {
         if (a->isSeparator() || a->text() == "Recent File") continue;
         int id = a->data().toInt();
-        bool grey = id == 32782 || (id >= 32788 && id <= 32791) || id == 32809 || id == 32810;
+        bool grey = id == kViewPlayerDataId ||
+                    (id >= kResetResultsTableId && id <= kResetAveragesAndResultsId) || id == kNextTeamId ||
+                    id == kPreviousTeamId;
         EXPECT_EQ(a->isEnabled(), !grey) << a->text().toStdString();
     }
 }

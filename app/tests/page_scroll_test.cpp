@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/main_frame.h"
 #include "app/page_view.h"
 #include "app/tests/frame_test_support.h"
@@ -40,7 +41,7 @@ TEST_F(PageScroll, AShorterPageShowsItsEndInsteadOfABlank) {
     const int commentary = PageHeight();
     ASSERT_GT(commentary, 3000);
     Bar().setValue(Bar().maximum());
-    session_.Trigger(32781);  // Results
+    session_.Trigger(kShowResultsTableId);  // Results
     ASSERT_EQ(session_.Frame().View().m_nPage, ResultsTable);
     EXPECT_EQ(PageHeight(), 900);
     EXPECT_EQ(Bar().maximum(), 900 - Shown());
@@ -57,7 +58,7 @@ TEST_F(PageScroll, AnOffsetBeyondTheNewPagesEndShowsThatEnd) {
     session_.Frame().resize(800, 400);
     session_.Frame().View().OnCommentary(1);
     Bar().setValue(Bar().maximum());
-    session_.Trigger(32775);  // Overall Records: a page that reaches further down
+    session_.Trigger(kOverallRecordsId);  // Overall Records: a page that reaches further down
     ASSERT_EQ(session_.Frame().View().m_nPage, Records);
     EXPECT_GT(Bar().value(), 0);
     EXPECT_LE(Bar().value(), 900 - Shown());
@@ -70,9 +71,9 @@ TEST_F(PageScroll, AnOffsetThePageCanHoldIsKept) {
     ASSERT_GT(PageHeight(), 600 + Shown());
     EXPECT_EQ(Bar().value(), 600);
     session_.Frame().resize(800, 330);
-    session_.Trigger(32781);  // Results
+    session_.Trigger(kShowResultsTableId);  // Results
     Bar().setValue(100);
-    session_.Trigger(32772);  // Leading Averages: a page of the same size
+    session_.Trigger(kLeadingAveragesId);  // Leading Averages: a page of the same size
     ASSERT_EQ(session_.Frame().View().m_nPage, LeadingAverages);
     EXPECT_EQ(Bar().value(), 100);
 }

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/dialogs/shown_text.h"
 #include "app/main_frame.h"
 #include "app/page_fonts.h"
@@ -80,7 +81,7 @@ TEST(Printing, AScorecardPrintedToPdfHoldsThePageLinesInOrder) {
     session.Frame().show();
     session.Import(testing::ScratchCopy(scratch, "test.txt"));
     session.Play("play 0 1");
-    session.Trigger(32792);  // the first innings
+    session.Trigger(kContinueId);  // the first innings
     ASSERT_EQ(session.Frame().View().m_nPage, Scorecard);
 
     QPrinter printer(QPrinter::HighResolution);

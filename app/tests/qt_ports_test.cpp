@@ -18,6 +18,7 @@
 
 #include "app/about_dialog.h"
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/page_view.h"
@@ -126,11 +127,11 @@ TEST(MainFrameWindows, AboutHelpAndThePrintDialogsOpenFromTheirCommands) {
         EXPECT_EQ(about.findChild<QLabel*>("picture")->size(), QSize(128, 125));
         about.accept();
     });
-    session.Trigger(57664);
+    session.Trigger(kAboutId);
     EXPECT_EQ(seen, QStringList(
                         {"About Creaseby 4", "Creaseby version 4.2", "Written by the Creaseby developers."}));
 
-    session.Trigger(57667);  // Help Topics
+    session.Trigger(kHelpTopicsId);  // Help Topics
     auto* help = session.Frame().findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -138,19 +139,19 @@ TEST(MainFrameWindows, AboutHelpAndThePrintDialogsOpenFromTheirCommands) {
 
     int shown = 0;
     testing::OnNextModal<QPageSetupDialog>([&](QPageSetupDialog& d) { ++shown, d.reject(); });
-    session.Trigger(57606);  // Print Setup
+    session.Trigger(kPrintSetupId);  // Print Setup
     testing::OnNextModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& d) { ++shown, d.reject(); });
-    session.Trigger(57609);  // Print Preview
+    session.Trigger(kPrintPreviewId);  // Print Preview
     testing::OnNextModal<QPrintDialog>([&](QPrintDialog& d) { ++shown, d.reject(); });
-    session.Trigger(57607);  // Print
+    session.Trigger(kPrintId);  // Print
     EXPECT_EQ(shown, 3);
 }
 
 TEST(MainFrameWindows, TheViewMenuShowsAndHidesTheToolbarAndStatusBar) {
     ScriptedSession session;
     session.Frame().show();
-    QAction* toolbar = session.Frame().Action(59392);
-    QAction* status = session.Frame().Action(59393);
+    QAction* toolbar = session.Frame().Action(kToggleToolbarId);
+    QAction* status = session.Frame().Action(kToggleStatusBarId);
     EXPECT_TRUE(toolbar->isChecked());
     EXPECT_TRUE(status->isChecked());
     toolbar->trigger();

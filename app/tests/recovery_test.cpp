@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/creaseby_app.h"
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
@@ -114,7 +115,7 @@ TEST_F(RecoveryInTheWindow, IsKeptAfterEveryImportMatchPreferencesAndOpenAndLeav
     // set it.
     const QString saved = scratch_.filePath("season.ckt");
     session_.Files().Queue(saved.toStdString());
-    session_.Trigger(57603);
+    session_.Trigger(kSaveId);
     EXPECT_EQ(session_.Doc().StateSaved, 1);
     session_.Play("play 2 3");
     session_.Reveal();
@@ -122,12 +123,12 @@ TEST_F(RecoveryInTheWindow, IsKeptAfterEveryImportMatchPreferencesAndOpenAndLeav
     EXPECT_EQ(Opened(saved)->Results.Played[2], 0);  // never written over what the user saved
 
     session_.Files().Queue(saved.toStdString());
-    session_.Trigger(57601);  // Open (the unsaved match discarded)
+    session_.Trigger(kOpenId);  // Open (the unsaved match discarded)
     EXPECT_EQ(Bytes(Path()), Bytes(saved));
     EXPECT_EQ(session_.Doc().StateSaved, 0);  // as the match after the Save left it
 
     session_.Prompts().Queue(Answer::Yes);
-    session_.Trigger(57600);  // New: nothing left to recover
+    session_.Trigger(kNewId);  // New: nothing left to recover
     EXPECT_FALSE(QFileInfo::exists(Path()));
 }
 
@@ -241,7 +242,7 @@ TEST_F(RecoveryAtStart, IsOfferedAfterTheTermsAndEnterRecoversTheSeasonAsOpenWou
     EXPECT_FALSE(app.MainFrame()->Recent().Entries().contains(path_));
     EXPECT_EQ(Bytes(path_), left);
     BoxAnswers exit{"Cancel"};
-    app.MainFrame()->Action(57665)->trigger();
+    app.MainFrame()->Action(kExitId)->trigger();
     ASSERT_EQ(exit.Seen().size(), 1u);
     EXPECT_EQ(exit.Seen()[0].Text, "The state of play has changed since it was last saved. Save it first?");
 }
@@ -313,7 +314,7 @@ TEST_F(RecoveryAtStart, ANormalExitRemovesTheFileAndWritesTheRecords) {
         BoxAnswers answers{"Discard", "Yes"};  // the imported data is unsaved play; then Exit's own prompt
         OnceRunning running(app, [&] {
             EXPECT_TRUE(QFileInfo::exists(path_));  // kept since the import
-            app.MainFrame()->Action(57665)->trigger();
+            app.MainFrame()->Action(kExitId)->trigger();
         });
         EXPECT_EQ(app.Run({QString::fromStdString(data_)}), 0);
         EXPECT_EQ(answers.Seen().size(), 2u);
@@ -329,7 +330,7 @@ TEST_F(RecoveryAtStart, RecordsThatCannotBeWrittenAtExitAreAskedAboutOverTheWind
     CCreaseby4App app;
     AcceptTerms();
     BoxAnswers answers{"OK", "Discard", "Yes", "Discard"};
-    OnceRunning running(app, [&] { app.MainFrame()->Action(57665)->trigger(); });
+    OnceRunning running(app, [&] { app.MainFrame()->Action(kExitId)->trigger(); });
     EXPECT_EQ(app.Run({QString::fromStdString(data_)}), 0);
     ASSERT_EQ(answers.Seen().size(), 4u);
     EXPECT_TRUE(answers.Seen()[3].Text.startsWith("The records file " + records + " could not be written: "));
@@ -343,7 +344,7 @@ TEST_F(RecoveryAtStart, SigtermWhileTheRecordsAreAskedAboutAtExitEndsTheProgram)
     AcceptTerms();
     BoxAnswers answers({BoxAnswers::Press("OK"), BoxAnswers::Press("Discard"), BoxAnswers::Press("Yes"),
                         [](QMessageBox&) { std::raise(SIGTERM); }});
-    OnceRunning running(app, [&] { app.MainFrame()->Action(57665)->trigger(); });
+    OnceRunning running(app, [&] { app.MainFrame()->Action(kExitId)->trigger(); });
     EXPECT_EQ(app.Run({QString::fromStdString(data_)}), 0);
     EXPECT_EQ(answers.Seen().size(), 4u);
     EXPECT_TRUE(app.EndedFromOutside());
@@ -383,7 +384,7 @@ TEST_F(RecoveryAtStart, SigtermAndSighupEndTheProgramAsExitDoesButKeepTheFile) {
             }
             OnceRunning running(app, [&] {
                 if (signalNumber == SIGHUP) {
-                    app.MainFrame()->Action(57665)->trigger();
+                    app.MainFrame()->Action(kExitId)->trigger();
                 } else {
                     std::raise(SIGTERM);
                 }

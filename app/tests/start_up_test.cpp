@@ -96,7 +96,7 @@ TEST_F(StartUp, AcceptShowsTheWindowAndThenOpensTheFileNamedOnTheCommandLine) {
 }
 
 // The notice is the program's licence: free software under the GNU GPL, version 3 or later, with no
-// warranty, and no longer the old condition that it be passed on unchanged.
+// warranty, and without any condition that it be passed on unchanged.
 TEST(TermsNotice, SaysTheProgramIsFreeSoftwareUnderTheGplWithNoWarranty) {
     CTermsDlg terms;
     const QString text = terms.findChild<QPlainTextEdit*>("terms")->toPlainText();

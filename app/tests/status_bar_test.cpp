@@ -20,9 +20,6 @@ namespace {
 
 using testing::ScratchCopy;
 
-constexpr int kContinue = 32792, kRematch = 32806, kResults = 32781, kFirstInnings = 32777,
-              kFourthInnings = 32780, kNextOpposition = 32812, kCurrentAverages = 32774, kLeading = 32772;
-
 class StatusBar : public ::testing::Test {
 protected:
     QString Message() { return session_.Frame().statusBar()->currentMessage(); }
@@ -40,29 +37,29 @@ protected:
 };
 
 TEST_F(StatusBar, ACommandThatCannotActSaysWhy) {
-    Trigger(kResults);
+    Trigger(kShowResultsTableId);
     EXPECT_EQ(Message(), "No player data is loaded: import a team data file or open a saved state of play.");
     session_.Import(ScratchCopy(scratch_, "one_day.txt"));
-    Trigger(kLeading);
+    Trigger(kLeadingAveragesId);
     EXPECT_EQ(Message(), "No match has been played yet: press Play Match to play one.");
-    Trigger(kRematch);
+    Trigger(kRematchId);
     EXPECT_EQ(Message(), "No series is in progress: start one with Play Match.");
 
     session_.Play("play 0 1");
-    Trigger(kResults);
+    Trigger(kShowResultsTableId);
     EXPECT_EQ(Message(), "The match is not over yet: press Continue to see its next innings.");
-    Trigger(kFourthInnings);
+    Trigger(kFourthInningsId);
     EXPECT_EQ(Message(), "The last match had no fourth innings.");
-    Trigger(kContinue);  // acts: the first innings
+    Trigger(kContinueId);  // acts: the first innings
     EXPECT_EQ(Message(), "");
     session_.Reveal();
-    Trigger(kContinue);
+    Trigger(kContinueId);
     EXPECT_EQ(Message(), "The match is over: play another match or look at the averages.");
-    Trigger(kNextOpposition);
+    Trigger(kNextOppositionId);
     EXPECT_EQ(Message(), "Opposition pages belong to a team's records: show Records For Each Team first.");
-    Trigger(kResults);  // acts
+    Trigger(kShowResultsTableId);  // acts
     EXPECT_EQ(Message(), "");
-    Trigger(kFirstInnings);
+    Trigger(kFirstInningsId);
     EXPECT_EQ(Message(),
               "The scorecards of the last match are put away once another page is shown: play another match "
               "to see new ones.");
@@ -72,7 +69,7 @@ TEST_F(StatusBar, EveryCommandThatHasWorkStaysAvailable) {
     session_.Import(ScratchCopy(scratch_, "one_day.txt"));
     session_.Play("play 0 1");
     session_.Reveal();
-    Trigger(kContinue);
+    Trigger(kContinueId);
     for (const CommandRow& row : Commands()) {
         if (row.Id == 0 || !row.Run) continue;
         EXPECT_TRUE(session_.Frame().Action(row.Id)->isEnabled()) << row.Text;
@@ -84,7 +81,7 @@ TEST_F(StatusBar, ResultsWhileAMatchIsWatchedSayWhy) {
     session_.Frame().Action(kWatchCommandId)->setChecked(true);
     session_.Play("play 0 1");
     ASSERT_GE(session_.Frame().View().m_nWatchBalls, 0);
-    Trigger(kResults);
+    Trigger(kShowResultsTableId);
     EXPECT_EQ(Message(), "A match is being watched: wait for its end, or press Show whole match.");
 }
 
@@ -97,7 +94,7 @@ TEST_F(StatusBar, TheSeriesInProgressIsShownWithItsScoreOnceEachMatchIsSeen) {
     const CCreaseby4Doc& doc = session_.Doc();
     const QString score = QString("(%1-%2)").arg(doc.Results.WonSeries[0]).arg(doc.Results.WonSeries[1]);
     EXPECT_EQ(Competition(), "Series: Carradonia v Vellmark, match 1 of 5 " + score);
-    Trigger(kRematch);
+    Trigger(kRematchId);
     EXPECT_EQ(Competition(), "Series: Carradonia v Vellmark, match 2 of 5 " + score);
 }
 
@@ -116,9 +113,9 @@ TEST_F(StatusBar, TheWindowIsNamedForTheFileLastImportedOrSaved) {
     session_.Import(ScratchCopy(scratch_, "one_day.txt"));
     EXPECT_EQ(session_.Frame().windowTitle(), "one_day.txt - creaseby4");
     session_.Files().Queue(scratch_.filePath("season.ckt").toStdString());
-    session_.Trigger(57603);  // Save
+    session_.Trigger(kSaveId);  // Save
     EXPECT_EQ(session_.Frame().windowTitle(), "season.ckt - creaseby4");
-    session_.Trigger(57600);  // New
+    session_.Trigger(kNewId);  // New
     EXPECT_EQ(session_.Frame().windowTitle(), "Untitled - creaseby4");
 }
 

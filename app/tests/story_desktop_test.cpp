@@ -30,9 +30,6 @@ namespace {
 
 using testing::ScratchCopy;
 
-constexpr int kExport = 32840, kExportMatch = 32841, kCommentary = 32842, kWorm = 32843, kManhattan = 32844,
-              kWatch = kWatchCommandId;
-
 class StoryInTheDesktop : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,24 +47,24 @@ protected:
 TEST_F(StoryInTheDesktop, TheMatchMenuShowsTheCommentaryAndBothChartsOfTheLastMatch) {
     session_.Play("play 0 1 overs=20");
     const int surface = session_.Frame().Page().widget()->height();
-    session_.Trigger(kCommentary);
+    session_.Trigger(kCommentaryId);
     EXPECT_EQ(View().m_nPage, Commentary);
     EXPECT_EQ(View().m_nCommentaryInnings, 1);
     // The page is as long as the innings: the surface grows to hold it, and shrinks back afterwards.
     EXPECT_GT(session_.Frame().Page().widget()->height(), surface);
-    session_.Trigger(kWorm);
+    session_.Trigger(kWormChartId);
     EXPECT_EQ(View().m_nPage, WormChart);
-    session_.Trigger(kManhattan);
+    session_.Trigger(kManhattanChartId);
     EXPECT_EQ(View().m_nPage, ManhattanChart);
     // Navigation is still locked on the match: Continue goes on revealing it.
-    session_.Trigger(32792);
+    session_.Trigger(kContinueId);
     EXPECT_EQ(View().m_nPage, Scorecard);
     EXPECT_EQ(session_.Frame().Page().widget()->height(), surface);
 }
 
 TEST_F(StoryInTheDesktop, BeforeAnyMatchTheStoryIsRefusedWithAMessage) {
     session_.Prompts().ClearShown();
-    session_.Trigger(kWorm);
+    session_.Trigger(kWormChartId);
     ASSERT_EQ(session_.Prompts().Shown().size(), 1u);
     EXPECT_EQ(session_.Prompts().Shown()[0].Text,
               "No match has been played yet. Play a match to see its commentary and charts.");
@@ -78,20 +75,20 @@ TEST_F(StoryInTheDesktop, FileExportWritesThePageByTheTypeOfFileChosen) {
     session_.Play("play 0 1 overs=20");
     session_.Reveal();
     session_.Files().Queue(Scratch("scorecard.html").toStdString());
-    session_.Trigger(kExport);
+    session_.Trigger(kExportId);
     QFile html(Scratch("scorecard.html"));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     EXPECT_TRUE(html.readAll().startsWith("<!DOCTYPE html>"));
 
-    session_.Trigger(32781);  // the results table
+    session_.Trigger(kShowResultsTableId);  // the results table
     session_.Files().Queue(Scratch("results.csv").toStdString());
-    session_.Trigger(kExport);
+    session_.Trigger(kExportId);
     QFile csv(Scratch("results.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(csv.readAll().startsWith("Creaseby Results,"));
 
     session_.Files().Queue(Scratch("match.html").toStdString());
-    session_.Trigger(kExportMatch);
+    session_.Trigger(kExportMatchId);
     QFile match(Scratch("match.html"));
     ASSERT_TRUE(match.open(QIODevice::ReadOnly));
     const QByteArray whole = match.readAll();
@@ -100,7 +97,7 @@ TEST_F(StoryInTheDesktop, FileExportWritesThePageByTheTypeOfFileChosen) {
 }
 
 TEST_F(StoryInTheDesktop, WithWatchMatchesOnPlayMatchShowsTheMatchUnfoldingAndChangesNothingElse) {
-    QAction* watch = session_.Frame().Action(kWatch);
+    QAction* watch = session_.Frame().Action(kWatchCommandId);
     ASSERT_NE(watch, nullptr);
     EXPECT_TRUE(watch->isCheckable());
     EXPECT_FALSE(watch->isChecked());
@@ -108,7 +105,7 @@ TEST_F(StoryInTheDesktop, WithWatchMatchesOnPlayMatchShowsTheMatchUnfoldingAndCh
     EXPECT_FALSE(Panel().isVisible());  // off: the match is shown whole, as always
     session_.Reveal();
 
-    session_.Trigger(kWatch);
+    session_.Trigger(kWatchCommandId);
     EXPECT_TRUE(watch->isChecked());
     session_.Play("play 1 0 overs=20");
     ASSERT_TRUE(Panel().isVisible());
@@ -163,7 +160,7 @@ TEST_F(StoryInTheDesktop, WithWatchMatchesOnPlayMatchShowsTheMatchUnfoldingAndCh
 // between two lines, and every ball is on one of them.
 TEST_F(StoryInTheDesktop, APrintedCommentaryGoesOnOverAsManySheetsAsItNeeds) {
     session_.Play("play 0 1 overs=20");
-    session_.Trigger(kCommentary);
+    session_.Trigger(kCommentaryId);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(Scratch("commentary.pdf"));

@@ -12,6 +12,7 @@
 #include <QTranslator>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/main_frame.h"
 #include "app/tests/frame_test_support.h"
 #include "app/translations.h"
@@ -33,7 +34,7 @@ public:
 };
 
 struct Seen {
-    QString FirstMenu, IdleText, StatusTip, Refusal;
+    QString FirstMenu, IdleText, StatusTip, ToolTip, Refusal;
     std::string PageText, Copied;
     std::vector<std::string> Boxes;
 };
@@ -43,16 +44,17 @@ Seen ASession(const QTemporaryDir& scratch) {
     Seen seen;
     seen.FirstMenu = session.Frame().menuBar()->actions().first()->text();
     seen.IdleText = session.Frame().statusBar()->findChildren<QLabel*>().first()->text();
-    seen.StatusTip = session.Frame().Action(32783)->statusTip();
-    session.Trigger(32783);  // Play Match without data: the rules' message
+    seen.StatusTip = session.Frame().Action(kPlayMatchId)->statusTip();
+    seen.ToolTip = session.Frame().Action(kPlayMatchId)->toolTip();
+    session.Trigger(kPlayMatchId);  // Play Match without data: the rules' message
     session.Import(ScratchCopy(scratch, "one_day.txt"));
     session.Play("play 0 1");
     session.Reveal();
-    session.Trigger(32792);  // Continue after the last innings
+    session.Trigger(kContinueId);  // Continue after the last innings
     seen.Refusal = session.Frame().statusBar()->currentMessage();
-    session.Trigger(32781);  // Results
+    session.Trigger(kShowResultsTableId);  // Results
     seen.PageText = session.Frame().View().m_strPageText;
-    session.Trigger(57634);  // Copy
+    session.Trigger(kCopyId);  // Copy
     seen.Copied = session.Clip().Text();
     for (const auto& box : session.Prompts().Shown()) seen.Boxes.push_back(box.Text + " | " + box.Caption);
     return seen;
@@ -81,8 +83,9 @@ TEST(Translation, AnotherLanguageChangesTheShellButNeitherThePagesNorTheRulesMes
     EXPECT_EQ(plain.FirstMenu, "&File");
     EXPECT_EQ(shouted.FirstMenu, "<<&FILE>>");
     EXPECT_EQ(shouted.IdleText, "<<FOR HELP, PRESS F1>>");
-    // The status text and the tool tip are translated together, as one text.
-    EXPECT_EQ(shouted.StatusTip, QString("<<START MATCH, CHAMPIONSHIP OR SERIES"));
+    // The status text and the tool tip are translated each on its own.
+    EXPECT_EQ(shouted.StatusTip, "<<START MATCH, CHAMPIONSHIP OR SERIES>>");
+    EXPECT_EQ(shouted.ToolTip, "<<MATCH>>");
     EXPECT_EQ(shouted.Refusal, "<<THE MATCH IS OVER: PLAY ANOTHER MATCH OR LOOK AT THE AVERAGES.>>");
     EXPECT_FALSE(plain.PageText.empty());
     EXPECT_EQ(shouted.PageText, plain.PageText);

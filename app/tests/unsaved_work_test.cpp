@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "app/bench/scripted_session.h"
+#include "app/command_table.h"
 #include "app/main_frame.h"
 #include "app/tests/box_answers.h"
 #include "app/tests/frame_test_support.h"
@@ -19,8 +20,6 @@ namespace {
 
 using testing::BoxAnswers;
 using testing::ScratchCopy;
-
-constexpr int kImport = 32787, kOpen = 57601, kSave = 57603, kExit = 57665;
 
 class UnsavedWork : public ::testing::Test {
 protected:
@@ -45,7 +44,7 @@ protected:
 };
 
 TEST_F(UnsavedWork, CancelStopsExitOpenAndImportBeforeAnythingElseIsAsked) {
-    for (int command : {kExit, kOpen, kImport}) {
+    for (int command : {kExitId, kOpenId, kImportTeamDataId}) {
         session_.Unsaved().Queue(UnsavedChoice::Cancel);
         const int before = session_.Unsaved().Asked();
         session_.Trigger(command);
@@ -63,12 +62,12 @@ TEST_F(UnsavedWork, DiscardGoesOnToTheCommandsOwnQuestions) {
         const char* Question;
     };
     for (const Case& c :
-         {Case{kOpen, "Replace current results and averages?"},
-          Case{kImport, "Replace current data and results?"}, Case{kExit, "Exit Creaseby?"}}) {
+         {Case{kOpenId, "Replace current results and averages?"},
+          Case{kImportTeamDataId, "Replace current data and results?"}, Case{kExitId, "Exit Creaseby?"}}) {
         session_.Prompts().ClearShown();
         session_.Unsaved().Queue(UnsavedChoice::Discard);
         session_.Prompts().Queue(Answer::No);
-        if (c.Command == kImport) session_.Files().Queue(ScratchCopy(scratch_, "one_day.txt"));
+        if (c.Command == kImportTeamDataId) session_.Files().Queue(ScratchCopy(scratch_, "one_day.txt"));
         session_.Trigger(c.Command);
         EXPECT_EQ(Texts(), std::vector<std::string>{c.Question}) << c.Command;
     }
@@ -79,7 +78,7 @@ TEST_F(UnsavedWork, DiscardGoesOnToTheCommandsOwnQuestions) {
 TEST_F(UnsavedWork, SaveRunsSaveAsAndTheCommandGoesOnOnlyOnceThePlayIsInAFile) {
     // Save, then the dialog cancelled: the import does not go on.
     session_.Unsaved().Queue(UnsavedChoice::Save);
-    session_.Trigger(kImport);
+    session_.Trigger(kImportTeamDataId);
     ASSERT_EQ(session_.Files().Requests().size(), 2u);
     EXPECT_TRUE(session_.Files().Requests()[1].IsSave);
     EXPECT_EQ(session_.Files().Requests()[1].Title, "Save state of play");
@@ -90,7 +89,7 @@ TEST_F(UnsavedWork, SaveRunsSaveAsAndTheCommandGoesOnOnlyOnceThePlayIsInAFile) {
     session_.Unsaved().Queue(UnsavedChoice::Save);
     session_.Files().Queue(File("season.ckt"));
     session_.Files().Queue(ScratchCopy(scratch_, "one_day.txt"));
-    session_.Trigger(kImport);
+    session_.Trigger(kImportTeamDataId);
     EXPECT_TRUE(QFileInfo::exists(scratch_.filePath("season.ckt")));
     ASSERT_EQ(session_.Files().Requests().size(), 4u);
     EXPECT_FALSE(session_.Files().Requests()[3].IsSave);
@@ -102,22 +101,22 @@ TEST_F(UnsavedWork, SaveRunsSaveAsAndTheCommandGoesOnOnlyOnceThePlayIsInAFile) {
 
 TEST_F(UnsavedWork, NothingIsAskedWhenThePlayIsInAFile) {
     session_.Files().Queue(File("season.ckt"));
-    session_.Trigger(kSave);
+    session_.Trigger(kSaveId);
     session_.Files().Queue(File("season.ckt"));
-    session_.Trigger(kOpen);
+    session_.Trigger(kOpenId);
     EXPECT_EQ(session_.Unsaved().Asked(), 0);
     EXPECT_EQ(session_.Doc().DataLoaded, 1);
 
     // Opened and unchanged since: Exit goes straight to its own prompt.
     session_.Prompts().Queue(Answer::No);
-    session_.Trigger(kExit);
+    session_.Trigger(kExitId);
     EXPECT_EQ(session_.Unsaved().Asked(), 0);
     EXPECT_EQ(Texts(), std::vector<std::string>{"Exit Creaseby?"});
 
     // A match played after the Open is unsaved again.
     session_.Play("play 1 2");
     session_.Unsaved().Queue(UnsavedChoice::Cancel);
-    session_.Trigger(kExit);
+    session_.Trigger(kExitId);
     EXPECT_EQ(session_.Unsaved().Asked(), 1);
 }
 
@@ -145,6 +144,28 @@ TEST_F(UnsavedWork, AFileDroppedOrPickedFromTheRecentListAsksFirstAndIsNeverSave
     EXPECT_EQ(session_.Doc().MatchType, OneDay);
 }
 
+TEST_F(UnsavedWork, TheEditorsImportAsksFirstAndItsFileIsNeverSavedOver) {
+    const std::string other = ScratchCopy(scratch_, "one_day.txt");
+    QFile before(QString::fromStdString(other));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray data = before.readAll();
+    // Save chosen: the save dialog is shown, not answered with the file to import; cancelled, nothing is
+    // imported or written.
+    session_.Unsaved().Queue(UnsavedChoice::Save);
+    session_.Frame().ImportPath(QString::fromStdString(other));
+    ASSERT_EQ(session_.Files().Requests().size(), 2u);
+    EXPECT_TRUE(session_.Files().Requests()[1].IsSave);
+    EXPECT_EQ(session_.Doc().MatchType, TestMatch);
+    QFile after(QString::fromStdString(other));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), data);
+
+    session_.Unsaved().Queue(UnsavedChoice::Discard);
+    session_.Frame().ImportPath(QString::fromStdString(other));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Replace current data and results?"});
+    EXPECT_EQ(session_.Doc().MatchType, OneDay);
+}
+
 // The real box over the real window: its words and buttons, Escape as Cancel, and the exit prompt after it.
 TEST(UnsavedWorkBox, ComesBeforeTheExitPromptWithSaveDiscardAndCancel) {
     QTemporaryDir scratch;
@@ -156,7 +177,7 @@ TEST(UnsavedWorkBox, ComesBeforeTheExitPromptWithSaveDiscardAndCancel) {
 
     {
         BoxAnswers answers({BoxAnswers::Key(Qt::Key_Escape)});
-        frame.Action(kExit)->trigger();
+        frame.Action(kExitId)->trigger();
         ASSERT_EQ(answers.Seen().size(), 1u);
         const testing::BoxSeen& box = answers.Seen()[0];
         EXPECT_EQ(box.Caption, "creaseby4");

@@ -499,88 +499,24 @@ The teams and players of the sample data are fictional. Matches are played by ch
 <context>
     <name>creaseby::CommandTable</name>
     <message>
-        <source>&amp;Import Team Data	Ctrl+L</source>
-        <translation>&amp;Import Team Data	Ctrl+L</translation>
-    </message>
-    <message>
-        <source>Import player data from text file
-Import Player Data Text</source>
-        <translation>Import player data from text file
-Import Player Data Text</translation>
-    </message>
-    <message>
-        <source>&amp;Open...	Ctrl+O</source>
-        <translation>&amp;Open...	Ctrl+O</translation>
-    </message>
-    <message>
-        <source>Open an existing document
-Open</source>
-        <translation>Open an existing document
-Open</translation>
-    </message>
-    <message>
-        <source>&amp;Save	Ctrl+S</source>
-        <translation>&amp;Save	Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Save the active document
-Save</source>
-        <translation>Save the active document
-Save</translation>
-    </message>
-    <message>
         <source>&amp;Export...</source>
         <translation>&amp;Export...</translation>
-    </message>
-    <message>
-        <source>Write the page shown as a CSV or HTML file
-Export</source>
-        <translation>Write the page shown as a CSV or HTML file
-Export</translation>
     </message>
     <message>
         <source>Export &amp;Match...</source>
         <translation>Export &amp;Match...</translation>
     </message>
     <message>
-        <source>Write the whole last match as one HTML file
-Export Match</source>
-        <translation>Write the whole last match as one HTML file
-Export Match</translation>
-    </message>
-    <message>
         <source>View Player Data</source>
         <translation>View Player Data</translation>
-    </message>
-    <message>
-        <source>&amp;Print...	Ctrl+P</source>
-        <translation>&amp;Print...	Ctrl+P</translation>
-    </message>
-    <message>
-        <source>Print the active document
-Print</source>
-        <translation>Print the active document
-Print</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
         <translation>Print Pre&amp;view</translation>
     </message>
     <message>
-        <source>Display full pages
-Print Preview</source>
-        <translation>Display full pages
-Print Preview</translation>
-    </message>
-    <message>
         <source>P&amp;rint Setup...</source>
         <translation>P&amp;rint Setup...</translation>
-    </message>
-    <message>
-        <source>Change the printer and printing options
-Print Setup</source>
-        <translation>Change the printer and printing options
-Print Setup</translation>
     </message>
     <message>
         <source>Recent File</source>
@@ -595,170 +531,64 @@ Print Setup</translation>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>Quit the application; prompts to save documents
-Exit</source>
-        <translation>Quit the application; prompts to save documents
-Exit</translation>
-    </message>
-    <message>
-        <source>&amp;Copy	Ctrl+C</source>
-        <translation>&amp;Copy	Ctrl+C</translation>
-    </message>
-    <message>
-        <source>Copy the selection and put it on the Clipboard
-Copy</source>
-        <translation>Copy the selection and put it on the Clipboard
-Copy</translation>
-    </message>
-    <message>
         <source>Play Match</source>
         <translation>Play Match</translation>
-    </message>
-    <message>
-        <source>Start match, championship or series
-Match</source>
-        <translation>Start match, championship or series
-Match</translation>
     </message>
     <message>
         <source>Continue</source>
         <translation>Continue</translation>
     </message>
     <message>
-        <source>Next innings
-Continue</source>
-        <translation>Next innings
-Continue</translation>
-    </message>
-    <message>
         <source>Rematch</source>
         <translation>Rematch</translation>
-    </message>
-    <message>
-        <source>Play next match in series
-Rematch</source>
-        <translation>Play next match in series
-Rematch</translation>
     </message>
     <message>
         <source>Forecast</source>
         <translation>Forecast</translation>
     </message>
     <message>
-        <source>Forecast the series or championship from many simulated runs
-Forecast</source>
-        <translation>Forecast the series or championship from many simulated runs
-Forecast</translation>
-    </message>
-    <message>
         <source>Commentary</source>
         <translation>Commentary</translation>
-    </message>
-    <message>
-        <source>Display the last match ball by ball
-Commentary</source>
-        <translation>Display the last match ball by ball
-Commentary</translation>
     </message>
     <message>
         <source>Worm Chart</source>
         <translation>Worm Chart</translation>
     </message>
     <message>
-        <source>Display the runs of each innings over by over
-Worm</source>
-        <translation>Display the runs of each innings over by over
-Worm</translation>
-    </message>
-    <message>
         <source>Manhattan Chart</source>
         <translation>Manhattan Chart</translation>
-    </message>
-    <message>
-        <source>Display the runs of each over as bars
-Manhattan</source>
-        <translation>Display the runs of each over as bars
-Manhattan</translation>
     </message>
     <message>
         <source>Watch Matches</source>
         <translation>Watch Matches</translation>
     </message>
     <message>
-        <source>Show each match unfold ball by ball as it is played
-Watch</source>
-        <translation>Show each match unfold ball by ball as it is played
-Watch</translation>
-    </message>
-    <message>
         <source>First Innings</source>
         <translation>First Innings</translation>
-    </message>
-    <message>
-        <source>Display first innings
-First Innings</source>
-        <translation>Display first innings
-First Innings</translation>
     </message>
     <message>
         <source>Second Innings</source>
         <translation>Second Innings</translation>
     </message>
     <message>
-        <source>Display second innings
-Second Innings</source>
-        <translation>Display second innings
-Second Innings</translation>
-    </message>
-    <message>
         <source>Third Innings</source>
         <translation>Third Innings</translation>
-    </message>
-    <message>
-        <source>Display third innings
-Third Innings</source>
-        <translation>Display third innings
-Third Innings</translation>
     </message>
     <message>
         <source>Fourth Innings</source>
         <translation>Fourth Innings</translation>
     </message>
     <message>
-        <source>Display fourth innings
-Fourth Innings</source>
-        <translation>Display fourth innings
-Fourth Innings</translation>
-    </message>
-    <message>
         <source>Leading Averages</source>
         <translation>Leading Averages</translation>
-    </message>
-    <message>
-        <source>Display leading averages
-Leading Averages</source>
-        <translation>Display leading averages
-Leading Averages</translation>
     </message>
     <message>
         <source>Averages For Each Team</source>
         <translation>Averages For Each Team</translation>
     </message>
     <message>
-        <source>Display averages for each team
-Team Averages</source>
-        <translation>Display averages for each team
-Team Averages</translation>
-    </message>
-    <message>
         <source>Current Averages</source>
         <translation>Current Averages</translation>
-    </message>
-    <message>
-        <source>Display current averages
-Current Averages</source>
-        <translation>Display current averages
-Current Averages</translation>
     </message>
     <message>
         <source>Reset Averages</source>
@@ -773,40 +603,16 @@ Current Averages</translation>
         <translation>Next Page</translation>
     </message>
     <message>
-        <source>Display next page
-Next</source>
-        <translation>Display next page
-Next</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Previous Page</translation>
-    </message>
-    <message>
-        <source>Display previous page
-Previous</source>
-        <translation>Display previous page
-Previous</translation>
     </message>
     <message>
         <source>Overall Records</source>
         <translation>Overall Records</translation>
     </message>
     <message>
-        <source>Display overall records
-Records</source>
-        <translation>Display overall records
-Records</translation>
-    </message>
-    <message>
         <source>Records For Each Team</source>
         <translation>Records For Each Team</translation>
-    </message>
-    <message>
-        <source>Display records for each team
-Team Records</source>
-        <translation>Display records for each team
-Team Records</translation>
     </message>
     <message>
         <source>Next Team</source>
@@ -821,30 +627,12 @@ Team Records</translation>
         <translation>Next Opposition</translation>
     </message>
     <message>
-        <source>Display records against next team
-Next Opponents</source>
-        <translation>Display records against next team
-Next Opponents</translation>
-    </message>
-    <message>
         <source>Previous Opposition</source>
         <translation>Previous Opposition</translation>
     </message>
     <message>
-        <source>Display records against previous team
-Previous Opponents</source>
-        <translation>Display records against previous team
-Previous Opponents</translation>
-    </message>
-    <message>
         <source>Show Results Table</source>
         <translation>Show Results Table</translation>
-    </message>
-    <message>
-        <source>Display results table
-Results</source>
-        <translation>Display results table
-Results</translation>
     </message>
     <message>
         <source>Reset Results Table</source>
@@ -863,40 +651,16 @@ Results</translation>
         <translation>&amp;Toolbar</translation>
     </message>
     <message>
-        <source>Show or hide the toolbar
-Toggle ToolBar</source>
-        <translation>Show or hide the toolbar
-Toggle ToolBar</translation>
-    </message>
-    <message>
         <source>&amp;Status Bar</source>
         <translation>&amp;Status Bar</translation>
-    </message>
-    <message>
-        <source>Show or hide the status bar
-Toggle StatusBar</source>
-        <translation>Show or hide the status bar
-Toggle StatusBar</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
         <translation>&amp;Help Topics</translation>
     </message>
     <message>
-        <source>List Help topics
-Help Topics</source>
-        <translation>List Help topics
-Help Topics</translation>
-    </message>
-    <message>
         <source>&amp;About creaseby4...</source>
         <translation>&amp;About creaseby4...</translation>
-    </message>
-    <message>
-        <source>Display program information, version number and copyright
-About</source>
-        <translation>Display program information, version number and copyright
-About</translation>
     </message>
     <message>
         <source>New</source>
@@ -979,20 +743,284 @@ About</translation>
         <translation>Import from &amp;Cricsheet...</translation>
     </message>
     <message>
-        <source>Make player data from Cricsheet&apos;s ball-by-ball match files and import it
-Import from Cricsheet</source>
-        <translation>Make player data from Cricsheet&apos;s ball-by-ball match files and import it
-Import from Cricsheet</translation>
-    </message>
-    <message>
         <source>E&amp;dit Player Data...</source>
         <translation>E&amp;dit Player Data...</translation>
     </message>
     <message>
-        <source>Make or mend the teams and players of a player data file
-Edit Player Data</source>
-        <translation>Make or mend the teams and players of a player data file
-Edit Player Data</translation>
+        <source>&amp;Import Team Data</source>
+        <translation>&amp;Import Team Data</translation>
+    </message>
+    <message>
+        <source>Import player data from text file</source>
+        <translation>Import player data from text file</translation>
+    </message>
+    <message>
+        <source>Import Player Data Text</source>
+        <translation>Import Player Data Text</translation>
+    </message>
+    <message>
+        <source>Make player data from Cricsheet&apos;s ball-by-ball match files and import it</source>
+        <translation>Make player data from Cricsheet&apos;s ball-by-ball match files and import it</translation>
+    </message>
+    <message>
+        <source>Import from Cricsheet</source>
+        <translation type="unfinished">Import from Cricsheet</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished">&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Open an existing document</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished">&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Save the active document</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Write the page shown as a CSV or HTML file</source>
+        <translation>Write the page shown as a CSV or HTML file</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Write the whole last match as one HTML file</source>
+        <translation>Write the whole last match as one HTML file</translation>
+    </message>
+    <message>
+        <source>Export Match</source>
+        <translation>Export Match</translation>
+    </message>
+    <message>
+        <source>Make or mend the teams and players of a player data file</source>
+        <translation>Make or mend the teams and players of a player data file</translation>
+    </message>
+    <message>
+        <source>Edit Player Data</source>
+        <translation>Edit Player Data</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Print the active document</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>Display full pages</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Change the printer and printing options</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Print Setup</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>Quit the application; prompts to save documents</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard</source>
+        <translation>Copy the selection and put it on the Clipboard</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Start match, championship or series</source>
+        <translation>Start match, championship or series</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Next innings</source>
+        <translation>Next innings</translation>
+    </message>
+    <message>
+        <source>Play next match in series</source>
+        <translation>Play next match in series</translation>
+    </message>
+    <message>
+        <source>Forecast the series or championship from many simulated runs</source>
+        <translation>Forecast the series or championship from many simulated runs</translation>
+    </message>
+    <message>
+        <source>Display the last match ball by ball</source>
+        <translation>Display the last match ball by ball</translation>
+    </message>
+    <message>
+        <source>Display the runs of each innings over by over</source>
+        <translation>Display the runs of each innings over by over</translation>
+    </message>
+    <message>
+        <source>Worm</source>
+        <translation>Worm</translation>
+    </message>
+    <message>
+        <source>Display the runs of each over as bars</source>
+        <translation>Display the runs of each over as bars</translation>
+    </message>
+    <message>
+        <source>Manhattan</source>
+        <translation>Manhattan</translation>
+    </message>
+    <message>
+        <source>Show each match unfold ball by ball as it is played</source>
+        <translation>Show each match unfold ball by ball as it is played</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation type="unfinished">Watch</translation>
+    </message>
+    <message>
+        <source>Display first innings</source>
+        <translation>Display first innings</translation>
+    </message>
+    <message>
+        <source>Display second innings</source>
+        <translation>Display second innings</translation>
+    </message>
+    <message>
+        <source>Display third innings</source>
+        <translation>Display third innings</translation>
+    </message>
+    <message>
+        <source>Display fourth innings</source>
+        <translation>Display fourth innings</translation>
+    </message>
+    <message>
+        <source>Display leading averages</source>
+        <translation>Display leading averages</translation>
+    </message>
+    <message>
+        <source>Display averages for each team</source>
+        <translation>Display averages for each team</translation>
+    </message>
+    <message>
+        <source>Team Averages</source>
+        <translation>Team Averages</translation>
+    </message>
+    <message>
+        <source>Display current averages</source>
+        <translation>Display current averages</translation>
+    </message>
+    <message>
+        <source>Display next page</source>
+        <translation>Display next page</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Display previous page</source>
+        <translation>Display previous page</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Display overall records</source>
+        <translation>Display overall records</translation>
+    </message>
+    <message>
+        <source>Display records for each team</source>
+        <translation>Display records for each team</translation>
+    </message>
+    <message>
+        <source>Team Records</source>
+        <translation>Team Records</translation>
+    </message>
+    <message>
+        <source>Display records against next team</source>
+        <translation>Display records against next team</translation>
+    </message>
+    <message>
+        <source>Next Opponents</source>
+        <translation>Next Opponents</translation>
+    </message>
+    <message>
+        <source>Display records against previous team</source>
+        <translation>Display records against previous team</translation>
+    </message>
+    <message>
+        <source>Previous Opponents</source>
+        <translation>Previous Opponents</translation>
+    </message>
+    <message>
+        <source>Display results table</source>
+        <translation>Display results table</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Show or hide the toolbar</translation>
+    </message>
+    <message>
+        <source>Toggle ToolBar</source>
+        <translation>Toggle ToolBar</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Show or hide the status bar</translation>
+    </message>
+    <message>
+        <source>Toggle StatusBar</source>
+        <translation>Toggle StatusBar</translation>
+    </message>
+    <message>
+        <source>List Help topics</source>
+        <translation>List Help topics</translation>
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation>Help Topics</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Display program information, version number and copyright</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>
