@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/file_io.h"
 
-#include <algorithm>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -103,34 +102,44 @@ int OpenRegularFile(const std::string& path, FileReadStatus& status) {
 }
 
 FileContents ReadWholeFile(const std::string& path, size_t maxBytes) {
+    // One byte more than allowed tells a long file from one of exactly the right size.
+    FileContents result = ReadFileStart(path, maxBytes + 1);
+    if (result.Status == FileReadStatus::Read && result.Bytes.size() > maxBytes) {
+        result.Status = FileReadStatus::TooLong;
+        result.Bytes.clear();
+    }
+    return result;
+}
+
+FileContents ReadFileStart(const std::string& path, size_t maxBytes) {
     FileContents result{FileReadStatus::Unreadable, {}};
     int fd = OpenRegularFile(path, result.Status);
-    if (fd < 0) return result;
-    // One byte more than allowed tells a long file from one of exactly the right size. The buffer starts at
-    // the file's size and grows only if the file does, so a small file never costs the largest allowed.
-    const size_t limit = maxBytes + 1;
+    if (fd < 0) {
+        result.Error = errno;
+        return result;
+    }
+    // The buffer starts at the file's size and grows only if the file does, so a small file never costs
+    // the largest allowed.
     struct stat st {};
     size_t start = 4096;
     if (::fstat(fd, &st) == 0 && st.st_size > 0) start = static_cast<size_t>(st.st_size) + 1;
-    result.Bytes.resize(std::min(limit, start));
+    result.Bytes.resize(std::min(maxBytes, start));
     size_t got = 0;
     bool failed = false;
-    while (got < limit) {
-        if (got == result.Bytes.size()) result.Bytes.resize(std::min(limit, 2 * result.Bytes.size()));
+    while (got < maxBytes) {
+        if (got == result.Bytes.size()) result.Bytes.resize(std::min(maxBytes, 2 * result.Bytes.size()));
         ssize_t n = ::read(fd, result.Bytes.data() + got, result.Bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failed = true;
+        if (n < 0) {
+            failed = true;
+            result.Error = errno;
+        }
         if (n <= 0) break;
         got += static_cast<size_t>(n);
     }
     ::close(fd);
     if (failed) {
         result.Status = FileReadStatus::Unreadable;
-        result.Bytes.clear();
-        return result;
-    }
-    if (got > maxBytes) {
-        result.Status = FileReadStatus::TooLong;
         result.Bytes.clear();
         return result;
     }

@@ -23,10 +23,14 @@ enum class FileReadStatus {
 struct FileContents {
     FileReadStatus Status;
     std::vector<uint8_t> Bytes;
+    int Error = 0;  // the system's error number when Unreadable
 };
 
 // Reads a whole file of at most maxBytes; a longer one is reported as TooLong without being read on.
 FileContents ReadWholeFile(const std::string& path, size_t maxBytes);
+
+// Reads a file's first maxBytes (all of a shorter one); Read whatever its length.
+FileContents ReadFileStart(const std::string& path, size_t maxBytes);
 
 // Opens a regular file for reading (blocking reads, close-on-exec). Anything else is refused before a byte
 // is read: a FIFO with no writer would otherwise wait for ever. -1 when refused or not opened, with the

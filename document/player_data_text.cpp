@@ -3,8 +3,6 @@
 // problem found on the way.
 #include "document/player_data_text.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -560,35 +558,16 @@ double FigureOf(const ValueText& value) {
 }
 
 bool ReadPlayerDataFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& reason) {
-    bytes.clear();
     // A folder, a pipe or a device is no player data file, and a pipe would wait for a writer.
-    FileReadStatus status;
-    const int fd = OpenRegularFile(path, status);
-    if (fd < 0) {
-        std::error_code error;
-        reason = status == FileReadStatus::Missing    ? std::generic_category().message(ENOENT)
-                 : status != FileReadStatus::NotAFile ? std::generic_category().message(errno)
-                 : std::filesystem::is_directory(path, error) ? "it is a folder"
-                                                              : "it is not a regular file";
-        return false;
-    }
-    bytes.resize(kLongestRead);
-    size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            reason = std::generic_category().message(errno);
-            ::close(fd);
-            bytes.clear();
-            return false;
-        }
-        if (n == 0) break;
-        got += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(got);
-    return true;
+    FileContents file = ReadFileStart(path, kLongestRead);
+    bytes = std::move(file.Bytes);
+    if (file.Status == FileReadStatus::Read) return true;
+    std::error_code error;
+    reason = file.Status == FileReadStatus::Missing       ? std::generic_category().message(ENOENT)
+             : file.Status != FileReadStatus::NotAFile    ? std::generic_category().message(file.Error)
+             : std::filesystem::is_directory(path, error) ? "it is a folder"
+                                                          : "it is not a regular file";
+    return false;
 }
 
 std::string DescribeProblem(const DataProblem& problem) {

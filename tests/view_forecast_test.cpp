@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -148,10 +146,7 @@ TEST_F(ForecastPageTest, ExportedAsCsvEachChanceIsInTheColumnBesideItsTeam) {
     const std::filesystem::path dir = testing::ScratchDir("forecast-csv");
     const std::string path = (dir / "forecast.csv").string();
     ASSERT_TRUE(ExportShownPage(view, path));
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream csv;
-    csv << in.rdbuf();
-    const std::string text = csv.str();
+    const std::string text = testing::ReadWhole(path);
     EXPECT_NE(text.find("Team,Chance,+/-,Points,5%,95%,Wins\r\n"
                         "Northshire,75.0%,21.65,5.5,4,6,2.8\r\n"
                         "Southmoor,25.0%,21.65,4.5,4,6,2.2\r\n"

@@ -22,17 +22,17 @@ std::string NameTabs(const std::string& name) {
 class ResultsWriter {
 public:
     ResultsWriter(PageSheet& sheet, const PageGeometry& g, std::string& text, int32_t y)
-        : canvas_(sheet), g_(g), text_(text), y(y) {}
+        : sheet_(sheet), g_(g), text_(text), y(y) {}
 
-    void Text(int32_t at, const std::string& shown) { canvas_.TableCell(column++, at, y, shown); }
+    void Text(int32_t at, const std::string& shown) { sheet_.TableCell(column++, at, y, shown); }
     void Heading(int32_t at, const char* label) {
-        canvas_.TableCell(column++, at, y, label);
+        sheet_.TableCell(column++, at, y, label);
         text_ += std::string(label) + "\t";
     }
     // Losses and series totals are worked in 64 bits: a count may be as large as a file can hold.
     void Number(int32_t at, int64_t value) {
         const std::string shown = Printf("%lld", static_cast<long long>(value));
-        canvas_.TableCell(column++, at, y, shown);
+        sheet_.TableCell(column++, at, y, shown);
         text_ += shown + "\t";
     }
     // Played, Won, Lost, Drawn and Tied, in headings or figures: the first at x, which is left at the last.
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    PageSheet& canvas_;
+    PageSheet& sheet_;
     const PageGeometry& g_;
     std::string& text_;
 
