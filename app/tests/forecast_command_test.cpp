@@ -29,6 +29,27 @@
 namespace creaseby {
 namespace {
 
+// Notes the progress dialog as it shows: a short forecast may end, and its dialog close, before a timer
+// that looks for the open dialog has fired.
+class ProgressShown : public QObject {
+public:
+    ProgressShown() { qApp->installEventFilter(this); }
+    ~ProgressShown() override { qApp->removeEventFilter(this); }
+    QString Label;
+    int Maximum = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QProgressDialog*>(watched)) {
+                Label = dialog->labelText();
+                Maximum = dialog->maximum();
+            }
+        }
+        return false;
+    }
+};
+
 class ForecastCommand : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,13 +65,10 @@ protected:
 };
 
 TEST_F(ForecastCommand, ShowsTheFinishedForecastOnItsPage) {
-    QString label;
-    int maximum = 0;
-    testing::OnNextModal<QProgressDialog>([&](QProgressDialog& d) {
-        label = d.labelText();
-        maximum = d.maximum();
-    });
+    ProgressShown shown;
     RunForecastCommand(session_.Frame(), 120);
+    const QString label = shown.Label;
+    const int maximum = shown.Maximum;
     EXPECT_EQ(label, kForecastProgressText);
     EXPECT_EQ(maximum, 120);
     ASSERT_EQ(View().m_nPage, ForecastPage);
