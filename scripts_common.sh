@@ -19,3 +19,12 @@ jobs_count() {
     [ "$n" -gt 8 ] && n=8
     echo "$n"
 }
+
+# Debian's compiler and linker flags, every hardening option among them, as the packages are built with
+# (debian/rules, and the README's cpack recipe): CXXFLAGS with the preprocessor's flags, and LDFLAGS.
+debian_build_flags() {
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    export CXXFLAGS LDFLAGS
+}

@@ -16,7 +16,7 @@ need_packages qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2 xvfb x
 need_packages xdotool x11-apps netpbm
 # The package test builds the Debian package and checks it with the tools a packager uses.
 need_packages dpkg-dev debhelper lintian desktop-file-utils libxml2-utils appstream appstream-util \
-    shared-mime-info man-db python3-yaml
+    shared-mime-info man-db reuse
 # The recipes for many machines run for real: a one-node Slurm cluster and GNU parallel over an ssh server of
 # the tests' own. Installing them must not start the system's own daemons, so a policy-rc.d refuses every
 # start while they install; it is removed after only when it was made here.
@@ -40,9 +40,14 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCREASEBY_SANITIZE=ON -DCREAS
 cmake --build build-test -j "$(jobs_count)"
 ctest --test-dir build-test --output-on-failure -j "$(jobs_count)"
 
-# 2. Release at -O2, where GCC gives warnings that -O0 does not, with the desktop program when Qt 6 is there.
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+# 2. The programs as the packages build them: Debian's flags (-O2, hardened, -g) and no build type, where
+# GCC gives warnings that -O0 does not, with the desktop program when Qt 6 is there. The flags are given
+# to CMake outright, so that a folder configured before with others takes them.
+debian_build_flags
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$CXXFLAGS" \
+    -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS" -DCMAKE_MODULE_LINKER_FLAGS="$LDFLAGS" \
     -DCREASEBY_WERROR=ON -DCREASEBY_SYSTEM_TESTS=ON >/dev/null
+unset CXXFLAGS LDFLAGS
 cmake --build build-release -j "$(jobs_count)"
 ctest --test-dir build-release --output-on-failure -j "$(jobs_count)"
 

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
         return CheckStandardOutput(
             creaseby::RunCricsheetCommand({argv + 2, argv + argc}, std::cout, std::cerr));
     std::optional<uint32_t> seed = creaseby::SeedFromEnvironment();
+    bool keepRecords = true;
     std::vector<std::string> dataFiles;
     std::string script;
     bool optionsDone = false;
@@ -127,6 +128,11 @@ int main(int argc, char** argv) {
                 seed = ParseSeed(value);
                 if (!seed)
                     return UsageError("--seed needs a number from 0 to 4294967295, not '" + value + "'");
+            } else if (arg == "--records=off" || arg == "--records=on") {
+                // A replay on many machines at once (a forecast's shards) must leave the user's book alone.
+                keepRecords = arg == "--records=on";
+            } else if (arg.starts_with("--records")) {
+                return UsageError("--records takes on or off, as --records=off, not '" + arg + "'");
             } else {
                 return UsageError("unknown option '" + arg + "'");
             }
@@ -157,6 +163,7 @@ int main(int argc, char** argv) {
     creaseby::CatchStopSignals();
 
     creaseby::Shell shell(std::cout, std::cerr, seed);
+    shell.Document().SetRecordsKept(keepRecords);
     for (const std::string& file : dataFiles) {
         const char* command = CommandForFile(file);
         if (!shell.RunWords({command, file})) return 2;

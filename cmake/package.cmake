@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# `cpack -G DEB` builds one package, creaseby, from the install rules. Its dependencies come from the
-# libraries the programs link (dpkg-shlibdeps), not from a list kept by hand.
+# `cpack -G DEB` builds a package of each install component, as debian/ does: creaseby-cli (the command
+# line, its data and help, no Qt) and, when Qt 6 is there, creaseby (the desktop program). Their
+# dependencies come from the libraries the programs link (dpkg-shlibdeps), not from a list kept by hand.
 
 set(CREASEBY_PACKAGE_MAINTAINER "Creaseby developers <maintainers@creaseby.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
@@ -10,45 +11,56 @@ set(CPACK_PACKAGE_NAME creaseby)
 set(CPACK_PACKAGE_VERSION ${CREASEBY_VERSION})
 set(CPACK_PACKAGE_VENDOR "Creaseby developers")
 set(CPACK_PACKAGE_CONTACT ${CREASEBY_PACKAGE_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cricket simulator playing matches from career statistics")
-# Wrapped by hand: the Debian control file keeps the lines as they are written.
-set(CREASEBY_PACKAGE_HOLDS "The package holds the desktop program creaseby, the command-line program
-creaseby-cli for batch work, sample player data and a help page.")
-if(NOT TARGET creaseby)
-    set(CREASEBY_PACKAGE_HOLDS "The package holds the command-line program creaseby-cli, sample player data
-and a help page.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL cli)
+if(TARGET creaseby)
+    list(APPEND CPACK_COMPONENTS_ALL desktop)
 endif()
-set(CPACK_PACKAGE_DESCRIPTION
-    "Creaseby plays one-day, first-class and test cricket matches ball by ball,
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CREASEBY_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# The descriptions as debian/control words them; wrapped by hand, since the control file keeps the lines.
+set(CREASEBY_PACKAGE_ABOUT "Creaseby plays one-day, first-class and test cricket matches ball by ball,
 each delivery decided by chance weighted by the batsman's and the bowler's
 career figures, the pitch and the state of the game. It keeps scorecards,
 batting and bowling averages, a records book and the results of series and
 championships.
-.
-${CREASEBY_PACKAGE_HOLDS}")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+.")
+set(CPACK_DEBIAN_CLI_PACKAGE_NAME creaseby-cli)
+set(CPACK_COMPONENT_CLI_DESCRIPTION "cricket simulator playing matches from career statistics (command line)
+${CREASEBY_PACKAGE_ABOUT}
+This package holds the command-line program creaseby-cli for batch work and
+forecasts over many machines, sample player data and a help page.")
+# Before 4.2.1 one package, creaseby, held creaseby-cli too.
+set(CPACK_DEBIAN_CLI_PACKAGE_BREAKS "creaseby (<< 4.2.1)")
+set(CPACK_DEBIAN_CLI_PACKAGE_REPLACES "creaseby (<< 4.2.1)")
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CREASEBY_PACKAGE_MAINTAINER})
-# Not "games": Debian keeps that section for programs installed under /usr/games.
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The one need no library shows: the pages' columns are measured in the metric-compatible Liberation fonts.
-if(TARGET creaseby)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
-endif()
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME creaseby)
+set(CPACK_COMPONENT_DESKTOP_DESCRIPTION "cricket simulator playing matches from career statistics
+${CREASEBY_PACKAGE_ABOUT}
+This package holds the desktop program creaseby.")
+# The data, the help page and the command line come from creaseby-cli; the one need no library shows is
+# the metric-compatible Liberation fonts the pages' columns are measured in.
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "creaseby-cli (= ${CREASEBY_VERSION}), fonts-liberation2")
 
 if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-    message(STATUS "Creaseby: configure with -DCMAKE_INSTALL_PREFIX=/usr before building the Debian package, "
+    message(STATUS "Creaseby: configure with -DCMAKE_INSTALL_PREFIX=/usr before building the Debian packages, "
                    "so that the manual pages name the package's paths")
 endif()
 
 include(CPack)
 
 # The manual pages list the commands and options that --help lists.
+if(CREASEBY_TESTS)
+    find_package(Python3 COMPONENTS Interpreter)
+endif()
 if(CREASEBY_TESTS AND Python3_Interpreter_FOUND)
     set(CREASEBY_MAN_TEST_ARGUMENTS $<TARGET_FILE:creaseby-cli> ${CMAKE_CURRENT_BINARY_DIR}/man/creaseby-cli.1)
     if(TARGET creaseby)

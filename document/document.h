@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "tables/capacities.h"
 #include "document/file_lock.h"
-#include "tables/player_data.h"
 #include "document/random.h"
-#include "tables/match_state.h"
 #include "platform/file_trouble.h"
 #include "platform/prompter.h"
 #include "tables/averages.h"
+#include "tables/capacities.h"
+#include "tables/match_state.h"
+#include "tables/player_data.h"
 #include "tables/records_book.h"
 #include "tables/standings.h"
 
@@ -150,6 +150,10 @@ public:
     // What ending the program does to the records: the loaded data set's book is written and its lock let
     // go; the document then writes nothing when it is destroyed. False when the book was not written.
     bool CloseRecords();
+    // Without a records book (creaseby-cli --records=off): the data file's book is neither read, locked
+    // nor written, so the book in memory holds this session's records alone and nothing else is touched.
+    void SetRecordsKept(bool kept) { recordsKept_ = kept; }
+    bool RecordsKept() const { return recordsKept_; }
 
     void ResetResults();
     void ResetSeries();
@@ -186,6 +190,7 @@ private:
     int32_t fileFailures_ = 0;
     FileLock recordsLock_;        // on the loaded data set's records file, while this session holds it
     bool recordsClosed_ = false;  // CloseRecords has written the book
+    bool recordsKept_ = true;     // false: no records file is read, locked or written
 };
 
 }  // namespace creaseby

@@ -175,6 +175,16 @@ bool SameFile(const std::string& a, const std::string& b) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+// The new file takes the old one's owner and group. Only a privileged user can give a file away; anyone
+// else who may write the file keeps at least its group when they belong to it, and the owner becomes theirs,
+// as an editor's save would make it. The file is replaced either way, with the permissions it had.
+static void KeepOwner(int fd, const struct stat& old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0 || (now.st_uid == old.st_uid && now.st_gid == old.st_gid)) return;
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0 || now.st_gid == old.st_gid) return;
+    [[maybe_unused]] const bool groupKept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason,
                  FileLock* lockNew) {
     // A symbolic link stays a link: the file it names is the one replaced.
@@ -217,10 +227,7 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std
     };
     if (replacing) {
         if (::fchmod(fd, old.st_mode & 07777) != 0) return fail(errno);
-        // Only a privileged user can give a file away; for anyone else the owner is already theirs.
-        struct stat now {};
-        if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid))
-            (void)::fchown(fd, old.st_uid, old.st_gid);
+        KeepOwner(fd, old);
     }
     if (!WriteAll(fd, bytes)) return fail(errno);
     if (::fsync(fd) != 0) return fail(errno);

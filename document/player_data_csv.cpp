@@ -125,7 +125,12 @@ std::string PlayerRowsCsv(const std::string& team, const std::vector<PlayerDraft
 
 std::string PlayersCsv(const PlayerDataDraft& draft, int team) {
     std::string out;
-    for (size_t c = 0; c < std::size(kCsvHeadings); ++c) out += (c ? "," : "") + Field(kCsvHeadings[c]);
+    // The separator and the field are appended in turn: GCC 12 at -O3 takes a "," + temporary for an
+    // overlapping copy (-Wrestrict).
+    for (size_t c = 0; c < std::size(kCsvHeadings); ++c) {
+        if (c > 0) out += ',';
+        out += Field(kCsvHeadings[c]);
+    }
     out += "\r\n";
     for (int t = 0; t < static_cast<int>(draft.Teams.size()); ++t) {
         if (team >= 0 && t != team) continue;

@@ -9,10 +9,10 @@
 
 #include "document/document.h"
 #include "document/file_io.h"
+#include "document/records_place.h"
 #include "platform/prompter.h"
 #include "stats/records_file_fit.h"
 #include "stats/records_file_layout.h"
-#include "document/records_place.h"
 
 namespace creaseby {
 namespace {
@@ -30,6 +30,7 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 bool CCreaseby4Doc::ReadRecordsFile(const char* path, bool mustFitData) {
+    if (!recordsKept_) return false;
     const RecordsPlace place = PlaceOfRecords(path, MatchType);
     if (place.Path.empty()) return false;
     recordsClosed_ = false;
@@ -70,6 +71,8 @@ bool CCreaseby4Doc::ReadRecordsFile(const char* path, bool mustFitData) {
 }
 
 bool CCreaseby4Doc::WriteRecordsFile(const char* path) {
+    // Nothing is asked of a session that keeps no book, so nothing has failed.
+    if (!recordsKept_) return true;
     const RecordsPlace place = PlaceOfRecords(path, MatchType);
     if (place.Path.empty()) return false;
     const bool own = std::strncmp(path, DataFilePath, sizeof DataFilePath) == 0;

@@ -49,7 +49,7 @@ TEST_F(CliOptionsTest, HelpAndVersionPrintOnStandardOutputAndExitZero) {
     }
     auto version = Run("--version");
     EXPECT_EQ(version.Status, 0);
-    EXPECT_EQ(version.Out, "creaseby-cli 4.2.0\n");
+    EXPECT_EQ(version.Out, "creaseby-cli 4.2.1\n");
     EXPECT_EQ(version.Err, "");
 }
 

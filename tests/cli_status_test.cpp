@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -145,6 +146,53 @@ TEST_F(CliStatusTest, ASecondSessionLeavesTheFirstsBookAndKeepsItsStatus) {
     EXPECT_NE(run.Out.find("first 0\n"), std::string::npos) << run.Out;
 }
 
+// --records=off: the book beside the data is neither read (the records page is this run's alone, as on
+// data without a book), locked (another session may take it meanwhile) nor written, and no book is made
+// where there was none.
+TEST_F(CliStatusTest, WithRecordsOffTheBookIsNeitherReadLockedNorWritten) {
+    const std::string script = "import data/test.txt\nplay 0 1\nreveal\nrecords\nshow\n";
+    auto fresh = testing::RunCli(dir_, script, "--seed 5 --records=off");
+    EXPECT_EQ(fresh.Status, 0) << fresh.Err;
+    EXPECT_EQ(fresh.Err, "");
+    EXPECT_FALSE(fs::exists(dir_ / "data/test3.rec"));
+
+    // A book of other matches, held by a session of its own while the run with --records=off plays.
+    ASSERT_EQ(testing::RunCli(dir_, "import data/test.txt\nplay 2 3\nplay 4 5\n", "--seed 3").Status, 0);
+    fs::copy_file(dir_ / "data/test3.rec", dir_ / "book.copy");
+    const auto written = fs::last_write_time(dir_ / "data/test3.rec");
+    std::ofstream(dir_ / "script.cs") << script;
+    auto run = Bash(
+        "mkfifo in.fifo\n"
+        "\"$CLI\" --records=off --seed 5 < in.fifo > off.txt 2> off.err &\n"
+        "pid=$!\n"
+        "exec 3> in.fifo\n"
+        "printf 'import data/test.txt\\nshow\\n' >&3\n"
+        "for i in $(seq 600); do grep -q 'Carradonia' off.txt && break; sleep 0.05; done\n"
+        "flock -n data/test3.rec true; echo \"unlocked $?\"\n"
+        "exec 3>&-\n"
+        "wait $pid; echo \"off $?\"\n"
+        "rm in.fifo\n"
+        "flock -n data/test3.rec \"$CLI\" --records=off --seed 5 script.cs > held.txt 2> held.err\n"
+        "echo \"held $?\"\n");
+    EXPECT_NE(run.Out.find("unlocked 0\noff 0\n"), std::string::npos) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("held 0\n"), std::string::npos) << run.Out << run.Err;
+    EXPECT_EQ(testing::ReadWhole(dir_ / "off.err") + testing::ReadWhole(dir_ / "held.err"), "");
+    EXPECT_EQ(testing::ReadWhole(dir_ / "held.txt"), fresh.Out);
+    EXPECT_EQ(testing::ReadWhole(dir_ / "data/test3.rec"), testing::ReadWhole(dir_ / "book.copy"));
+    EXPECT_EQ(fs::last_write_time(dir_ / "data/test3.rec"), written);
+
+    // The same run keeping its book reads the older records into its page.
+    auto kept = testing::RunCli(dir_, script, "--seed 5");
+    EXPECT_NE(kept.Out, fresh.Out);
+
+    auto bad = testing::RunCli(dir_, "new\n", "--records=maybe");
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_TRUE(
+        bad.Err.starts_with("creaseby-cli: --records takes on or off, as --records=off, not "
+                            "'--records=maybe'\n"))
+        << bad.Err;
+}
+
 }  // namespace
 }  // namespace creaseby
 
@@ -156,6 +204,8 @@ namespace {
 class CliUnprivilegedTest : public CliStatusTest {
 protected:
     void SetUp() override {
+        if (std::getenv("CREASEBY_PACKAGE_BUILD") != nullptr)
+            GTEST_SKIP() << "a package build does not change users (it may run as root or not at all)";
         if (::geteuid() != 0 || std::system("command -v setpriv > /dev/null") != 0)
             GTEST_SKIP() << "needs root and setpriv to run as another user";
         CliStatusTest::SetUp();

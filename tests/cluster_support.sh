@@ -10,6 +10,11 @@ skip() {
     exit 77
 }
 
+# A package build (debian/rules) runs the unit tests only: it neither starts daemons nor builds packages.
+if [ -n "${CREASEBY_PACKAGE_BUILD:-}" ]; then
+    skip "a package build starts no daemons"
+fi
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "bench/cricsheet/match_file_maker.h"
@@ -117,6 +119,43 @@ TEST_F(CricsheetCommand, StatusSaysWhetherTheFileWasWrittenAndEveryFileRead) {
     run = RunCricsheet(dir_, "--help");
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out.rfind("usage: creaseby-cli cricsheet SOURCE... out=FILE.txt", 0), 0u);
+}
+
+// --help explains each option the usage names, as check --help does, and every option it explains is one
+// the command takes.
+TEST_F(CricsheetCommand, TheHelpExplainsEveryOptionTheCommandTakes) {
+    testing::CliRun help = RunCricsheet(dir_, "--help");
+    ASSERT_EQ(help.Status, 0);
+    EXPECT_EQ(help.Err, "");
+    std::istringstream lines(help.Out);
+    std::string line;
+    std::set<std::string> usage, explained;
+    bool inOptions = false;
+    while (std::getline(lines, line)) {
+        if (inOptions) {
+            EXPECT_LE(line.size(), 79u) << line;
+        }
+        if (line.starts_with("usage:") || (line.starts_with("       ") && !inOptions)) {
+            for (size_t at = line.find('['); at != std::string::npos; at = line.find('[', at + 1))
+                usage.insert(line.substr(at + 1, line.find('=', at) - at - 1));
+            if (line.find("out=") != std::string::npos) usage.insert("out");
+        }
+        if (line == "Options:") inOptions = true;
+        if (!inOptions || !line.starts_with("  ") || line[2] == ' ' || line[2] == '-') continue;
+        const std::string key = line.substr(2, line.find('=') - 2);
+        explained.insert(key);
+        // Its text follows on the line or the next one.
+        const bool textHere = line.find("  ", 2) != std::string::npos;
+        std::string next;
+        if (!textHere) {
+            ASSERT_TRUE(std::getline(lines, next) && next.starts_with("      ")) << key;
+        }
+        testing::CliRun taken = RunCricsheet(dir_, key + "=");
+        EXPECT_EQ(taken.Status, 2) << key;
+        EXPECT_EQ(taken.Err.find("unknown option"), std::string::npos) << key << ": " << taken.Err;
+    }
+    EXPECT_EQ(explained, usage);
+    EXPECT_TRUE(explained.count("out") && explained.count("keepers")) << help.Out;
 }
 
 TEST_F(CricsheetCommand, TheFileWrittenImportsWithoutAWordAndAMatchIsPlayedFromIt) {

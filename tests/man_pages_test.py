@@ -4,14 +4,16 @@
 option of creaseby-cli and of creaseby. Both lists are read afresh from their sources, so a command added to
 one and not to the other fails here.
 
+The options `creaseby-cli cricsheet --help` explains are those the page's CRICSHEET OPTIONS section explains.
+
 Usage: man_pages_test.py CREASEBY_CLI CREASEBY_CLI_MAN [CREASEBY CREASEBY_MAN]"""
 import re
 import subprocess
 import sys
 
 
-def help_text(program):
-    return subprocess.run([program, "--help"], check=True, capture_output=True, text=True).stdout
+def help_text(program, *words):
+    return subprocess.run([program, *words, "--help"], check=True, capture_output=True, text=True).stdout
 
 
 def help_commands(text):
@@ -32,9 +34,31 @@ def help_options(text):
     """Every option named at the start of an option line of --help."""
     names = set()
     for line in text.splitlines():
-        match = re.match(r"^  (-[-a-z, ]*?)(?:  | [A-Z]|$)", line)
+        match = re.match(r"^  (-[-a-z, =]*?)(?:  | [A-Za-z]|$)", line)
         if match:
             names.update(re.findall(r"--?[a-z][a-z-]*", match.group(1)))
+    return names
+
+
+def help_word_options(text):
+    """The key of each KEY=VALUE option row under "Options:" of a subcommand's --help, and its -h/--help."""
+    names = set()
+    lines = text.splitlines()
+    for line in lines[lines.index("Options:") + 1:]:
+        match = re.match(r"^  ([a-z][a-z-]*)=", line)
+        if match:
+            names.add(match.group(1) + "=")
+        names.update(help_options(line))
+    return names
+
+
+def man_word_options(page, section):
+    names = set()
+    for tag in man_tags(page, section):
+        match = re.match(r"^([a-z][a-z-]*)=", tag)
+        if match:
+            names.add(match.group(1) + "=")
+        names.update(re.findall(r"--?[a-z][a-z-]*", tag) if tag.startswith("-") else [])
     return names
 
 
@@ -94,6 +118,8 @@ def main():
     cli_help = help_text(args[0])
     compare("creaseby-cli commands", help_commands(cli_help), man_commands(args[1]), failures)
     compare("creaseby-cli options", help_options(cli_help), man_options(args[1]), failures)
+    compare("creaseby-cli cricsheet options", help_word_options(help_text(args[0], "cricsheet")),
+            man_word_options(args[1], "CRICSHEET OPTIONS"), failures)
     if len(args) == 4:
         compare("creaseby options", help_options(help_text(args[2])), man_options(args[3]), failures)
     for failure in failures:
