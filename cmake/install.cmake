@@ -95,6 +95,8 @@ if(TARGET creaseby)
     creaseby_strip_notes(creaseby desktop)
     install(FILES ${CREASEBY_DEBIAN}/copyright ${CREASEBY_CHANGELOG} DESTINATION ${CREASEBY_DOC_DIR}
             COMPONENT desktop)
+    install(FILES ${CREASEBY_PACKAGING}/creaseby.lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME creaseby COMPONENT desktop)
     configure_file(${CREASEBY_PACKAGING}/creaseby.desktop.in
                    ${CMAKE_CURRENT_BINARY_DIR}/packaging/${CREASEBY_APP_ID}.desktop @ONLY)
     configure_file(${CREASEBY_PACKAGING}/creaseby.metainfo.xml.in

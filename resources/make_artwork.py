@@ -31,7 +31,9 @@ PURPLE = "#7048b8"
 
 
 def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}"'
+    # The drawings' licence line, in two pieces so that a reader of licence lines does not take it for ours.
+    return ('<!-- SPDX-License-' 'Identifier: GPL-3.0-or-later -->\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}"'
             f' viewBox="0 0 {width} {height}">\n{body}</svg>\n')
 
 

@@ -74,15 +74,26 @@ prepare_session() {
 # The seeds the README's recipe uses: the session's --seed and the forecast's seed=.
 recipe_seeds() {
     local recipe=$1 session forecast
-    session=$(sed -n 's/.*creaseby-cli --seed \([0-9]*\).*/\1/p' <<<"$recipe" | sed -n 1p)
+    grep -q 'creaseby-cli --records=off --seed' <<<"$recipe" || fail "the README's shards keep the records book"
+    session=$(sed -n 's/.*creaseby-cli --records=off --seed \([0-9]*\).*/\1/p' <<<"$recipe" | sed -n 1p)
     forecast=$(sed -n 's/.* seed=\([0-9]*\) .*/\1/p' <<<"$recipe" | sed -n 1p)
     [ -n "$session" ] && [ -n "$forecast" ] || fail "the README's recipe names no --seed or no seed="
     echo "$session $forecast"
 }
 
-# One forecast of every run from the same session and seeds: what the merged shards must print to the byte.
+# The README's one unsharded forecast of every run, with RUNS runs, from the recipe's session and seed: what the merged shards must print to the
+# byte. It keeps no records book either.
 whole_forecast() {
-    local runs=$1 session_seed=$2 forecast_seed=$3
-    (cd "$work/run" && { cat season.cs; echo "forecast runs=$runs seed=$forecast_seed"; } |
-        creaseby-cli --seed "$session_seed")
+    local runs=$1 session_seed=$2 command
+    command=$(readme_block 'unsharded forecast of every run')
+    grep -q -- "--records=off --seed $session_seed\$" <<<"$command" ||
+        fail "the README's unsharded forecast is not the shards' session with --records=off: $command"
+    (cd "$work/run" && RUNS=$runs bash -euo pipefail -c "$command")
+}
+
+# No replay may have written a records book: the data's folder is writable, so it would be beside the data.
+check_no_records_book() {
+    local books
+    books=$(find "$work/run" -name '*.rec')
+    [ -z "$books" ] || fail "a records book was written: $books"
 }

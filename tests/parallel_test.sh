@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's GNU parallel recipe through an ssh server of its own on 127.0.0.1, named twice so that
 # parallel takes it for two far machines and really copies the session and the data there (--basefile), the
-# shards back (--return) and removes its copies (--cleanup); then checks the merged report against one
-# forecast of every run. The server is stopped again by its process id.
+# shards back (--return) and removes its copies (--cleanup); then checks the merged report against the
+# README's unsharded forecast of every run, and plays one shard again as the README says. The server is stopped again by its process id.
 # Usage: parallel_test.sh SOURCE_DIR CREASEBY_CLI WORK_DIR. Exits 77 (skipped) where the server cannot start.
 set -euo pipefail
 src=$1
@@ -101,10 +101,21 @@ far_home=$(ssh -F "$ssh_dir/ssh_config" 127.0.0.1 'echo $HOME')
 leftover=$(find "$far_home/.parallel/tmp" -newer "$work/run/season.cs" 2>/dev/null || true)
 [ -z "$leftover" ] || fail "--cleanup left copies on the far side: $leftover"
 
-whole=$(whole_forecast "$runs" "$session_seed" "$forecast_seed")
+whole=$(whole_forecast "$runs" "$session_seed")
 grep -q "^$runs runs, base seed $forecast_seed$" <<<"$whole" || fail "the whole forecast printed no report: $whole"
 [ "$merged" = "$whole" ] || {
     diff <(echo "$whole") <(echo "$merged") || true
     fail "the merged shards differ from one forecast of every run"
 }
+
+# One shard again, as the README plays a failed one: PLAY names it, and the lines merge them all once more.
+rerun=2
+mv "$work/run/part-$rerun.json" "$work/part-$rerun.first"
+again=$(cd "$work/run" && HOSTS=2/127.0.0.1 SHARDS=$shards RUNS=$runs PLAY=$rerun \
+    PARALLEL_SSH="ssh -F $ssh_dir/ssh_config" bash -c "$recipe" 2>"$work/parallel.err") ||
+    { cat "$work/parallel.err"; fail "the README's recipe failed to play shard $rerun again"; }
+cmp -s "$work/run/part-$rerun.json" "$work/part-$rerun.first" ||
+    fail "PLAY=$rerun did not play shard $rerun/$shards again"
+[ "$again" = "$whole" ] || fail "the merge after shard $rerun was played again differs from one forecast"
+check_no_records_book
 echo "gnu parallel shards ok"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's Slurm job array on a one-node cluster of this machine (munged, slurmctld and slurmd with
-# sockets, ports and state folders of their own), merges the shards with the README's merge, and checks the
-# report against one forecast of every run. Every daemon it starts is stopped again by its process id.
+# sockets, ports and state folders of their own), reruns one task as the README says, merges the shards with
+# the README's merge, and checks the report against the README's unsharded forecast of every run. Every daemon it starts is stopped again by its process id.
 # Usage: slurm_test.sh SOURCE_DIR CREASEBY_CLI WORK_DIR. Exits 77 (skipped) where the cluster cannot start.
 set -euo pipefail
 src=$1
@@ -96,12 +96,25 @@ start=$(date +%s)
 echo "slurm: $shards shards of $runs runs in $(($(date +%s) - start)) s"
 found=$(ls "$work/run/shards" | wc -l)
 [ "$found" -eq "$shards" ] || fail "the job array wrote $found shards, not $shards"
+# Every task replayed the season on the same data: none may have met another's records book.
+if grep -l 'records book' "$work/run"/slurm-*.out; then
+    fail "a task of the array touched the records book"
+fi
+
+# One task again, as the README reruns a failed one: the same shard of the same count, to the byte.
+rerun=2
+mv "$work/run/shards/part-$rerun.json" "$work/part-$rerun.first"
+(cd "$work/run" && SHARDS=$shards RUNS=$runs sbatch --wait --quiet --array=$rerun --cpus-per-task=1 forecast.sh) ||
+    { show_logs "$work/run"/slurm-*.out; fail "the rerun of task $rerun failed"; }
+cmp -s "$work/run/shards/part-$rerun.json" "$work/part-$rerun.first" ||
+    fail "the rerun of task $rerun did not play shard $rerun/$shards again"
 
 merged=$(cd "$work/run" && bash -c "$merge")
-whole=$(whole_forecast "$runs" "$session_seed" "$forecast_seed")
+whole=$(whole_forecast "$runs" "$session_seed")
 grep -q "^$runs runs, base seed $forecast_seed$" <<<"$whole" || fail "the whole forecast printed no report: $whole"
 [ "$merged" = "$whole" ] || {
     diff <(echo "$whole") <(echo "$merged") || true
     fail "the merged shards differ from one forecast of every run"
 }
+check_no_records_book
 echo "slurm job array ok"
