@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds with warnings as errors and the sanitizers, and runs every test; then
-# builds as a packager would (Release, -O2) with warnings as errors and runs every test again, with the tests
-# that build the Debian package and run the recipes for many machines, which need running once; and runs each
-# fuzz target briefly when clang can build them.
+# builds as the packages are built (Debian's flags, no build type) with warnings as errors and runs every test
+# again, with the tests that build the Debian packages and run the recipes for many machines, which need
+# running once; and runs each fuzz target briefly when clang can build them.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh

@@ -84,7 +84,7 @@ if [ -e "$cache/creaseby_${old_version}_amd64.deb" ]; then
 elif git -C "$src" cat-file -e "$old_commit^{commit}" 2>/dev/null; then
     rm -rf "$cache" && mkdir -p "$cache/build/creaseby"
     git -C "$src" archive "$old_commit" | tar -C "$cache/build/creaseby" -xf -
-    DEB_CXXFLAGS_APPEND=-g0 dpkg_buildpackage_in "$cache/build/creaseby" 1 "$cache/build.log" noopt
+    DEB_CXXFLAGS_APPEND=-g0 dpkg_buildpackage_in "$cache/build/creaseby" "$share" "$cache/build.log" noopt
     old_pid=${build_pids[-1]}
 else
     echo "note: $src holds no commit $old_commit, so the upgrade from $old_version is not tried"
@@ -179,16 +179,18 @@ done
 [ "$(dpkg-deb -f "$cli_deb" Section)" = games ] || fail "creaseby-cli is not in the section games"
 
 # The caches of the desktop are the package manager's to build, through its triggers.
-if dpkg-deb -c "$desktop_deb" | grep -E 'mime/mime\.cache|mimeinfo\.cache|icon-theme\.cache'; then
+if grep -E 'mime/mime\.cache|mimeinfo\.cache|icon-theme\.cache' <<<"$(files "$desktop_deb")"; then
     fail "the package carries a desktop cache built at packaging time"
 fi
+# The whole listing is read first: grep -q closing the pipe early would fail dpkg-deb under pipefail.
+cli_files=$(files "$cli_deb")
 for path in usr/bin/creaseby-cli usr/share/doc/creaseby-cli/help.html usr/share/doc/creaseby-cli/copyright \
     usr/share/doc-base/creaseby-cli usr/share/man/man1/creaseby-cli.1.gz usr/share/creaseby/data/one_day.txt \
     usr/share/creaseby/data/first_class.txt usr/share/creaseby/data/test.txt \
     usr/share/creaseby/data/capacity.txt; do
-    dpkg-deb -c "$cli_deb" | grep -q " \./$path$" || fail "creaseby-cli lacks /$path"
+    grep -qx "\./$path" <<<"$cli_files" || fail "creaseby-cli lacks /$path"
 done
-if dpkg-deb -c "$cli_deb" | grep -E 'usr/bin/creaseby$|applications|icons|metainfo'; then
+if grep -E 'usr/bin/creaseby$|applications|icons|metainfo' <<<"$cli_files"; then
     fail "creaseby-cli carries the desktop program's files"
 fi
 
@@ -348,7 +350,9 @@ if [ -n "$old_deb" ]; then
     in_system -i "$old_deb" >"$work/upgrade.log" 2>&1 || { cat "$work/upgrade.log"; fail "$old_version would not install"; }
     [ "$(in_system -S /usr/bin/creaseby-cli | cut -d: -f1)" = creaseby ] ||
         fail "the $old_version package does not hold /usr/bin/creaseby-cli"
-    in_system -i "$cli_deb" "$desktop_deb" >>"$work/upgrade.log" 2>&1 ||
+    # creaseby-cli first, as apt orders it, deconfiguring the old package that it breaks (apt's own option):
+    # its files move to creaseby-cli by its Replaces before the old package is upgraded.
+    in_system -i --auto-deconfigure "$cli_deb" "$desktop_deb" >>"$work/upgrade.log" 2>&1 ||
         { cat "$work/upgrade.log"; fail "the new packages would not install over $old_version"; }
     for package in $packages; do
         [ "$(dpkg-query --admindir="$system/var/lib/dpkg" -W -f '${Status} ${Version}' "$package")" = \
@@ -376,7 +380,7 @@ if [ -n "$old_deb" ]; then
     fi
     in_system --purge creaseby creaseby-cli >>"$work/upgrade.log" 2>&1 ||
         { cat "$work/upgrade.log"; fail "the packages would not purge"; }
-    left=$(cd "$system" && find usr -type f -o -type l)
+    left=$(cd "$system" && find . -path ./var/lib/dpkg -prune -o ! -type d -print)
     [ -z "$left" ] || fail "purging left files behind: $left"
     echo "the two packages install over $old_version's single package and purge clean"
 fi
