@@ -7,6 +7,8 @@
 #include "cricsheet/fitted_names.h"
 #include "cricsheet/match_files.h"
 #include "cricsheet/match_reader.h"
+#include "cricsheet/realism.h"
+#include "document/figure_scaling.h"
 
 namespace creaseby::cricsheet {
 namespace {
@@ -54,6 +56,12 @@ std::string FileText(const MatchSelection& selection, const std::vector<WrittenT
     text += std::string(FormWord(selection.Form)) + ", " + selection.Gender + ", " +
             Plural(selection.Kept.size(), "match", "matches") + " played from " + first + " to " + last +
             " (" + DatesText(request) + " asked).\n";
+    const double factor = StrikeRateFactor(selection.Form, request);
+    if (factor != 1.0) {
+        text += ScaledFiguresLine({kT20Overs, factor}) + "\n";
+    } else {
+        text += std::string(RecordedFiguresLine()) + "\n";
+    }
     text += kAttributionAndLayout;
     text += '$';
     text += std::to_string(FormCode(selection.Form));
@@ -229,6 +237,11 @@ ConversionResult ConvertMatchFiles(const ConversionRequest& request, ConversionP
     }
     result.FileText = FileText(selection, teams, request);
     result.Outcome = ConversionOutcome::Made;
+    if (request.RealismMatches > 0) {
+        result.Figures = MeasureRealism(selection, teams, result.FileText, request.RealismMatches,
+                                        request.RealismSeed);
+        result.Realism = RealismText(result.Figures, selection.Form);
+    }
     result.TeamCount = static_cast<int>(teams.size());
     for (const WrittenTeam& team : teams) result.PlayerCount += static_cast<int>(team.Players.size());
     return result;

@@ -4,10 +4,12 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cricsheet/match_tally.h"
+#include "cricsheet/realism_figures.h"
 
 namespace creaseby::cricsheet {
 
@@ -24,6 +26,11 @@ struct KeeperRow {
     std::string Player;
 };
 
+inline constexpr int kDefaultRealismMatches = 300;
+inline constexpr int kMostRealismMatches = 100000;
+// Fixed, so that the report of a conversion is the same every time.
+inline constexpr uint32_t kDefaultRealismSeed = 20080418;
+
 struct ConversionRequest {
     std::vector<std::string> Sources;
     MatchForm Form = MatchForm::None;  // None: the form of the matches, when they are all of one
@@ -33,6 +40,12 @@ struct ConversionRequest {
     std::string Gender;                // "male", "female", or empty for the gender of most matches
     std::vector<StyleRow> Styles;
     std::vector<KeeperRow> Keepers;
+    // T20 strike rates are written for the one-day rules (x 50/20) unless the figures are asked for as
+    // recorded.
+    bool RecordedFigures = false;
+    // Plain matches played from the file written, for the realism report; 0 for no report.
+    int RealismMatches = kDefaultRealismMatches;
+    uint32_t RealismSeed = kDefaultRealismSeed;
 };
 
 // Shared with a thread that shows progress: files looked at so far out of Total, and a request to stop.
@@ -53,6 +66,8 @@ struct ConversionResult {
     ConversionOutcome Outcome = ConversionOutcome::Nothing;
     std::string FileText;  // the player data file, when Made
     std::string Report;    // what was read, kept and inferred; every name changed; every file not read
+    std::string Realism;   // the realism report: matches played from the file against the real ones
+    RealismFigures Figures;
     std::string Refusal;
     size_t UnreadFiles = 0;  // match files, folders and archives that could not be read
     int TeamCount = 0;

@@ -8,6 +8,7 @@
 #include "cricsheet/conversion_steps.h"
 #include "cricsheet/figure_text.h"
 #include "cricsheet/fitted_names.h"
+#include "document/figure_scaling.h"
 #include "tables/capacities.h"
 
 namespace creaseby::cricsheet {
@@ -37,6 +38,7 @@ struct Career {
 };
 
 struct Member {
+    const std::string* Identity = nullptr;
     const Career* Person = nullptr;
     int64_t MatchesForTeam = 0;
     int64_t Recent = 0;  // matches for the team in its last year
@@ -71,6 +73,10 @@ bool Names(const Career& person, const std::string& written, const std::string& 
 
 }  // namespace
 
+double StrikeRateFactor(MatchForm form, const ConversionRequest& request) {
+    return form == MatchForm::T20 && !request.RecordedFigures ? kT20StrikeRateScale : 1.0;
+}
+
 int64_t DayNumber(const std::string& date) {
     int64_t y = std::stoll(date.substr(0, 4));
     int64_t m = std::stoll(date.substr(5, 2));
@@ -87,6 +93,9 @@ int64_t DayNumber(const std::string& date) {
 std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const ConversionRequest& request) {
     // Careers over every match kept, whichever side a player was on.
     std::unordered_map<std::string, Career> careers;
+    size_t mentions = 0;
+    for (const MatchTally* match : selection.Kept) mentions += match->Players.size();
+    careers.reserve(mentions);
     int64_t allBalls = 0;
     int64_t allWickets = 0;
     for (const MatchTally* match : selection.Kept) {
@@ -109,6 +118,8 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
         }
     }
     const double allStrikeRate = allWickets > 0 ? static_cast<double>(allBalls) / allWickets : 0;
+    // T20 strike rates are written as the one-day rules must read them to play them as they were.
+    const double strikeRateFactor = StrikeRateFactor(selection.Form, request);
 
     std::vector<WrittenTeam> teams;
     for (const std::string& teamName : selection.Teams) {
@@ -120,7 +131,7 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
         if (lastDay.empty()) continue;
         const int64_t windowStart = DayNumber(lastDay) - kDaysInYear;
 
-        std::map<std::string, Member> members;
+        std::unordered_map<std::string, Member> members;
         int64_t teamMatches = 0;
         int64_t teamRecent = 0;
         for (const MatchTally* match : selection.Kept) {
@@ -131,9 +142,12 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
             teamRecent += recent;
             for (const PlayerInMatch& player : match->Players) {
                 if (player.Side != side) continue;
-                std::string identity = IdentityOf(player);
-                Member& member = members[identity];
-                member.Person = &careers[identity];
+                auto [at, added] = members.try_emplace(IdentityOf(player));
+                Member& member = at->second;
+                if (added) {
+                    member.Identity = &at->first;
+                    member.Person = &careers[at->first];
+                }
                 ++member.MatchesForTeam;
                 member.Recent += recent;
                 member.LastDay = std::max(member.LastDay, match->FirstDay);
@@ -142,15 +156,20 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
             }
         }
 
-        // Those with most matches for the team; then the latest to play, then by name.
+        // Those with most matches for the team; then the latest to play, then by name and identity. Only
+        // the first 25 are put in order, so that a file naming many players costs no more than it must.
         std::vector<Member> squad;
+        squad.reserve(members.size());
         for (auto& [identity, member] : members) squad.push_back(member);
-        std::stable_sort(squad.begin(), squad.end(), [](const Member& a, const Member& b) {
-            if (a.MatchesForTeam != b.MatchesForTeam) return a.MatchesForTeam > b.MatchesForTeam;
-            if (a.LastDay != b.LastDay) return a.LastDay > b.LastDay;
-            return a.Person->Name < b.Person->Name;
-        });
-        if (squad.size() > static_cast<size_t>(kMaxPlayers)) squad.resize(kMaxPlayers);
+        const size_t kept = std::min(squad.size(), static_cast<size_t>(kMaxPlayers));
+        std::partial_sort(squad.begin(), squad.begin() + static_cast<std::ptrdiff_t>(kept), squad.end(),
+                          [](const Member& a, const Member& b) {
+                              if (a.MatchesForTeam != b.MatchesForTeam) return a.MatchesForTeam > b.MatchesForTeam;
+                              if (a.LastDay != b.LastDay) return a.LastDay > b.LastDay;
+                              if (a.Person->Name != b.Person->Name) return a.Person->Name < b.Person->Name;
+                              return *a.Identity < *b.Identity;
+                          });
+        squad.resize(kept);
 
         WrittenTeam team;
         team.Original = teamName;
@@ -249,12 +268,15 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
                 FigureText(static_cast<double>(person.Runs) / std::max<int64_t>(person.Dismissals, 1), 2);
             out.Figures[Reserved] = "0";
             out.Figures[Overs] = FigureText(person.Balls / 6.0, 2);
-            out.Figures[StrikeRate] = FigureText(strikeRate, 2);
+            out.Figures[StrikeRate] = FigureText(strikeRate * strikeRateFactor, 2);
             out.Figures[Economy] = FigureText(economy, 2);
             out.Figures[BowlingOrder] = FigureText(order[i], 0);
             out.Figures[BowlingType] = spin ? "3" : "1";
             out.Figures[SelectionWeight] =
                 FigureText(static_cast<double>(Weight(member.Recent, teamRecent)), 0);
+            out.Record = {person.Matches, person.Runs, person.Dismissals,
+                          static_cast<int64_t>(person.Places.size()), person.Balls, person.Wickets,
+                          Median(person.Places)};
             team.Players.push_back(std::move(out));
         }
         teams.push_back(std::move(team));
