@@ -185,7 +185,8 @@ ConversionResult ConvertMatchFiles(const ConversionRequest& request, ConversionP
         return result;
     }
     std::vector<WrittenTeam> teams;
-    if (!selection.Kept.empty()) teams = MakeTeams(selection, request);
+    std::vector<std::string> listNotes;
+    if (!selection.Kept.empty()) teams = MakeTeams(selection, request, listNotes);
 
     std::string& report = result.Report;
     report += "Match files read: " + std::to_string(matches.size()) + " of " + std::to_string(files.Count());
@@ -210,6 +211,10 @@ ConversionResult ConvertMatchFiles(const ConversionRequest& request, ConversionP
     if (!selection.TeamsWithoutMatches.empty())
         report += "Teams asked for without a match kept: " + Joined(selection.TeamsWithoutMatches) + "\n";
     AddTeams(report, teams);
+    if (!listNotes.empty()) {
+        report += "\nLines of the lists not used:\n";
+        for (const std::string& note : listNotes) report += "  " + note + "\n";
+    }
 
     std::vector<std::string> changes;
     for (const WrittenTeam& team : teams) {
@@ -224,6 +229,10 @@ ConversionResult ConvertMatchFiles(const ConversionRequest& request, ConversionP
     if (!changes.empty()) {
         report += "\nNames changed to fit the player data file:\n";
         for (const std::string& change : changes) report += "  " + change + "\n";
+    }
+    if (!files.Skipped().empty()) {
+        report += "\nSkipped in the folders:\n";
+        for (const UnreadFile& file : files.Skipped()) report += "  " + file.Name + ": " + file.Why + "\n";
     }
     if (!unread.empty()) {
         report += "\nFiles that could not be read:\n";

@@ -18,12 +18,14 @@ namespace creaseby::cricsheet {
 struct StyleRow {
     std::string Player;
     bool Spin = false;
+    int Line = 0;  // in the list's file, for the report
 };
 
 // A line of keepers=FILE.csv: the team's wicket-keeper (team and player as the match files spell them).
 struct KeeperRow {
     std::string Team;
     std::string Player;
+    int Line = 0;  // in the list's file, for the report
 };
 
 inline constexpr int kDefaultRealismMatches = 300;
@@ -43,6 +45,11 @@ struct ConversionRequest {
     // T20 strike rates are written for the one-day rules (x 50/20) unless the figures are asked for as
     // recorded.
     bool RecordedFigures = false;
+    // Factors in place of the derived ones, for the realism benchmark's search: a strike-rate factor above 0
+    // replaces the derived one; the batting average and the economy are multiplied by theirs.
+    double StrikeRateScale = 0;
+    double AverageScale = 1;
+    double EconomyScale = 1;
     // Plain matches played from the file written, for the realism report; 0 for no report.
     int RealismMatches = kDefaultRealismMatches;
     uint32_t RealismSeed = kDefaultRealismSeed;

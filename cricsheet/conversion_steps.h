@@ -61,7 +61,9 @@ struct WrittenTeam {
     std::vector<std::string> Notes;           // list entries that did not apply
 };
 
-std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const ConversionRequest& request);
+// listNotes gets a line for every line of the styles and keepers lists that applied to nobody written.
+std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const ConversionRequest& request,
+                                   std::vector<std::string>& listNotes);
 
 // What the recorded strike rates are multiplied by when written: 50 / 20 for T20 unless the figures are
 // asked for as recorded, 1 otherwise.

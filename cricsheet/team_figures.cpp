@@ -74,6 +74,7 @@ bool Names(const Career& person, const std::string& written, const std::string& 
 }  // namespace
 
 double StrikeRateFactor(MatchForm form, const ConversionRequest& request) {
+    if (request.StrikeRateScale > 0) return request.StrikeRateScale;
     return form == MatchForm::T20 && !request.RecordedFigures ? kT20StrikeRateScale : 1.0;
 }
 
@@ -90,7 +91,10 @@ int64_t DayNumber(const std::string& date) {
     return era * 146097 + doe - 719468;
 }
 
-std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const ConversionRequest& request) {
+std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const ConversionRequest& request,
+                                   std::vector<std::string>& listNotes) {
+    std::vector<bool> keeperRowUsed(request.Keepers.size(), false);  // its team is among those written
+    std::vector<bool> styleRowUsed(request.Styles.size(), false);
     // Careers over every match kept, whichever side a player was on.
     std::unordered_map<std::string, Career> careers;
     size_t mentions = 0;
@@ -181,8 +185,10 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
         // The keeper: from the keepers list, else the player with most stumpings, else with most catches in
         // matches he did not bowl in, else the player with most matches who never bowled.
         int keeper = -1;
-        for (const KeeperRow& row : request.Keepers) {
+        for (size_t r = 0; r < request.Keepers.size(); ++r) {
+            const KeeperRow& row = request.Keepers[r];
             if (Lower(row.Team) != Lower(teamName)) continue;
+            keeperRowUsed[r] = true;
             for (size_t i = 0; i < squad.size() && keeper < 0; ++i) {
                 if (Names(*squad[i].Person, written[i], row.Player)) keeper = static_cast<int>(i);
             }
@@ -190,9 +196,11 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
                 team.KeeperNote = written[keeper] + " (from the keepers list)";
                 break;
             }
-            team.Notes.push_back("the keepers list names " + row.Player +
-                                 ", who is not among the players of " + teamName);
+            team.Notes.push_back("the keepers list names " + row.Player + " (line " + std::to_string(row.Line) +
+                                 "), who is not among the players of " + teamName);
         }
+        // The one with most of a count; among equals the first, who has most matches for the side. The
+        // note says the count is the side's own and, for a tie, who else had as many.
         auto most = [&](int64_t Member::*count) {
             int best = -1;
             for (size_t i = 0; i < squad.size(); ++i) {
@@ -201,14 +209,27 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
             }
             return best;
         };
+        auto tied = [&](int best, int64_t Member::*count) {
+            std::vector<std::string> others;
+            for (size_t i = 0; i < squad.size(); ++i) {
+                if (static_cast<int>(i) != best && squad[i].*count == squad[best].*count) others.push_back(written[i]);
+            }
+            if (others.empty()) return std::string();
+            std::string names;
+            for (size_t i = 0; i < others.size(); ++i)
+                names += (i == 0 ? "" : (i + 1 == others.size() ? " and " : ", ")) + others[i];
+            return "; tied with " + names + ", taken as the one with most matches for the side";
+        };
         if (keeper < 0 && (keeper = most(&Member::Stumpings)) >= 0) {
             team.KeeperNote = written[keeper] + " (" + std::to_string(squad[keeper].Stumpings) +
-                              (squad[keeper].Stumpings == 1 ? " stumping" : " stumpings") + ")";
+                              (squad[keeper].Stumpings == 1 ? " stumping" : " stumpings") + " for " + teamName +
+                              tied(keeper, &Member::Stumpings) + ")";
         }
         if (keeper < 0 && (keeper = most(&Member::CatchesNotBowling)) >= 0) {
             team.KeeperNote = written[keeper] +
                               " (no stumpings in the side; the most catches while not bowling: " +
-                              std::to_string(squad[keeper].CatchesNotBowling) + ")";
+                              std::to_string(squad[keeper].CatchesNotBowling) + " for " + teamName +
+                              tied(keeper, &Member::CatchesNotBowling) + ")";
         }
         if (keeper < 0) {
             for (size_t i = 0; i < squad.size() && keeper < 0; ++i) {
@@ -243,10 +264,12 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
             const Career& person = *member.Person;
             bool spin = false;
             bool styled = false;
-            for (const StyleRow& row : request.Styles) {
+            for (size_t r = 0; r < request.Styles.size(); ++r) {
+                const StyleRow& row = request.Styles[r];
                 if (Names(person, written[i], row.Player)) {
                     spin = row.Spin;
                     styled = true;
+                    styleRowUsed[r] = true;
                 }
             }
             if (spin) team.Spinners.push_back(written[i]);
@@ -265,11 +288,13 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
             out.Figures[Matches] = FigureText(static_cast<double>(person.Matches), 0);
             out.Figures[BattingPosition] = FigureText(Median(person.Places), 1);
             out.Figures[BattingAverage] =
-                FigureText(static_cast<double>(person.Runs) / std::max<int64_t>(person.Dismissals, 1), 2);
+                FigureText(request.AverageScale * static_cast<double>(person.Runs) /
+                               static_cast<double>(std::max<int64_t>(person.Dismissals, 1)),
+                           2);
             out.Figures[Reserved] = "0";
             out.Figures[Overs] = FigureText(person.Balls / 6.0, 2);
             out.Figures[StrikeRate] = FigureText(strikeRate * strikeRateFactor, 2);
-            out.Figures[Economy] = FigureText(economy, 2);
+            out.Figures[Economy] = FigureText(economy * request.EconomyScale, 2);
             out.Figures[BowlingOrder] = FigureText(order[i], 0);
             out.Figures[BowlingType] = spin ? "3" : "1";
             out.Figures[SelectionWeight] =
@@ -286,6 +311,24 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
     for (const WrittenTeam& team : teams) teamOriginals.push_back(team.Original);
     std::vector<std::string> teamNames = FitNames(teamOriginals, kTeamNameBytes);
     for (size_t t = 0; t < teams.size(); ++t) teams[t].Name = teamNames[t];
+
+    for (size_t r = 0; r < request.Keepers.size(); ++r) {
+        if (keeperRowUsed[r]) continue;
+        const KeeperRow& row = request.Keepers[r];
+        std::string note = "keepers list line " + std::to_string(row.Line) + " (" + row.Team + "," + row.Player +
+                           "): no team of that name among the teams written";
+        for (const WrittenTeam& team : teams) {
+            if (team.Name != team.Original && Lower(team.Name) == Lower(row.Team))
+                note += " (that is how the file writes " + team.Original + "; name it as the match files do)";
+        }
+        listNotes.push_back(note);
+    }
+    for (size_t r = 0; r < request.Styles.size(); ++r) {
+        if (styleRowUsed[r]) continue;
+        const StyleRow& row = request.Styles[r];
+        listNotes.push_back("styles list line " + std::to_string(row.Line) + " (" + row.Player +
+                            "): no player of that name or identifier among the players written");
+    }
     return teams;
 }
 
