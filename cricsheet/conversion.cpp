@@ -247,8 +247,8 @@ ConversionResult ConvertMatchFiles(const ConversionRequest& request, ConversionP
     result.FileText = FileText(selection, teams, request);
     result.Outcome = ConversionOutcome::Made;
     if (request.RealismMatches > 0) {
-        result.Figures = MeasureRealism(selection, teams, result.FileText, request.RealismMatches,
-                                        request.RealismSeed);
+        result.Figures =
+            MeasureRealism(selection, teams, result.FileText, request.RealismMatches, request.RealismSeed);
         result.Realism = RealismText(result.Figures, selection.Form);
     }
     result.TeamCount = static_cast<int>(teams.size());

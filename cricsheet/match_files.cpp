@@ -111,10 +111,13 @@ void MatchFiles::WalkFolder(const std::filesystem::path& folder, std::vector<std
         } else if (fs::is_regular_file(own)) {
             if (EndsWithNoCase(name, ".json") || EndsWithNoCase(name, ".zip")) found.push_back(name);
         } else {
-            skipped_.push_back({name, fs::is_fifo(own) ? "a named pipe, not a plain file" : "not a plain file"});
+            skipped_.push_back(
+                {name, fs::is_fifo(own) ? "a named pipe, not a plain file" : "not a plain file"});
         }
     }
-    if (error) problems_.push_back({folder.string(), "the folder could not be read to the end (" + error.message() + ")"});
+    if (error)
+        problems_.push_back(
+            {folder.string(), "the folder could not be read to the end (" + error.message() + ")"});
     std::sort(folders.begin(), folders.end());
     for (const fs::path& inner : folders) WalkFolder(inner, found);
 }

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cricsheet/match_reader.h"
 
-#include "cricsheet/calendar_date.h"
-
 #include <simdjson.h>
 
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "cricsheet/calendar_date.h"
 
 namespace creaseby::cricsheet {
 

@@ -31,10 +31,10 @@ struct PlayerInMatch {
 
 // One innings as the scorers saw it (super overs are not innings here).
 struct InningsTally {
-    int Side = 0;             // the batting side: 0 or 1
-    int64_t Runs = 0;         // every run, extras too
-    int64_t LegalBalls = 0;   // wides and no-balls not counted
-    int64_t Wickets = 0;      // retired hurt and retired not out are not wickets
+    int Side = 0;            // the batting side: 0 or 1
+    int64_t Runs = 0;        // every run, extras too
+    int64_t LegalBalls = 0;  // wides and no-balls not counted
+    int64_t Wickets = 0;     // retired hurt and retired not out are not wickets
 };
 
 struct MatchTally {

@@ -116,7 +116,9 @@ std::string RightAligned(const std::string& text, size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-std::string FigureOrDash(double value) { return value < 0 ? "-" : Format("%.2f", value); }
+std::string FigureOrDash(double value) {
+    return value < 0 ? "-" : Format("%.2f", value);
+}
 
 std::string CorrelationText(const RankCorrelation& correlation) {
     if (correlation.Players < 3) return "not enough players (" + std::to_string(correlation.Players) + ")";
@@ -175,7 +177,8 @@ int RealismOvers(const MatchSelection& selection) {
     if (selection.Form == MatchForm::T20) return kT20Overs;
     if (selection.Form != MatchForm::OneDay) return 0;
     std::map<int, size_t> counts;
-    for (const MatchTally* match : selection.Kept) ++counts[match->Overs > 0 ? match->Overs : kDefaultOneDayOvers];
+    for (const MatchTally* match : selection.Kept)
+        ++counts[match->Overs > 0 ? match->Overs : kDefaultOneDayOvers];
     int overs = kDefaultOneDayOvers;
     size_t most = 0;
     for (const auto& [value, count] : counts) {
@@ -277,12 +280,15 @@ RealismFigures MeasureRealism(const MatchSelection& selection, const std::vector
             out.Team = team.Name;
             out.Name = player.Name;
             out.RealInnings = record.Innings;
-            out.RealAverage = static_cast<double>(record.Runs) / static_cast<double>(std::max<int64_t>(record.Dismissals, 1));
-            out.RealStrikeRate =
-                record.Wickets > 0 ? static_cast<double>(record.Balls) / static_cast<double>(record.Wickets) : -1;
+            out.RealAverage = static_cast<double>(record.Runs) /
+                              static_cast<double>(std::max<int64_t>(record.Dismissals, 1));
+            out.RealStrikeRate = record.Wickets > 0
+                                     ? static_cast<double>(record.Balls) / static_cast<double>(record.Wickets)
+                                     : -1;
             out.SimInnings = averages.Innings;
             out.SimDismissals = int64_t{averages.Innings} - averages.NotOuts;
-            out.SimAverage = out.SimDismissals > 0 ? static_cast<double>(averages.Runs) / out.SimDismissals : -1;
+            out.SimAverage =
+                out.SimDismissals > 0 ? static_cast<double>(averages.Runs) / out.SimDismissals : -1;
             out.SimBalls = balls[t][p];
             out.SimWickets = wickets[t][p];
             out.SimStrikeRate = out.SimWickets > 0 ? static_cast<double>(out.SimBalls) / out.SimWickets : -1;
@@ -293,10 +299,11 @@ RealismFigures MeasureRealism(const MatchSelection& selection, const std::vector
     }
     figures.Batting = Correlate(figures.Batsmen, &RealismPlayer::RealAverage, &RealismPlayer::SimAverage,
                                 &RealismPlayer::SimInnings, 0);
-    figures.BattingRegular = Correlate(figures.Batsmen, &RealismPlayer::RealAverage,
-                                       &RealismPlayer::SimAverage, &RealismPlayer::SimInnings, kRegularInnings);
-    figures.Bowling = Correlate(figures.Bowlers, &RealismPlayer::RealStrikeRate, &RealismPlayer::SimStrikeRate,
-                                &RealismPlayer::SimWickets, 0);
+    figures.BattingRegular =
+        Correlate(figures.Batsmen, &RealismPlayer::RealAverage, &RealismPlayer::SimAverage,
+                  &RealismPlayer::SimInnings, kRegularInnings);
+    figures.Bowling = Correlate(figures.Bowlers, &RealismPlayer::RealStrikeRate,
+                                &RealismPlayer::SimStrikeRate, &RealismPlayer::SimWickets, 0);
     figures.BowlingRegular =
         Correlate(figures.Bowlers, &RealismPlayer::RealStrikeRate, &RealismPlayer::SimStrikeRate,
                   &RealismPlayer::SimWickets, kRegularWickets);
@@ -317,10 +324,12 @@ std::string RealismText(const RealismFigures& figures, MatchForm form) {
     text += std::to_string(figures.MatchesPlayed) + " plain matches played from the file (seed " +
             std::to_string(figures.Seed) + "), ";
     text += multiDay ? "whole matches" : std::to_string(figures.Overs) + " overs a side";
-    text += ", every pair of its " + std::to_string(figures.TeamsPlaying) +
-            " teams in turn, elevens picked by the computer,\nagainst the " + std::to_string(figures.Real.Matches) +
-            " whole matches kept (super overs, matches decided by a rain rule and matches without a result left "
-            "out):\n";
+    text +=
+        ", every pair of its " + std::to_string(figures.TeamsPlaying) +
+        " teams in turn, elevens picked by the computer,\nagainst the " +
+        std::to_string(figures.Real.Matches) +
+        " whole matches kept (super overs, matches decided by a rain rule and matches without a result left "
+        "out):\n";
     const MatchAggregates& real = figures.Real;
     const MatchAggregates& sim = figures.Simulated;
     auto line = [&](const char* label, const std::string& a, const std::string& b) {
@@ -337,7 +346,8 @@ std::string RealismText(const RealismFigures& figures, MatchForm form) {
     line("Innings all out", realOr(Format("%.1f%%", 100 * real.AllOutShare)),
          Format("%.1f%%", 100 * sim.AllOutShare));
     if (multiDay)
-        line("Matches drawn", realOr(Format("%.1f%%", 100 * real.DrawnShare)), Format("%.1f%%", 100 * sim.DrawnShare));
+        line("Matches drawn", realOr(Format("%.1f%%", 100 * real.DrawnShare)),
+             Format("%.1f%%", 100 * sim.DrawnShare));
 
     auto table = [&](const char* heading, const std::vector<RealismPlayer>& players, bool batting) {
         text += std::string("\n") + heading + "\n";
@@ -350,26 +360,32 @@ std::string RealismText(const RealismFigures& figures, MatchForm form) {
         for (const RealismPlayer& p : players) {
             text += "  " + Padded(p.Team, 21) + Padded(p.Name, 19);
             if (batting) {
-                text += RightAligned(std::to_string(p.RealInnings), 10) + RightAligned(FigureOrDash(p.RealAverage), 10) +
-                        RightAligned(std::to_string(p.SimInnings), 10) + RightAligned(FigureOrDash(p.SimAverage), 10);
+                text += RightAligned(std::to_string(p.RealInnings), 10) +
+                        RightAligned(FigureOrDash(p.RealAverage), 10) +
+                        RightAligned(std::to_string(p.SimInnings), 10) +
+                        RightAligned(FigureOrDash(p.SimAverage), 10);
             } else {
-                text += RightAligned(FigureOrDash(p.RealStrikeRate), 10) + RightAligned(std::to_string(p.SimBalls), 10) +
-                        RightAligned(std::to_string(p.SimWickets), 10) + RightAligned(FigureOrDash(p.SimStrikeRate), 10);
+                text += RightAligned(FigureOrDash(p.RealStrikeRate), 10) +
+                        RightAligned(std::to_string(p.SimBalls), 10) +
+                        RightAligned(std::to_string(p.SimWickets), 10) +
+                        RightAligned(FigureOrDash(p.SimStrikeRate), 10);
             }
             text += "\n";
         }
     };
-    table("Each side's six most-capped batsmen (batting positions 1 to 7): batting average, real and simulated",
-          figures.Batsmen, true);
+    table(
+        "Each side's six most-capped batsmen (batting positions 1 to 7): batting average, real and simulated",
+        figures.Batsmen, true);
     text += "  Rank correlation of the averages: " + CorrelationText(figures.Batting) + "; with at least " +
-            std::to_string(kRegularInnings) + " simulated innings: " + CorrelationText(figures.BattingRegular) +
-            "\n";
-    table("Each side's four most-capped bowlers (an over a match or more): strike rate as recorded (balls per "
-          "wicket) and simulated",
-          figures.Bowlers, false);
-    text += "  Rank correlation of the strike rates: " + CorrelationText(figures.Bowling) + "; with at least " +
-            std::to_string(kRegularWickets) + " simulated wickets: " + CorrelationText(figures.BowlingRegular) +
-            "\n";
+            std::to_string(kRegularInnings) +
+            " simulated innings: " + CorrelationText(figures.BattingRegular) + "\n";
+    table(
+        "Each side's four most-capped bowlers (an over a match or more): strike rate as recorded (balls per "
+        "wicket) and simulated",
+        figures.Bowlers, false);
+    text += "  Rank correlation of the strike rates: " + CorrelationText(figures.Bowling) +
+            "; with at least " + std::to_string(kRegularWickets) +
+            " simulated wickets: " + CorrelationText(figures.BowlingRegular) + "\n";
     return text;
 }
 

@@ -68,7 +68,7 @@ bool IsPlayerData(const std::vector<uint8_t>& bytes) {
 
 bool ReadRequestWords(const std::vector<std::string>& words, ConversionRequest& request, std::string& outPath,
                       std::string& why) {
-    static const std::set<std::string> kKeys = {"out",    "form",    "from",    "to",       "teams", "gender",
+    static const std::set<std::string> kKeys = {"out",    "form",    "from",    "to",      "teams", "gender",
                                                 "styles", "keepers", "figures", "realism", "seed"};
     std::set<std::string> given;
     std::string stylesPath;

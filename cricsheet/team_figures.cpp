@@ -168,7 +168,8 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
         const size_t kept = std::min(squad.size(), static_cast<size_t>(kMaxPlayers));
         std::partial_sort(squad.begin(), squad.begin() + static_cast<std::ptrdiff_t>(kept), squad.end(),
                           [](const Member& a, const Member& b) {
-                              if (a.MatchesForTeam != b.MatchesForTeam) return a.MatchesForTeam > b.MatchesForTeam;
+                              if (a.MatchesForTeam != b.MatchesForTeam)
+                                  return a.MatchesForTeam > b.MatchesForTeam;
                               if (a.LastDay != b.LastDay) return a.LastDay > b.LastDay;
                               if (a.Person->Name != b.Person->Name) return a.Person->Name < b.Person->Name;
                               return *a.Identity < *b.Identity;
@@ -196,8 +197,8 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
                 team.KeeperNote = written[keeper] + " (from the keepers list)";
                 break;
             }
-            team.Notes.push_back("the keepers list names " + row.Player + " (line " + std::to_string(row.Line) +
-                                 "), who is not among the players of " + teamName);
+            team.Notes.push_back("the keepers list names " + row.Player + " (line " +
+                                 std::to_string(row.Line) + "), who is not among the players of " + teamName);
         }
         // The one with most of a count; among equals the first, who has most matches for the side. The
         // note says the count is the side's own and, for a tie, who else had as many.
@@ -212,7 +213,8 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
         auto tied = [&](int best, int64_t Member::*count) {
             std::vector<std::string> others;
             for (size_t i = 0; i < squad.size(); ++i) {
-                if (static_cast<int>(i) != best && squad[i].*count == squad[best].*count) others.push_back(written[i]);
+                if (static_cast<int>(i) != best && squad[i].*count == squad[best].*count)
+                    others.push_back(written[i]);
             }
             if (others.empty()) return std::string();
             std::string names;
@@ -222,8 +224,8 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
         };
         if (keeper < 0 && (keeper = most(&Member::Stumpings)) >= 0) {
             team.KeeperNote = written[keeper] + " (" + std::to_string(squad[keeper].Stumpings) +
-                              (squad[keeper].Stumpings == 1 ? " stumping" : " stumpings") + " for " + teamName +
-                              tied(keeper, &Member::Stumpings) + ")";
+                              (squad[keeper].Stumpings == 1 ? " stumping" : " stumpings") + " for " +
+                              teamName + tied(keeper, &Member::Stumpings) + ")";
         }
         if (keeper < 0 && (keeper = most(&Member::CatchesNotBowling)) >= 0) {
             team.KeeperNote = written[keeper] +
@@ -299,8 +301,9 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
             out.Figures[BowlingType] = spin ? "3" : "1";
             out.Figures[SelectionWeight] =
                 FigureText(static_cast<double>(Weight(member.Recent, teamRecent)), 0);
-            out.Record = {person.Matches, person.Runs, person.Dismissals,
-                          static_cast<int64_t>(person.Places.size()), person.Balls, person.Wickets,
+            out.Record = {person.Matches,       person.Runs,
+                          person.Dismissals,    static_cast<int64_t>(person.Places.size()),
+                          person.Balls,         person.Wickets,
                           Median(person.Places)};
             team.Players.push_back(std::move(out));
         }
@@ -315,8 +318,8 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
     for (size_t r = 0; r < request.Keepers.size(); ++r) {
         if (keeperRowUsed[r]) continue;
         const KeeperRow& row = request.Keepers[r];
-        std::string note = "keepers list line " + std::to_string(row.Line) + " (" + row.Team + "," + row.Player +
-                           "): no team of that name among the teams written";
+        std::string note = "keepers list line " + std::to_string(row.Line) + " (" + row.Team + "," +
+                           row.Player + "): no team of that name among the teams written";
         for (const WrittenTeam& team : teams) {
             if (team.Name != team.Original && Lower(team.Name) == Lower(row.Team))
                 note += " (that is how the file writes " + team.Original + "; name it as the match files do)";

@@ -28,7 +28,9 @@ std::string ScaledFiguresLine(const FigureScaling& scaling) {
            FactorText(scaling.StrikeRateFactor);
 }
 
-std::string_view RecordedFiguresLine() { return kRecorded; }
+std::string_view RecordedFiguresLine() {
+    return kRecorded;
+}
 
 std::optional<FigureScaling> FindFigureScaling(std::string_view preamble) {
     size_t lineStart = 0;

@@ -23,7 +23,7 @@ inline constexpr double kT20StrikeRateScale = StrikeRateScaleFor(kT20Overs);  //
 
 // What a preamble says about its figures.
 struct FigureScaling {
-    int Overs = 0;              // the overs the figures were scaled for; 0 when not scaled
+    int Overs = 0;                // the overs the figures were scaled for; 0 when not scaled
     double StrikeRateFactor = 1;  // what the recorded strike rate was multiplied by
 };
 

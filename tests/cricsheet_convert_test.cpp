@@ -144,10 +144,9 @@ TEST(CricsheetFigures, StylesAndKeepersListsOverrideTheInferences) {
     EXPECT_NE(Body(result).find("S Shaw,1,4,1,0,1,6,9,1,3,10,\nT Tate,1,5,3,0,1,6,8,2,1,10,\n"),
               std::string::npos);
     EXPECT_NE(result.Report.find("Wicket-keeper: D Dunn (from the keepers list)"), std::string::npos);
-    EXPECT_NE(
-        result.Report.find(
-            "Note: the keepers list names Nobody (line 3), who is not among the players of Southport"),
-        std::string::npos);
+    EXPECT_NE(result.Report.find(
+                  "Note: the keepers list names Nobody (line 3), who is not among the players of Southport"),
+              std::string::npos);
     EXPECT_NE(result.Report.find("Spin, from the styles list: S Shaw"), std::string::npos);
     EXPECT_NE(result.Report.find("Seam, as the styles list does not name them: D Dunn, E Eade"),
               std::string::npos);

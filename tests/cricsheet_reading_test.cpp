@@ -27,8 +27,9 @@ std::string Fixture(const std::string& name) {
 // A one-ball ODI; ball is the delivery's JSON, date the day of play.
 std::string OneBallMatch(const std::string& ball, const std::string& date = "2005-05-05") {
     return R"({"info": {"match_type": "ODI", "overs": 50, "gender": "male", "teams": ["Ayton", "Beeby"],
-      "dates": [")" + date + R"("]}, "innings": [{"team": "Ayton", "overs": [{"over": 0, "deliveries": [)" +
-           ball + "]}]}]}";
+      "dates": [")" +
+           date + R"("]}, "innings": [{"team": "Ayton", "overs": [{"over": 0, "deliveries": [)" + ball +
+           "]}]}]}";
 }
 
 ConversionResult ConvertOne(const testing::TempDir& dir, const std::string& text) {
@@ -124,12 +125,13 @@ TEST(CricsheetReading, ListLinesThatApplyToNobodyAreNamed) {
     ASSERT_TRUE(ReadStyles(dir.File("styles.csv"), request.Styles, why)) << why;
     ASSERT_TRUE(ReadKeepers(dir.File("keepers.csv"), request.Keepers, why)) << why;
     ConversionResult result = ConvertMatchFiles(request);
-    EXPECT_NE(result.Report.find("Lines of the lists not used:\n"
-                                 "  keepers list line 3 (Everywhere,X Ray): no team of that name among the teams "
-                                 "written\n"
-                                 "  styles list line 3 (Z Nobody): no player of that name or identifier among the "
-                                 "players written\n"),
-              std::string::npos)
+    EXPECT_NE(
+        result.Report.find("Lines of the lists not used:\n"
+                           "  keepers list line 3 (Everywhere,X Ray): no team of that name among the teams "
+                           "written\n"
+                           "  styles list line 3 (Z Nobody): no player of that name or identifier among the "
+                           "players written\n"),
+        std::string::npos)
         << result.Report;
 }
 
@@ -146,10 +148,11 @@ TEST(CricsheetReading, ATeamNamedAsTheConverterCutItIsNotUsed) {
     std::string why;
     ASSERT_TRUE(ReadKeepers(dir.File("keepers.csv"), request.Keepers, why)) << why;
     ConversionResult result = ConvertMatchFiles(request);
-    EXPECT_NE(result.Report.find("keepers list line 1 (Southport Harbour Ro,P Pike): no team of that name among "
-                                 "the teams written (that is how the file writes Southport Harbour Rovers; name it "
-                                 "as the match files do)"),
-              std::string::npos)
+    EXPECT_NE(
+        result.Report.find("keepers list line 1 (Southport Harbour Ro,P Pike): no team of that name among "
+                           "the teams written (that is how the file writes Southport Harbour Rovers; name it "
+                           "as the match files do)"),
+        std::string::npos)
         << result.Report;
 }
 
@@ -163,9 +166,10 @@ TEST(CricsheetReading, AKeeperFromATieSaysSo) {
         "fielders": [{"name": "B Three"}]}]})";
     ConversionResult result = ConvertOne(dir, OneBallMatch(stumped));
     ASSERT_EQ(result.Outcome, ConversionOutcome::Made) << result.Report;
-    EXPECT_NE(result.Report.find("Wicket-keeper: B Three (1 stumping for Beeby; tied with B Two, taken as the "
-                                 "one with most matches for the side)"),
-              std::string::npos)
+    EXPECT_NE(
+        result.Report.find("Wicket-keeper: B Three (1 stumping for Beeby; tied with B Two, taken as the "
+                           "one with most matches for the side)"),
+        std::string::npos)
         << result.Report;
 }
 
@@ -196,13 +200,15 @@ TEST(CricsheetReading, AnUnreadableSubfolderIsNamedAndTheRunEndsWithStatusOne) {
         fs::permissions(dir / path, fs::perms(0755));
     fs::permissions(dir / "matches" / "locked", fs::perms(0700));
     ASSERT_EQ(::chown((dir / "out").c_str(), 65534, 65534), 0);
-    const std::string command = "cd '" + dir.string() +
-                                "' && setpriv --reuid=65534 --regid=65534 --clear-groups ./creaseby-cli cricsheet "
-                                "matches out=out/p.txt realism=0 > out/report.log 2>&1";
+    const std::string command =
+        "cd '" + dir.string() +
+        "' && setpriv --reuid=65534 --regid=65534 --clear-groups ./creaseby-cli cricsheet "
+        "matches out=out/p.txt realism=0 > out/report.log 2>&1";
     const int raw = std::system(command.c_str());
     const std::string report = testing::ReadWhole(dir / "out" / "report.log");
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << report;
-    EXPECT_NE(report.find("  matches/locked: the folder cannot be read (Permission denied)\n"), std::string::npos)
+    EXPECT_NE(report.find("  matches/locked: the folder cannot be read (Permission denied)\n"),
+              std::string::npos)
         << report;
     EXPECT_TRUE(fs::exists(dir / "out" / "p.txt"));
     fs::remove_all(dir);

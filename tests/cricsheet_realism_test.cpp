@@ -23,7 +23,9 @@ std::string Fixture(const std::string& name) {
     return std::string(CREASEBY_SOURCE_DIR) + "/tests/data/cricsheet/" + name;
 }
 
-std::string ReadText(const std::string& path) { return testing::ReadWhole(path); }
+std::string ReadText(const std::string& path) {
+    return testing::ReadWhole(path);
+}
 
 // The fixture with text put at the start of its outcome object.
 std::string WithOutcome(const std::string& name, const std::string& inserted) {
@@ -45,7 +47,8 @@ TEST(FigureScalingLine, WrittenAndReadBackInOneFixedForm) {
     EXPECT_EQ(ScaledFiguresLine({kT20Overs, kT20StrikeRateScale}),
               "Scaled for the one-day rules at 20 overs: strike rate x 2.5");
     EXPECT_DOUBLE_EQ(kT20StrikeRateScale, 2.5);
-    auto scaled = FindFigureScaling("First line\nScaled for the one-day rules at 20 overs: strike rate x 2.5\r\nmore");
+    auto scaled =
+        FindFigureScaling("First line\nScaled for the one-day rules at 20 overs: strike rate x 2.5\r\nmore");
     ASSERT_TRUE(scaled.has_value());
     EXPECT_EQ(scaled->Overs, 20);
     EXPECT_DOUBLE_EQ(scaled->StrikeRateFactor, 2.5);
@@ -124,7 +127,8 @@ TEST(RealismReport, RealAggregatesAreThoseWorkedByHand) {
     EXPECT_EQ(odi.Figures.Overs, 50);
     // Five a side cannot field an eleven: the report says so rather than playing.
     EXPECT_FALSE(odi.Figures.Played);
-    EXPECT_NE(odi.Realism.find("no matches played: fewer than two teams can field an eleven"), std::string::npos)
+    EXPECT_NE(odi.Realism.find("no matches played: fewer than two teams can field an eleven"),
+              std::string::npos)
         << odi.Realism;
 
     // test_follow_on: Eastern 13 off 6 balls for 1 wicket and declared; Western 1 off 3 for 2 and, following

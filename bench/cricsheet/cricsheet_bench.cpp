@@ -34,8 +34,9 @@ std::string ManyNamesFile(long deliveries) {
     for (long i = 0; i < deliveries; ++i) {
         const std::string n = std::to_string(i);
         if (i > 0) text += ", ";
-        text += "{\"batter\": \"Batter " + n + "\", \"bowler\": \"Bowler " + n + "\", \"non_striker\": \"Partner " +
-                n + "\", \"runs\": {\"batter\": 1, \"extras\": 0, \"total\": 1}}";
+        text += "{\"batter\": \"Batter " + n + "\", \"bowler\": \"Bowler " + n +
+                "\", \"non_striker\": \"Partner " + n +
+                "\", \"runs\": {\"batter\": 1, \"extras\": 0, \"total\": 1}}";
     }
     text += "]}]}]}\n";
     return text;
@@ -57,13 +58,15 @@ int RunManyNames(long deliveries, const std::filesystem::path& folder) {
         creaseby::cricsheet::ConversionResult result = creaseby::cricsheet::ConvertMatchFiles(request);
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (result.Outcome != creaseby::cricsheet::ConversionOutcome::Made || result.UnreadFiles != 0) {
-            std::fprintf(stderr, "creaseby-cricsheet-bench: the conversion failed\n%s", result.Report.c_str());
+            std::fprintf(stderr, "creaseby-cricsheet-bench: the conversion failed\n%s",
+                         result.Report.c_str());
             return 1;
         }
     }
     std::sort(seconds.begin(), seconds.end());
-    std::printf("cricsheet: one match file of %ld deliveries naming %ld players, %.1f MB: %.3f s\n", deliveries,
-                deliveries * 3, static_cast<double>(text.size()) / 1e6, seconds[seconds.size() / 2]);
+    std::printf("cricsheet: one match file of %ld deliveries naming %ld players, %.1f MB: %.3f s\n",
+                deliveries, deliveries * 3, static_cast<double>(text.size()) / 1e6,
+                seconds[seconds.size() / 2]);
     std::filesystem::remove_all(folder);
     return 0;
 }
@@ -92,7 +95,8 @@ int main(int argc, char** argv) {
         }
         if (!good) {
             std::fprintf(stderr,
-                         "usage: creaseby-cricsheet-bench [files=N] [kind=odi|test|names] [deliveries=N]  (files from 1 "
+                         "usage: creaseby-cricsheet-bench [files=N] [kind=odi|test|names] [deliveries=N]  "
+                         "(files from 1 "
                          "to 100000, deliveries from 1 to 10000000)\n");
             return 2;
         }

@@ -2,10 +2,10 @@
 // creaseby-cricsheet-realism-bench SOURCE... [form=t20] [fit-to=YYYY-MM-DD] [check-from=YYYY-MM-DD]
 // [matches=N] [seed=N]: checks the mapping of real figures onto the one-day rules. The match files are
 // converted as the converter does, the matches up to fit-to (2013-12-31 unless given) to fit on and those
-// from check-from (2014-01-01) to check on; plain matches are played from each file, and their aggregates set against the same real matches'.
-// It searches for the strike-rate factor that fits best, then for a second factor (batting average or
-// economy) on top of it, and reports each beside the derived factor, on the matches fitted and on those
-// kept back.
+// from check-from (2014-01-01) to check on; plain matches are played from each file, and their aggregates set
+// against the same real matches'. It searches for the strike-rate factor that fits best, then for a second
+// factor (batting average or economy) on top of it, and reports each beside the derived factor, on the
+// matches fitted and on those kept back.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -75,8 +75,8 @@ void PrintTrial(const char* set, const Factors& f, const Trial& t) {
     }
     PrintAggregates("simulated", t.Figures.Simulated);
     std::printf("  loss %7.2f  rank correlations: averages %.2f (%d), strike rates %.2f (%d)\n", t.Loss,
-                t.Figures.BattingRegular.Value, t.Figures.BattingRegular.Players, t.Figures.BowlingRegular.Value,
-                t.Figures.BowlingRegular.Players);
+                t.Figures.BattingRegular.Value, t.Figures.BattingRegular.Players,
+                t.Figures.BowlingRegular.Value, t.Figures.BowlingRegular.Players);
 }
 
 // The best of the factors tried along one of the three, the others as given.
@@ -131,14 +131,16 @@ int main(int argc, char** argv) {
             fit.Sources.push_back(word);
         }
         if (!good) {
-            std::fprintf(stderr,
-                         "usage: creaseby-cricsheet-realism-bench SOURCE... [form=t20|one-day|first-class|test] "
-                         "[fit-to=YYYY-MM-DD] [check-from=YYYY-MM-DD] [matches=N] [seed=N]\n");
+            std::fprintf(
+                stderr,
+                "usage: creaseby-cricsheet-realism-bench SOURCE... [form=t20|one-day|first-class|test] "
+                "[fit-to=YYYY-MM-DD] [check-from=YYYY-MM-DD] [matches=N] [seed=N]\n");
             return 2;
         }
     }
     if (fit.Sources.empty()) {
-        std::fprintf(stderr, "creaseby-cricsheet-realism-bench: no match files, folders or zip files to read\n");
+        std::fprintf(stderr,
+                     "creaseby-cricsheet-realism-bench: no match files, folders or zip files to read\n");
         return 2;
     }
     ConversionRequest check = fit;
@@ -148,15 +150,16 @@ int main(int argc, char** argv) {
 
     Trial fitDerived = Play(fit, {derived, 1, 1});
     if (!fitDerived.Good) {
-        std::fprintf(stderr, "creaseby-cricsheet-realism-bench: no matches to fit on up to %s\n", fit.To.c_str());
+        std::fprintf(stderr, "creaseby-cricsheet-realism-bench: no matches to fit on up to %s\n",
+                     fit.To.c_str());
         return 1;
     }
     std::printf("Matches fitted: %lld whole matches up to %s; kept back: ",
                 static_cast<long long>(fitDerived.Figures.Real.Matches), fit.To.c_str());
     Trial checkDerived = Play(check, {derived, 1, 1});
     std::printf("%lld from %s on; %d plain matches played from each file (seed %u)\n",
-                static_cast<long long>(checkDerived.Figures.Real.Matches), checkFrom.c_str(), fit.RealismMatches,
-                fit.RealismSeed);
+                static_cast<long long>(checkDerived.Figures.Real.Matches), checkFrom.c_str(),
+                fit.RealismMatches, fit.RealismSeed);
     PrintAggregates("real fit", fitDerived.Figures.Real);
     std::printf("\n");
     PrintAggregates("real check", checkDerived.Figures.Real);
@@ -166,8 +169,9 @@ int main(int argc, char** argv) {
     Factors bestAverage = Sweep(fit, best, &Factors::Average, 0.8, 1.2, 0.05, "batting-average");
     Factors bestEconomy = Sweep(fit, best, &Factors::Economy, 0.8, 1.2, 0.05, "economy");
 
-    std::printf("\nThe factors found beside the derived one (%.2f), on the matches fitted and those kept back:\n",
-                derived);
+    std::printf(
+        "\nThe factors found beside the derived one (%.2f), on the matches fitted and those kept back:\n",
+        derived);
     const Factors candidates[] = {{1, 1, 1}, {derived, 1, 1}, best, bestAverage, bestEconomy};
     const char* const labels[] = {"as recorded", "derived", "best strike rate", "with best average",
                                   "with best economy"};
