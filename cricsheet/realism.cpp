@@ -121,7 +121,9 @@ std::string FigureOrDash(double value) {
 }
 
 std::string CorrelationText(const RankCorrelation& correlation) {
-    if (correlation.Players < 3) return "not enough players (" + std::to_string(correlation.Players) + ")";
+    if (correlation.Players < 3)
+        return "none over " + std::to_string(correlation.Players) +
+               (correlation.Players == 1 ? " player" : " players");
     return Format("%.2f", correlation.Value) + " over " + std::to_string(correlation.Players) + " players";
 }
 
@@ -321,15 +323,15 @@ std::string RealismText(const RealismFigures& figures, MatchForm form) {
         return text;
     }
     const bool multiDay = form == MatchForm::FirstClass || form == MatchForm::Test;
-    text += std::to_string(figures.MatchesPlayed) + " plain matches played from the file (seed " +
-            std::to_string(figures.Seed) + "), ";
+    text += std::to_string(figures.MatchesPlayed) + " plain matches played from the file, ";
     text += multiDay ? "whole matches" : std::to_string(figures.Overs) + " overs a side";
     text +=
-        ", every pair of its " + std::to_string(figures.TeamsPlaying) +
-        " teams in turn, elevens picked by the computer,\nagainst the " +
+        " (seed " + std::to_string(figures.Seed) + "): every pair of its " +
+        std::to_string(figures.TeamsPlaying) +
+        " teams in turn,\nelevens picked by the computer, against the " +
         std::to_string(figures.Real.Matches) +
-        " whole matches kept (super overs, matches decided by a rain rule and matches without a result left "
-        "out):\n";
+        " whole matches kept (super overs, matches decided by a rain rule\nand matches without a result left "
+        "out)\n";
     const MatchAggregates& real = figures.Real;
     const MatchAggregates& sim = figures.Simulated;
     auto line = [&](const char* label, const std::string& a, const std::string& b) {
@@ -376,16 +378,16 @@ std::string RealismText(const RealismFigures& figures, MatchForm form) {
     table(
         "Each side's six most-capped batsmen (batting positions 1 to 7): batting average, real and simulated",
         figures.Batsmen, true);
-    text += "  Rank correlation of the averages: " + CorrelationText(figures.Batting) + "; with at least " +
-            std::to_string(kRegularInnings) +
-            " simulated innings: " + CorrelationText(figures.BattingRegular) + "\n";
+    text += "  Rank correlation: " + CorrelationText(figures.Batting) + "; " +
+            CorrelationText(figures.BattingRegular) + " with at least " + std::to_string(kRegularInnings) +
+            " simulated innings\n";
     table(
-        "Each side's four most-capped bowlers (an over a match or more): strike rate as recorded (balls per "
-        "wicket) and simulated",
+        "Each side's four most-capped bowlers (an over a match or more): balls per wicket, real and "
+        "simulated",
         figures.Bowlers, false);
-    text += "  Rank correlation of the strike rates: " + CorrelationText(figures.Bowling) +
-            "; with at least " + std::to_string(kRegularWickets) +
-            " simulated wickets: " + CorrelationText(figures.BowlingRegular) + "\n";
+    text += "  Rank correlation: " + CorrelationText(figures.Bowling) + "; " +
+            CorrelationText(figures.BowlingRegular) + " with at least " + std::to_string(kRegularWickets) +
+            " simulated wickets\n";
     return text;
 }
 

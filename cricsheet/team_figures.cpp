@@ -25,7 +25,8 @@ std::string IdentityOf(const PlayerInMatch& player) {
 }
 
 struct Career {
-    std::string Name;  // the latest spelling
+    const std::string* Identity = nullptr;  // the key it is found by
+    std::string Name;                       // the latest spelling
     std::string Id;
     std::string LatestDay;
     int64_t Matches = 0;
@@ -38,7 +39,6 @@ struct Career {
 };
 
 struct Member {
-    const std::string* Identity = nullptr;
     const Career* Person = nullptr;
     int64_t MatchesForTeam = 0;
     int64_t Recent = 0;  // matches for the team in its last year
@@ -102,9 +102,16 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
     careers.reserve(mentions);
     int64_t allBalls = 0;
     int64_t allWickets = 0;
-    for (const MatchTally* match : selection.Kept) {
+    // Each player of each match kept: his career, found once.
+    std::vector<std::vector<const Career*>> careerOf(selection.Kept.size());
+    for (size_t k = 0; k < selection.Kept.size(); ++k) {
+        const MatchTally* match = selection.Kept[k];
+        careerOf[k].reserve(match->Players.size());
         for (const PlayerInMatch& player : match->Players) {
-            Career& career = careers[IdentityOf(player)];
+            auto [at, added] = careers.try_emplace(IdentityOf(player));
+            Career& career = at->second;
+            if (added) career.Identity = &at->first;
+            careerOf[k].push_back(&career);
             if (career.LatestDay.empty() || match->FirstDay >= career.LatestDay) {
                 career.Name = player.Name;
                 career.LatestDay = match->FirstDay;
@@ -135,23 +142,21 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
         if (lastDay.empty()) continue;
         const int64_t windowStart = DayNumber(lastDay) - kDaysInYear;
 
-        std::unordered_map<std::string, Member> members;
+        std::unordered_map<const Career*, Member> members;
         int64_t teamMatches = 0;
         int64_t teamRecent = 0;
-        for (const MatchTally* match : selection.Kept) {
+        for (size_t k = 0; k < selection.Kept.size(); ++k) {
+            const MatchTally* match = selection.Kept[k];
             int side = match->Teams[0] == teamName ? 0 : (match->Teams[1] == teamName ? 1 : -1);
             if (side < 0) continue;
             const bool recent = DayNumber(match->FirstDay) > windowStart;
             ++teamMatches;
             teamRecent += recent;
-            for (const PlayerInMatch& player : match->Players) {
+            for (size_t p = 0; p < match->Players.size(); ++p) {
+                const PlayerInMatch& player = match->Players[p];
                 if (player.Side != side) continue;
-                auto [at, added] = members.try_emplace(IdentityOf(player));
-                Member& member = at->second;
-                if (added) {
-                    member.Identity = &at->first;
-                    member.Person = &careers[at->first];
-                }
+                Member& member = members[careerOf[k][p]];
+                member.Person = careerOf[k][p];
                 ++member.MatchesForTeam;
                 member.Recent += recent;
                 member.LastDay = std::max(member.LastDay, match->FirstDay);
@@ -172,7 +177,7 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
                                   return a.MatchesForTeam > b.MatchesForTeam;
                               if (a.LastDay != b.LastDay) return a.LastDay > b.LastDay;
                               if (a.Person->Name != b.Person->Name) return a.Person->Name < b.Person->Name;
-                              return *a.Identity < *b.Identity;
+                              return *a.Person->Identity < *b.Person->Identity;
                           });
         squad.resize(kept);
 
