@@ -166,8 +166,9 @@ int main(int argc, char** argv) {
     std::printf("\n");
 
     Factors best = Sweep(fit, {1, 1, 1}, &Factors::StrikeRate, 1.0, 4.0, 0.1, "strike-rate");
-    Factors bestAverage = Sweep(fit, best, &Factors::Average, 0.8, 1.2, 0.05, "batting-average");
-    Factors bestEconomy = Sweep(fit, best, &Factors::Economy, 0.8, 1.2, 0.05, "economy");
+    // The second factors on top of the derived strike-rate factor, the one the converter writes.
+    Factors bestAverage = Sweep(fit, {derived, 1, 1}, &Factors::Average, 0.8, 1.2, 0.05, "batting-average");
+    Factors bestEconomy = Sweep(fit, {derived, 1, 1}, &Factors::Economy, 0.8, 1.2, 0.05, "economy");
 
     std::printf(
         "\nThe factors found beside the derived one (%.2f), on the matches fitted and those kept back:\n",
