@@ -34,6 +34,7 @@ MatchSelection SelectMatches(const std::vector<MatchTally>& matches, const Conve
 // A player's record in the matches kept, as the matches have it (nothing scaled).
 struct RecordedCareer {
     int64_t Matches = 0;
+    int64_t MatchesForSide = 0;  // those for the side he is written in
     int64_t Runs = 0;
     int64_t Dismissals = 0;
     int64_t Innings = 0;

@@ -66,14 +66,15 @@ std::vector<double> Ranks(const std::vector<double>& values) {
     return ranks;
 }
 
-// The leading players of a side: the most-capped of those who qualify, in the file's order among equals.
+// The leading players of a side: those who qualify with most matches for it, in the file's order among
+// equals.
 std::vector<size_t> Leading(const WrittenTeam& team, size_t count, bool (*qualifies)(const RecordedCareer&)) {
     std::vector<size_t> chosen;
     for (size_t i = 0; i < team.Players.size(); ++i) {
         if (qualifies(team.Players[i].Record)) chosen.push_back(i);
     }
     std::stable_sort(chosen.begin(), chosen.end(), [&](size_t a, size_t b) {
-        return team.Players[a].Record.Matches > team.Players[b].Record.Matches;
+        return team.Players[a].Record.MatchesForSide > team.Players[b].Record.MatchesForSide;
     });
     if (chosen.size() > count) chosen.resize(count);
     return chosen;

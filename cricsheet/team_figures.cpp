@@ -306,10 +306,14 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
             out.Figures[BowlingType] = spin ? "3" : "1";
             out.Figures[SelectionWeight] =
                 FigureText(static_cast<double>(Weight(member.Recent, teamRecent)), 0);
-            out.Record = {person.Matches,       person.Runs,
-                          person.Dismissals,    static_cast<int64_t>(person.Places.size()),
-                          person.Balls,         person.Wickets,
-                          Median(person.Places)};
+            out.Record.Matches = person.Matches;
+            out.Record.MatchesForSide = member.MatchesForTeam;
+            out.Record.Runs = person.Runs;
+            out.Record.Dismissals = person.Dismissals;
+            out.Record.Innings = static_cast<int64_t>(person.Places.size());
+            out.Record.Balls = person.Balls;
+            out.Record.Wickets = person.Wickets;
+            out.Record.Position = Median(person.Places);
             team.Players.push_back(std::move(out));
         }
         teams.push_back(std::move(team));
