@@ -106,6 +106,33 @@ TEST(T20Figures, StrikeRatesAreScaledAndSaidSoUnlessAskedForAsRecorded) {
         EXPECT_NEAR(std::stod(a[i]), 2.5 * std::stod(b[i]), 0.01) << i;
     }
     EXPECT_GT(strikeRates, 0);
+    // t20.json alone, worked by hand: Shaw bowled the one ball, for a run and no wicket: 0.17 overs, 6 an
+    // over, and max(1 ball, twice the strike rate of no wicket) = 1 ball a wicket as recorded, 2.5 scaled.
+    request.Sources = {Fixture("t20.json")};
+    const ConversionResult alone = ConvertMatchFiles(request);
+    const std::string recordedBody =
+        "$1,2,\n"
+        "Northland,5,\n"
+        "A Able,1,1,1,0,0,0,0,-1,1,10,\n"
+        "B Baker,1,2,0,0,0,0,0,1,1,10,\n"
+        "C Cole,1,11,0,0,0,0,0,2,1,10,\n"
+        "D Dunn,1,11,0,0,0,0,0,3,1,10,\n"
+        "E Eade,1,11,0,0,0,0,0,4,1,10,\n"
+        "Southport,5,\n"
+        "P Pike,1,11,0,0,0,0,0,-1,1,10,\n"
+        "Q Quill,1,11,0,0,0,0,0,2,1,10,\n"
+        "R Reed,1,11,0,0,0,0,0,3,1,10,\n"
+        "S Shaw,1,11,0,0,0.17,1,6,1,1,10,\n"
+        "T Tate,1,11,0,0,0,0,0,4,1,10,\n";
+    EXPECT_EQ(alone.FileText.substr(alone.FileText.find('$')), recordedBody);
+    EXPECT_EQ(
+        alone.FileText.substr(0, alone.FileText.find('\n') + 1),
+        "Player data made from Cricsheet match files by creaseby-cli cricsheet: t20, male, 1 match played "
+        "from 2023-07-01 to 2023-07-01 (every date asked).\n");
+    request.RecordedFigures = false;
+    const ConversionResult aloneScaled = ConvertMatchFiles(request);
+    EXPECT_NE(aloneScaled.FileText.find("\nS Shaw,1,11,0,0,0.17,2.5,6,1,1,10,\n"), std::string::npos);
+
     // One-day figures are never scaled, and say so.
     const ConversionResult oneDay = Convert({Fixture("odi_worked.json")}, MatchForm::OneDay);
     EXPECT_NE(oneDay.FileText.find(recordedLine), std::string::npos);
