@@ -257,11 +257,13 @@ TEST(RealismReport, RankCorrelationTakesTiesAsTheirMeanRank) {
     EXPECT_NEAR(RankCorrelationOf({1, 2, 2, 3}, {1, 2, 3, 4}), 0.9486833, 1e-6);
 }
 
-// Heavy: converts the 756 real matches and plays 600 plain 20-over matches from them.
+// Heavy: converts the 756 real matches and plays 1,200 plain 20-over matches from them (about 0.1 s; 1.6 s
+// under the sanitizers). At 600 the batting averages' rank correlation ranges from 0.74 to 0.82 with the
+// seed; twice as many matches hold it between 0.79 and 0.87.
 TEST(RealismBounds, RealT20MatchesPlayLikeTheRealOnes) {
     const std::string zip = Fixture("ipl_2008_2019_json.zip");
     if (!std::filesystem::exists(zip)) GTEST_SKIP() << "the real matches are not there: " << zip;
-    ConversionResult result = Convert({zip}, MatchForm::T20, 600);
+    ConversionResult result = Convert({zip}, MatchForm::T20, 1200);
     ASSERT_EQ(result.Outcome, ConversionOutcome::Made) << result.Report;
     const RealismFigures& f = result.Figures;
     ASSERT_TRUE(f.Played);
