@@ -16,6 +16,34 @@ namespace creaseby {
 
 class CMainFrame;
 
+// The ids of the desktop's commands of its own, beside those of the core's table.
+inline constexpr int kViewPlayerDataId = 32782;
+inline constexpr int kPrintId = 57607;
+inline constexpr int kPrintPreviewId = 57609;
+inline constexpr int kPrintSetupId = 57606;
+inline constexpr int kExitId = 57665;
+inline constexpr int kResetAveragesId = 32790;
+inline constexpr int kResetAveragesAndResultsId = 32791;
+inline constexpr int kNextTeamId = 32809;
+inline constexpr int kPreviousTeamId = 32810;
+inline constexpr int kResetResultsTableId = 32788;
+inline constexpr int kResetResultsAndAveragesId = 32789;
+inline constexpr int kToggleToolbarId = 59392;
+inline constexpr int kToggleStatusBarId = 59393;
+inline constexpr int kHelpTopicsId = 57667;
+inline constexpr int kAboutId = 57664;
+inline constexpr int kHelpId = 57666;
+inline constexpr int kContextHelpId = 57668;
+inline constexpr int kUndoId = 57643;
+inline constexpr int kCutId = 57635;
+inline constexpr int kPasteId = 57637;
+inline constexpr int kNextPaneId = 57650;
+inline constexpr int kPreviousPaneId = 57651;
+inline constexpr int kCloseId = 61536;
+inline constexpr int kRecentFileListId = 57616;  // stands for the recent-file entries in the File menu
+inline constexpr int kWatchCommandId = 32845;    // Watch Matches, ticked to watch each match unfold
+inline constexpr int kEditPlayerDataId = 32850;  // the player data editor
+
 enum class Menu { None, File, Edit, Match, Innings, Averages, Records, Results, Options, View, Help };
 
 // The top-level menu titles, in menu-bar order (Menu::File first).
