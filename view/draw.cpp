@@ -4,8 +4,9 @@
 
 #include "document/document.h"
 #include "platform/canvas.h"
-#include "view/layout_canvas.h"
+#include "platform/repainter.h"
 #include "view/page_geometry.h"
+#include "view/text_canvas.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -33,10 +34,14 @@ PageEffects CCreaseby4View::CurrentEffects() const {
 }
 
 void CCreaseby4View::PreparePage() {
-    LayoutCanvas layout;
-    PageSheet sheet(layout);
+    // Laid out once for the screen; the paints that follow draw what is kept.
+    TextCanvas textScreen;
+    Canvas* device = Ports().Repaint ? Ports().Repaint->PageDevice() : nullptr;
+    PageSheet sheet(device ? *device : textScreen);
     PageEffects fx = CurrentEffects();
     LayOutPage(sheet, ShownPage(), fx);
+    page_ = sheet.Take();
+    pageChoice_ = ShownPage();
     m_strPageText = std::move(fx.PageText);
     m_nRecordsOpponent = fx.RecordsOpponent;
     m_bNavigationFree = fx.NavigationFree;
@@ -50,6 +55,13 @@ void CCreaseby4View::PreparePage() {
 }
 
 void CCreaseby4View::OnDraw(Canvas& canvas) const {
+    // What the layout changed is kept, and the kept page is the one the state now lays out: the holder the
+    // overall records page picks does not depend on the one before, and the best match bowling it filled
+    // in is the best innings bowling it showed.
+    if (pageChoice_ == ShownPage() && PageMeasures::Of(canvas) == page_.Measures()) {
+        page_.Draw(canvas);
+        return;
+    }
     DrawPage(canvas, ShownPage());
 }
 
@@ -57,11 +69,11 @@ void CCreaseby4View::DrawPage(Canvas& canvas, const PageChoice& choice) const {
     BuildPage(canvas, choice).Draw(canvas);
 }
 
-PageSheet CCreaseby4View::BuildPage(Canvas& measure, const PageChoice& choice) const {
-    PageSheet sheet(measure);
+Page CCreaseby4View::BuildPage(Canvas& device, const PageChoice& choice) const {
+    PageSheet sheet(device);
     PageEffects thrownAway = CurrentEffects();
     LayOutPage(sheet, choice, thrownAway);
-    return sheet;
+    return sheet.Take();
 }
 
 void CCreaseby4View::LayOutPage(PageSheet& canvas, const PageChoice& choice, PageEffects& fx) const {

@@ -8,12 +8,12 @@
 
 namespace creaseby {
 
-void CCreaseby4View::DrawWormChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
+void CCreaseby4View::DrawWormChart(PageSheet& canvas, const PageGeometry& g, PageEffects& fx) const {
     const int32_t y = DrawStoryHeading(canvas, g, GetDocument(), fx.PageText);
     if (y >= 0) DrawWorm(canvas, g, GetDocument(), y, fx.PageText);
 }
 
-void CCreaseby4View::DrawManhattanChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
+void CCreaseby4View::DrawManhattanChart(PageSheet& canvas, const PageGeometry& g, PageEffects& fx) const {
     const int32_t y = DrawStoryHeading(canvas, g, GetDocument(), fx.PageText);
     if (y >= 0) DrawManhattan(canvas, g, GetDocument(), y, fx.PageText);
 }

@@ -10,7 +10,7 @@
 
 namespace creaseby {
 
-void CCreaseby4View::DrawCommentary(Canvas& canvas, const PageGeometry& g, int32_t innings,
+void CCreaseby4View::DrawCommentary(PageSheet& canvas, const PageGeometry& g, int32_t innings,
                                     PageEffects& fx) const {
     const CCreaseby4Doc& doc = GetDocument();
     const MatchState& m = doc.Match;
@@ -21,7 +21,8 @@ void CCreaseby4View::DrawCommentary(Canvas& canvas, const PageGeometry& g, int32
     std::string title = TeamNameOf(doc, m.BattingTeamOf[i]) +
                         (i <= 2 ? " first innings" : " second innings") + ", ball by ball";
     canvas.SetTextColour(kBlue);
-    canvas.TextOut(2 * g.u, y, title);
+    // The innings' title and its balls are the one column of the page's table.
+    canvas.TableCell(0, 2 * g.u, y, title);
     canvas.SetTextColour(kBlack);
     fx.PageText += title + "\n";
     y += g.Lines(1.25);
@@ -29,7 +30,7 @@ void CCreaseby4View::DrawCommentary(Canvas& canvas, const PageGeometry& g, int32
     const int32_t upTo = m_nWatchBalls >= 0 ? m_nWatchBalls : kMaxDeliveries;
     for (const CommentaryLine& line : BuildCommentary(doc, i, upTo)) {
         if (line.OverSummary) canvas.SetTextColour(kBlue);
-        canvas.TextOut(2 * g.u, y, line.Text);
+        canvas.TableCell(0, 2 * g.u, y, line.Text);
         canvas.SetTextColour(kBlack);
         fx.PageText += line.Text + "\n";
         y += g.h;
