@@ -27,7 +27,6 @@ PageGeometry MeasurePage(const Canvas& canvas) {
 
 PageEffects CCreaseby4View::CurrentEffects() const {
     PageEffects fx;
-    fx.PageText = m_strPageText;
     fx.RecordsOpponent = m_nRecordsOpponent;
     fx.NavigationFree = m_bNavigationFree;
     return fx;
@@ -42,7 +41,7 @@ void CCreaseby4View::PreparePage() {
     LayOutPage(sheet, ShownPage(), fx);
     page_ = sheet.Take();
     pageChoice_ = ShownPage();
-    m_strPageText = std::move(fx.PageText);
+    if (page_.Copy().Written()) m_strPageText = page_.Copy().Text();
     m_nRecordsOpponent = fx.RecordsOpponent;
     m_bNavigationFree = fx.NavigationFree;
     const int32_t T = fx.MatchBowlingTeam, O = fx.MatchBowlingOpponent;
@@ -96,28 +95,28 @@ void CCreaseby4View::LayOutPage(PageSheet& canvas, const PageChoice& choice, Pag
             DrawRecords(canvas, g, fx);
             break;
         case ResultsTable:
-            DrawResultsTable(canvas, g, fx);
+            DrawResultsTable(canvas, g);
             break;
         case TeamAverages:
-            DrawTeamAverages(canvas, g, fx);
+            DrawTeamAverages(canvas, g);
             break;
         case LeadingAverages:
-            DrawLeadingAverages(canvas, g, fx);
+            DrawLeadingAverages(canvas, g);
             break;
         case ImportSummary:
             DrawImportSummary(canvas, g);
             break;
         case Commentary:
-            DrawCommentary(canvas, g, choice.CommentaryInnings, fx);
+            DrawCommentary(canvas, g, choice.CommentaryInnings);
             break;
         case WormChart:
-            DrawWormChart(canvas, g, fx);
+            DrawWormChart(canvas, g);
             break;
         case ManhattanChart:
-            DrawManhattanChart(canvas, g, fx);
+            DrawManhattanChart(canvas, g);
             break;
         case ForecastPage:
-            DrawForecast(canvas, g, fx);
+            DrawForecast(canvas, g);
             break;
         default:
             break;

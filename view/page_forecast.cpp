@@ -34,7 +34,7 @@ size_t PlacesPerBlock(int32_t pageWidth) {
 struct RowWriter {
     PageSheet& sheet;
     const PageGeometry& g;
-    std::string& text;
+    PageCopy& text;
     void Row(int32_t y, const std::vector<std::pair<int32_t, std::string>>& cells) {
         for (size_t i = 0; i < cells.size(); ++i) {
             sheet.TableCell(static_cast<int32_t>(i), cells[i].first * g.u, y, cells[i].second);
@@ -64,12 +64,12 @@ void CCreaseby4View::ShowForecast(std::shared_ptr<const ForecastReport> report) 
     Repaint();
 }
 
-void CCreaseby4View::DrawForecast(PageSheet& canvas, const PageGeometry& g, PageEffects& fx) const {
-    fx.PageText.clear();
+void CCreaseby4View::DrawForecast(PageSheet& canvas, const PageGeometry& g) const {
+    canvas.Copy().clear();
     if (!m_pForecast) return;
     const ForecastReport& r = *m_pForecast;
     const bool nextMatch = r.Header.Kind == ForecastKind::NextMatch;
-    std::string& text = fx.PageText;
+    PageCopy& text = canvas.Copy();
     RowWriter rows{canvas, g, text};
 
     canvas.TextOut(2 * g.u, g.h, r.Title);

@@ -53,7 +53,7 @@ Cells operator+(Cells a, const Cells& b) {
 // Draws the lines of the page and keeps the clipboard text in step with them.
 class RecordsWriter {
 public:
-    RecordsWriter(PageSheet& canvas, const PageGeometry& g, std::string& text, int32_t y)
+    RecordsWriter(PageSheet& canvas, const PageGeometry& g, PageCopy& text, int32_t y)
         : canvas_(canvas), g_(g), text_(text), y_(y) {}
 
     void Gap() { y_ += g_.Lines(1.25); }
@@ -76,7 +76,7 @@ public:
 private:
     PageSheet& canvas_;
     const PageGeometry& g_;
-    std::string& text_;
+    PageCopy& text_;
     int32_t y_;
 };
 
@@ -97,7 +97,7 @@ public:
           oneDay_(doc.MatchType == OneDay),
           T(team),
           O(fx.RecordsOpponent),
-          out_(canvas, g, fx.PageText, g.h + g.Lines(1.25)) {}
+          out_(canvas, g, canvas.Copy(), g.h + g.Lines(1.25)) {}
 
     // The title, and whether there is a page: nothing is drawn before a team has a highest total.
     bool Heading() {
@@ -105,14 +105,14 @@ public:
             0, [&](int32_t t) { return book_.HighestTotal[t][t].Runs; }, Greater);
         if (!IsTeamIndex(T) || !IsTeamIndex(O) || book_.HighestTotal[T][O].Runs <= 0) return false;
         canvas_.TextOut(2 * g_.u, g_.h, "Creaseby Records");
-        fx_.PageText = "Creaseby Records\n\n";
+        canvas_.Copy() = "Creaseby Records\n\n";
         canvas_.SelectFont(g_.TableFont);
         canvas_.SetTextColour(kBlue);
         if (!overall_) {
             std::string line = "Records for " + Name(T);
             if (O != T) line += " against " + Name(O);
             canvas_.TextOut(2 * g_.u, g_.h + g_.Lines(1.25), line);
-            fx_.PageText += line + "\n\n";
+            canvas_.Copy() += line + "\n\n";
             out_.Gap();
         }
         return true;

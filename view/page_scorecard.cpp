@@ -14,7 +14,7 @@ namespace creaseby {
 namespace {
 
 // The scorecard's table: the names (and every line of its own below the heading), then the batting figures
-// or, under the bowling headings, the bowling figures. The fall of wickets takes a column per wicket.
+// or, under the bowling headings, the bowling figures.
 constexpr int32_t kNameColumn = 0;
 constexpr int32_t kHowOutColumn = 1;
 constexpr int32_t kRunsColumn = 2;
@@ -117,6 +117,8 @@ int32_t DrawExtrasTotalAndWickets(PageSheet& canvas, const PageGeometry& g, cons
     y += g.Lines(1.25);
     canvas.TableCell(kNameColumn, 2 * u, y, "Fall of wickets:-");
     y += g.h;
+    // The wickets are a table of their own, a column for each, and the bowling another.
+    canvas.StartTable();
     int32_t x = 2 * u;
     const int32_t wickets = ClampCount(card.Wickets, 10);
     for (int32_t w = 1; w <= wickets; ++w) {
@@ -134,6 +136,7 @@ int32_t DrawBowlers(PageSheet& canvas, const PageGeometry& g, const CCreaseby4Do
                     const InningsCard& card, int32_t fielding, int32_t y) {
     const int32_t u = g.u;
     y += g.Lines(1.25);
+    canvas.StartTable();
     canvas.TableCell(kNameColumn, 2 * u, y, "Bowling figures for " + TeamNameOf(doc, fielding));
     y += g.Lines(1.25);
     canvas.TableCell(kOversColumn, 21 * u, y, "Ovs");

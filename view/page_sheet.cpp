@@ -18,12 +18,53 @@ PageMeasures PageMeasures::Of(Canvas& device) {
             device.TextExtent(kSampleText).Width};
 }
 
+PageCopy& PageCopy::operator=(const std::string& text) {
+    written_ = true;
+    pieces_.clear();
+    pieces_.push_back({y_, text});
+    return *this;
+}
+
+PageCopy& PageCopy::operator+=(const std::string& text) {
+    written_ = true;
+    if (!pieces_.empty() && pieces_.back().Y == y_) {
+        pieces_.back().Text += text;
+    } else {
+        pieces_.push_back({y_, text});
+    }
+    return *this;
+}
+
+bool PageCopy::empty() const {
+    return std::all_of(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.Text.empty(); });
+}
+
+char& PageCopy::back() {
+    auto last =
+        std::find_if(pieces_.rbegin(), pieces_.rend(), [](const Piece& p) { return !p.Text.empty(); });
+    return last->Text.back();
+}
+
+std::string PageCopy::Text() const {
+    std::string text;
+    for (const Piece& p : pieces_) text += p.Text;
+    return text;
+}
+
+std::string PageCopy::TextOfLine(int32_t y) const {
+    std::string text;
+    for (const Piece& p : pieces_) {
+        if (p.Y == y) text += p.Text;
+    }
+    return text;
+}
+
 std::vector<PageLine> Page::Lines() const {
     std::map<int32_t, std::vector<const SheetText*>> byY;
     for (const SheetText& t : texts_) byY[t.Y].push_back(&t);
     std::vector<PageLine> lines;
     for (auto& [y, texts] : byY) {
-        PageLine line{y, true, {}};
+        PageLine line{y, true, texts[0]->TableNumber, {}, copy_.TextOfLine(y)};
         for (const SheetText* t : texts) {
             for (const auto& cell : t->Cells) line.Table = line.Table && cell.first >= 0;
         }
@@ -154,6 +195,7 @@ void PageSheet::TableCells(int32_t x, int32_t y, const std::vector<std::pair<int
 void PageSheet::Put(int32_t x, int32_t y, std::string text,
                     std::vector<std::pair<int32_t, std::string>> cells) {
     const TextSize size = measure_.TextExtent(text);
+    page_.copy_.y_ = y;
     page_.texts_.push_back(
         {x, y, std::move(text), font_, colour_, align_, size.Width, size.Height, std::move(cells)});
     page_.steps_.push_back({Page::Step::Kind::Text, {}, {}, {}, {}, 0, page_.texts_.size() - 1});

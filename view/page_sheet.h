@@ -39,7 +39,9 @@ struct PageCell {
 struct PageLine {
     int32_t Y = 0;
     bool Table = false;
+    int32_t TableNumber = 0;  // lines of one table share it
     std::vector<PageCell> Cells;
+    std::string Copy;  // the line's part of the page's Copy text
 };
 
 // One text of the page as drawn: where it stands, in which font, colour and alignment, how wide it measured,
@@ -53,15 +55,43 @@ struct SheetText {
     int32_t Width = 0, Height = 0;
     // Column and text of each cell; one cell of column -1 for a text that names none.
     std::vector<std::pair<int32_t, std::string>> Cells;
+    int32_t TableNumber = 0;
     // Where the text starts, after its alignment.
     int32_t Left() const { return Align == TextAlign::CentreTop ? X - Width / 2 : X; }
 };
 
-// A page laid out for a device: every drawing step in order, its texts and its shapes.
+// The Copy command's text of a page, written beside its lines: each piece belongs to the line of the text
+// drawn last. A page that never writes it leaves the text of the page before as the Copy text.
+class PageCopy {
+public:
+    PageCopy& operator=(const std::string& text);  // the page's Copy text starts afresh with this
+    PageCopy& operator+=(const std::string& text);
+    PageCopy& operator+=(char c) { return *this += std::string(1, c); }
+    void clear() { *this = ""; }
+    bool empty() const;
+    char& back();
+    bool Written() const { return written_; }
+    std::string Text() const;
+    // What belongs to the line at y.
+    std::string TextOfLine(int32_t y) const;
+
+private:
+    friend class PageSheet;
+    struct Piece {
+        int32_t Y;
+        std::string Text;
+    };
+    std::vector<Piece> pieces_;
+    bool written_ = false;
+    int32_t y_ = 0;  // the line of the text drawn last
+};
+
+// A page laid out for a device: every drawing step in order, its texts, its shapes and its Copy text.
 class Page {
 public:
     const PageMeasures& Measures() const { return measures_; }
     const std::vector<SheetText>& Texts() const { return texts_; }
+    const PageCopy& Copy() const { return copy_; }
     // The page's lines from the top.
     std::vector<PageLine> Lines() const;
     bool HasShapes() const { return !shapes_.empty(); }
@@ -94,6 +124,7 @@ private:
     std::vector<Step> steps_;
     std::vector<SheetText> texts_;
     std::vector<Extent> shapes_;
+    PageCopy copy_;
 };
 
 // Lays a page out on the measures of a device, keeping every step. Fonts are selected on the measuring
@@ -120,6 +151,10 @@ public:
     void TableCell(int32_t column, int32_t x, int32_t y, const std::string& text);
     // Cells of a table drawn as one text, their texts joined: each cell keeps its column.
     void TableCells(int32_t x, int32_t y, const std::vector<std::pair<int32_t, std::string>>& cells);
+    // The cells that follow are another table's, even on the next line.
+    void StartTable() { ++table_; }
+    // The page's Copy text, written as the page goes.
+    PageCopy& Copy() { return page_.copy_; }
 
     const Page& Laid() const { return page_; }
     Page Take() { return std::move(page_); }
@@ -132,6 +167,7 @@ private:
     FontSpec font_;
     Colour colour_;
     TextAlign align_ = TextAlign::LeftTop;
+    int32_t table_ = 0;
 };
 
 }  // namespace creaseby

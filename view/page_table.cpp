@@ -41,7 +41,8 @@ std::vector<PageBlock> PageTables(const Page& page) {
             continue;
         }
         size_t end = i;
-        while (end < lines.size() && lines[end].Table) ++end;
+        while (end < lines.size() && lines[end].Table && lines[end].TableNumber == lines[i].TableNumber)
+            ++end;
         std::vector<int32_t> columns;
         for (size_t k = i; k < end; ++k) {
             for (const PageCell& c : lines[k].Cells) columns.push_back(c.Column);

@@ -20,8 +20,8 @@ struct PageRow {
     std::vector<PageTableCell> Cells;  // one per column of the block; empty text where the row has nothing
 };
 
-// A line of its own (a title, a heading, a sentence) or a table: consecutive lines whose cells name their
-// columns, a column of the block for each column that one of its lines fills.
+// A line of its own (a title, a heading, a sentence) or a table: consecutive lines of one table whose cells
+// name their columns, a column of the block for each column that one of its lines fills.
 struct PageBlock {
     bool Table = false;
     std::vector<PageRow> Rows;

@@ -4,11 +4,12 @@
 #include "document/document.h"
 #include "platform/canvas.h"
 #include "view/page_geometry.h"
+#include "view/page_sheet.h"
 #include "view/page_text.h"
 
 namespace creaseby {
 
-int32_t DrawStoryHeading(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, std::string& text) {
+int32_t DrawStoryHeading(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, PageCopy& text) {
     const MatchState& m = doc.Match;
     const std::string heading = TeamNameOf(doc, m.HomeTeam) + " v " + TeamNameOf(doc, m.AwayTeam);
     canvas.TextOut(2 * g.u, g.h, heading);

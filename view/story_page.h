@@ -7,6 +7,8 @@
 
 namespace creaseby {
 
+class PageCopy;
+
 class CCreaseby4Doc;
 class Canvas;
 struct PageGeometry;
@@ -17,6 +19,6 @@ inline constexpr char kStoryNotKept[] =
 
 // Draws the match heading at (2u, h) in the default font and starts the page text with it, then selects
 // the table font. Gives the y of the next line, or -1 when the match has no story (the page then says so).
-int32_t DrawStoryHeading(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, std::string& text);
+int32_t DrawStoryHeading(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, PageCopy& text);
 
 }  // namespace creaseby

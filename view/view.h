@@ -30,10 +30,9 @@ struct PageChoice {
     friend bool operator==(const PageChoice&, const PageChoice&) = default;
 };
 
-// What laying out a page changes besides the picture. PreparePage keeps it; a plain draw throws it away, so
-// that painting the same page again changes nothing.
+// What laying out a page changes besides the picture and its Copy text. PreparePage keeps it; a plain draw
+// throws it away, so that painting the same page again changes nothing.
 struct PageEffects {
-    std::string PageText;     // the Copy command's text of the page
     int32_t RecordsOpponent;  // the team that holds the overall records page's last section
     int32_t NavigationFree;   // the final scorecard has been seen
     // A team's records page whose best match bowling is still empty shows its best innings bowling there,
@@ -193,13 +192,13 @@ private:
     void DrawTeamSheets(PageSheet& sheet, const PageGeometry& g) const;
     void DrawScorecard(PageSheet& sheet, const PageGeometry& g, int32_t innings, PageEffects& fx) const;
     void DrawRecords(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
-    void DrawTeamAverages(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
-    void DrawLeadingAverages(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
-    void DrawResultsTable(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
-    void DrawCommentary(PageSheet& sheet, const PageGeometry& g, int32_t innings, PageEffects& fx) const;
-    void DrawWormChart(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
-    void DrawManhattanChart(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
-    void DrawForecast(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
+    void DrawTeamAverages(PageSheet& sheet, const PageGeometry& g) const;
+    void DrawLeadingAverages(PageSheet& sheet, const PageGeometry& g) const;
+    void DrawResultsTable(PageSheet& sheet, const PageGeometry& g) const;
+    void DrawCommentary(PageSheet& sheet, const PageGeometry& g, int32_t innings) const;
+    void DrawWormChart(PageSheet& sheet, const PageGeometry& g) const;
+    void DrawManhattanChart(PageSheet& sheet, const PageGeometry& g) const;
+    void DrawForecast(PageSheet& sheet, const PageGeometry& g) const;
 
     CCreaseby4Doc& doc_;
     ViewPorts ports_;
