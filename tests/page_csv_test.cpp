@@ -244,6 +244,10 @@ TEST(PageCsv, EachKindOfPageHasACellPerColumn) {
         h.View().PreparePage();
         const std::string csv = CsvOf(PageTables(h.View().PreparedPage()));
         EXPECT_EQ(csv, c.Csv) << c.Page;
+        // The Copy text is the page's lines' parts of it, from the top.
+        std::string copied;
+        for (const PageLine& line : h.View().PreparedPage().Lines()) copied += line.Copy;
+        EXPECT_EQ(copied, h.View().m_strPageText) << c.Page;
         if (IsTablePage(h.View().m_nPage)) {
             // The export writes the same bytes.
             const std::filesystem::path dir = testing::ScratchDir("page-csv");
