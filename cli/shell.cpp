@@ -15,6 +15,7 @@
 #include "forecast/report.h"
 #include "shards/shard_merge.h"
 #include "shards/shard_target.h"
+#include "stats/careers.h"
 #include "view/export.h"
 #include "view/render_page.h"
 #include "view/view.h"
@@ -86,6 +87,7 @@ bool Shell::IsCommand(const std::string& word) {
         "bench",
         "forecast",
         "forecast-merge",
+        "careers",
         "show",
         "copy",
         "innings",
@@ -176,7 +178,8 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
             files_.Queue(FullPath(w[1]));
             (view_.get()->*path.Handler)();
             files_.ClearQueue();  // declining Open's question leaves the path unasked for
-            // A refused import, a failed Save or Open: the document counts each as a file not read or written.
+            // A refused import, a failed Save or Open: the document counts each as a file not read or
+            // written.
             return true;
         }
     }
@@ -213,6 +216,7 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
     }
     if (cmd == "forecast") return Forecast(w);
     if (cmd == "forecast-merge") return MergeForecast(w);
+    if (cmd == "careers") return Careers(w);
     if (cmd == "show") {
         if (!noArgs()) return false;
         out_ << PrepareAndRenderPage(*view_, colour_);
@@ -364,6 +368,27 @@ bool Shell::MergeForecast(const std::vector<std::string>& w) {
     auto merged = MergeShardFiles(paths, refusal);
     if (!merged) return Fail(refusal);
     ShowForecastReport(*merged, json);
+    return true;
+}
+
+// Writes the next season's player data from the file the season was played from and its overall averages.
+bool Shell::Careers(const std::vector<std::string>& w) {
+    const char* usage = "usage: careers out=NEXT.txt [records=carry|new]";
+    std::string out;
+    CareersRecords records = CareersRecords::New;
+    for (size_t i = 1; i < w.size(); ++i) {
+        if (w[i].starts_with("out=") && w[i].size() > 4) {
+            out = FullPath(w[i].substr(4));
+        } else if (w[i] == "records=carry" || w[i] == "records=new") {
+            records = w[i] == "records=carry" ? CareersRecords::Carry : CareersRecords::New;
+        } else {
+            return Fail(usage);
+        }
+    }
+    if (out.empty()) return Fail(usage);
+    const CareersWritten written = WriteCareers(*doc_, PlanCareers(*doc_), out, records);
+    prompter_.Ask(written.Message, kCareersCaption, Buttons::Ok,
+                  written.Ok ? Icon::Information : Icon::Warning);
     return true;
 }
 

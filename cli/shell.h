@@ -60,6 +60,7 @@ private:
     bool Dispatch(const std::vector<std::string>& words);
     bool Forecast(const std::vector<std::string>& words);
     bool MergeForecast(const std::vector<std::string>& words);
+    bool Careers(const std::vector<std::string>& words);
     void ShowForecastReport(const ForecastShard& shard, bool json);
 
     std::ostream& out_;
