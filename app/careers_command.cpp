@@ -54,12 +54,15 @@ bool Confirm(CMainFrame& frame, const CareersPlan& plan, CareersRecords& records
     QDialog dialog(&frame);
     dialog.setObjectName("carryCareers");
     dialog.setWindowTitle(CareersCommand::tr("Carry Careers Forward"));
-    auto* heading = new QLabel(
-        CareersCommand::tr("Each career in %1 carried forward over %2. %3 of %4 players' batting "
-                           "averages rest on estimated dismissals, the file holding no career runs.")
-            .arg(QString::fromStdString(plan.SourcePath), QString::fromStdString(plan.Season))
-            .arg(plan.Estimated)
-            .arg(plan.Changes.size()));
+    QString text = CareersCommand::tr("Each career in %1 carried forward over %2.")
+                       .arg(QString::fromStdString(plan.SourcePath), QString::fromStdString(plan.Season));
+    if (plan.Estimated > 0)
+        text += " " + CareersCommand::tr(
+                          "%1 of %2 players' batting averages rest on estimated dismissals, the "
+                          "file holding no career runs for them.")
+                          .arg(plan.Estimated)
+                          .arg(plan.Changes.size());
+    auto* heading = new QLabel(text);
     heading->setWordWrap(true);
     auto* table = new QTableWidget(static_cast<int>(plan.Changes.size()), 2 + std::size(kColumns));
     table->setObjectName("careersTable");

@@ -24,6 +24,11 @@ namespace {
 
 using testing::ScratchCopy;
 
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 struct SeenTable {
     bool Seen = false;
     int Rows = 0;
@@ -70,6 +75,11 @@ TEST_F(CareersCommandTest, ShowsTheFiguresBeforeAndAfterThenOpensTheNewFileInThe
     EXPECT_TRUE(QFile::exists(scratch_.filePath("next1.rec")));
     ASSERT_NE(session_.Frame().Editor(), nullptr);
     EXPECT_EQ(session_.Frame().Editor()->FilePath(), QString::fromStdString(next));
+    // The editor saves the file it opened unchanged, byte for byte.
+    const QString again = scratch_.filePath("again.txt");
+    ASSERT_TRUE(session_.Frame().Editor()->SaveAs(again));
+    EXPECT_EQ(ReadAll(again), ReadAll(QString::fromStdString(next)));
+    EXPECT_TRUE(session_.Prompts().Shown().empty());
 }
 
 TEST_F(CareersCommandTest, AFileEditedSinceTheImportIsRefusedAndNothingIsAsked) {

@@ -36,10 +36,6 @@
         <translation>Carry Careers Forward</translation>
     </message>
     <message>
-        <source>Each career in %1 carried forward over %2. %3 of %4 players&apos; batting averages rest on estimated dismissals, the file holding no career runs.</source>
-        <translation>Each career in %1 carried forward over %2. %3 of %4 players&apos; batting averages rest on estimated dismissals, the file holding no career runs.</translation>
-    </message>
-    <message>
         <source>Figures before and after</source>
         <translation>Figures before and after</translation>
     </message>
@@ -66,6 +62,14 @@
     <message>
         <source>Next Season&apos;s Player Data</source>
         <translation>Next Season&apos;s Player Data</translation>
+    </message>
+    <message>
+        <source>Each career in %1 carried forward over %2.</source>
+        <translation>Each career in %1 carried forward over %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 players&apos; batting averages rest on estimated dismissals, the file holding no career runs for them.</source>
+        <translation>%1 of %2 players&apos; batting averages rest on estimated dismissals, the file holding no career runs for them.</translation>
     </message>
 </context>
 <context>
