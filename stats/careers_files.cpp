@@ -65,6 +65,12 @@ std::string CareersTargetRefusal(const CCreaseby4Doc& doc, const std::string& pa
         (existing.Status != FileReadStatus::Read ||
          ReadPlayerDataText(existing.Bytes).Verdict == ImportVerdict::NotRecognised))
         return path + " is not a player data file." + tail;
+    // The new file's book is replaced too: only by a book.
+    const FileContents book = ReadWholeFile(FollowLinks(place.Path).value_or(place.Path), kRecordsFileBytes);
+    if (book.Status != FileReadStatus::Missing &&
+        (book.Status != FileReadStatus::Read || book.Bytes.size() != kRecordsFileBytes))
+        return place.Path + ", where the records book of " + path + " would go, is not a records book." +
+               tail;
     FileLock probe;
     if (probe.TryLock(place.Path) == LockResult::HeldByOther)
         return "Another session holds the records book " + place.Path + " of " + path + "." + tail;

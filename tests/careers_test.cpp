@@ -204,6 +204,7 @@ TEST_F(CareersTest, TheSeasonsOwnFilesAndOtherKindsOfFileAreNotWrittenOver) {
     std::ofstream(dir_.File("notes.txt")) << "my notes, not player data\n";
     std::filesystem::create_symlink(source_, dir_.File("link.txt"));
     std::ofstream(dir_.File("season1.rec")) << "book";
+    std::ofstream(dir_.File("other1.rec")) << "not a book";
     const std::string seasonFiles =
         " is this season's player data file, or its records book would be this season's. Nothing has been "
         "written; choose another name.";
@@ -219,6 +220,10 @@ TEST_F(CareersTest, TheSeasonsOwnFilesAndOtherKindsOfFileAreNotWrittenOver) {
         {dir_.File("notes.txt"),
          dir_.File("notes.txt") +
              " is not a player data file. Nothing has been written; choose another name."},
+        {dir_.File("other.txt"), dir_.File("other1.rec") + ", where the records book of " +
+                                     dir_.File("other.txt") +
+                                     " would go, is not a records book. Nothing has been written; choose "
+                                     "another name."},
     };
     for (const Case& c : cases) {
         CareersWritten written = WriteCareers(*doc_, PlanCareers(*doc_), c.Path, CareersRecords::Carry);
@@ -227,6 +232,7 @@ TEST_F(CareersTest, TheSeasonsOwnFilesAndOtherKindsOfFileAreNotWrittenOver) {
     }
     EXPECT_EQ(testing::ReadWhole(dir_.File("notes.txt")), "my notes, not player data\n");
     EXPECT_EQ(testing::ReadWhole(dir_.File("season1.rec")), "book");
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("other.txt")));
 }
 
 TEST(CareersScaling, TheConvertersLineIsReadBack) {
