@@ -65,11 +65,15 @@ CareerTotals CombineCareer(const FigureTexts& file, const PlayerAverages& season
         // A never-out career is written as its runs over one dismissal.
         t.Runs = careerRuns;
         t.Dismissals = std::max(1.0, std::round(careerRuns / average));
+    } else if (average <= 0) {
+        // No runs to an average of 0: whether he was out for nothing or never batted, the career has nothing
+        // to weigh against the season.
+        t.Runs = std::max(0.0, careerRuns);
     } else {
         const double perMatch = rules.Form == OneDay ? kOneDayInningsPerMatch : kLongFormInningsPerMatch;
         t.Estimated = true;
         t.Dismissals = std::round(std::max(0.0, FileFigure(file, Matches)) * perMatch * kDismissedShare);
-        t.Runs = careerRuns > 0 ? careerRuns : std::max(0.0, average) * t.Dismissals;
+        t.Runs = average * t.Dismissals;
     }
     t.Batted = season.Innings > 0;
     t.Runs += season.Runs;

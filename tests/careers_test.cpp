@@ -31,13 +31,14 @@ using testing::TempDir;
 // North plays 4 matches; South none. B Est and S One have no career runs in figure 4.
 constexpr char kSeasonFile[] =
     "Careers test data.\nA second line, the attribution.$1,2,\n"
-    "North,6,\n"
+    "North,7,\n"
     "A Bat,40,1,42.5,1275,0,0,0,12,0,9,\n"
     "B Est,20,2,30,0,0,0,0,12,0,8,\n"
     "C Bowl,30,9,12.1,121,900,60,4.5,1,1,7,\n"
     "D Keep,25,7,28,700,0,0,0,-1,0,6,\n"
     "E Nowkt,10,8,5,25,100.3,50,5,2,3,5,\n"
     "F New,2,10,3,6,0,0,0,3,1,4,\n"
+    "G Duck,12,11,0,0,0,0,0,12,0,2,\n"
     "South,1,\n"
     "S One,20,3,20,0,0,0,0,1,1,10,\n";
 
@@ -70,6 +71,7 @@ protected:
         doc_->OverallAverages[0][2] = Season(3, 2, 1, 9, 30, 150, 5);
         doc_->OverallAverages[0][4] = Season(1, 1, 0, 0, 4, 30, 0);
         doc_->OverallAverages[0][5] = Season(1, 1, 1, 4, 2, 20, 0);
+        doc_->OverallAverages[0][6] = Season(1, 1, 0, 12);
     }
 
     std::string Line(const std::vector<uint8_t>& bytes, const std::string& name) {
@@ -110,6 +112,8 @@ TEST_F(CareersTest, EveryFigureIsTheFileCombinedWithTheSeason) {
         // No wicket in his career or the season: the converter's rule, max(12 balls, 2 x the strike rate of
         // every wicket: 2 x 6219 / 107 = 116.24). Never out in the season: 6 / 3 = 2 dismissals, 10 / 2.
         {"F New", "F New,3,10,5,10,2,116.24,10,3,1,3,"},
+        // No career runs at an average of 0: nothing to weigh, and no estimate; out once for 12.
+        {"G Duck", "G Duck,13,11,12,12,0,0,0,12,0,3,"},
         // South did not play: weight kept; the estimated career runs (17 x 20 = 340) are written.
         {"S One", "S One,20,3,20,340,0,0,0,1,1,10,"},
     };
