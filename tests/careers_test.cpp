@@ -17,6 +17,7 @@
 #include "document/player_data_text.h"
 #include "document/player_data_writer.h"
 #include "stats/careers_figures.h"
+#include "stats/careers_preamble.h"
 #include "stats/careers_scaling.h"
 #include "stats/records_file_layout.h"
 #include "tests/cli_runner.h"
@@ -237,6 +238,34 @@ TEST_F(CareersTest, TheSeasonsOwnFilesAndOtherKindsOfFileAreNotWrittenOver) {
     EXPECT_EQ(testing::ReadWhole(dir_.File("notes.txt")), "my notes, not player data\n");
     EXPECT_EQ(testing::ReadWhole(dir_.File("season1.rec")), "book");
     EXPECT_FALSE(std::filesystem::exists(dir_.File("other.txt")));
+}
+
+TEST(CareersPreamble, EarlierSeasonsLinesMakeRoomOldestFirstAndTheSourcesNeverDo) {
+    std::vector<CareerChange> changes(2);
+    changes[0].TeamName = "North";
+    changes[0].PlayerName = "A Bat";
+    changes[1].TeamName = "North";
+    changes[1].PlayerName = "B Est";
+    changes[1].Estimated = true;
+    const std::string older = "Careers carried forward from a.txt over the 3 matches since the import.";
+    const std::string old = "Careers carried forward from b.txt over the 4 matches since the import.";
+    const std::string added = "Careers carried forward from c.txt over the 5 matches.";
+    const std::string estimated =
+        "Estimated batting averages (the file held no career runs; dismissals taken as 0.85 of the innings "
+        "of the "
+        "matches played, 1 a match in one-day cricket and 1.7 otherwise): ";
+    // Notes that leave room for one of the earlier lines beside the new ones, not for both.
+    const std::string ours = old + "\n" + added + "\n" + estimated + "North: B Est.";
+    const std::string notes(kLongestPreamble - 1 - ours.size(), 'n');
+    std::string preamble;
+    ASSERT_TRUE(CarriedPreamble("Notes\n" + older + "\n" + old, "c.txt", "the 5 matches", changes, preamble));
+    EXPECT_EQ(preamble, "Notes\n" + older + "\n" + old + "\n" + added + "\n" + estimated + "North: B Est.");
+    ASSERT_TRUE(
+        CarriedPreamble(notes + "\n" + older + "\n" + old, "c.txt", "the 5 matches", changes, preamble));
+    EXPECT_EQ(preamble, notes + "\n" + old + "\n" + added + "\n" + estimated + "North: B Est.");
+    EXPECT_LE(preamble.size(), kLongestPreamble);
+    // The source's own notes stay whole: with no room left beside them, there is no new file.
+    EXPECT_FALSE(CarriedPreamble(std::string(1950, 'n'), "c.txt", "the 5 matches", changes, preamble));
 }
 
 TEST(CareersScaling, TheConvertersLineIsReadBack) {
