@@ -5,11 +5,11 @@
 
 #include <QCoreApplication>
 
+#include "view/command_table.h"  // kCarryCareersId
+
 namespace creaseby {
 
 class CMainFrame;
-
-inline constexpr int kCarryCareersId = 32851;
 
 class CareersCommand {
     Q_DECLARE_TR_FUNCTIONS(CareersCommand)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forecast/forecast_plan.h"
+#include "view/command_result.h"
 #include "view/page_sheet.h"
 
 namespace creaseby {
@@ -72,7 +73,8 @@ public:
     const CCreaseby4Doc& GetDocument() const { return doc_; }
     const ViewPorts& Ports() const { return ports_; }
 
-    // Commands, one per menu or toolbar command handled by the view.
+    // Commands, one per menu or toolbar command handled by the view. Those that can find nothing to do give
+    // back the reason (view/command_refusals.h).
     void OnImportTeamData();
     // New, after any question the shell asks: the document starts afresh and the view shows its welcome
     // page, with no match or series left to page through.
@@ -84,27 +86,30 @@ public:
     // came from the file, or the state of play was read from it.
     bool ImportFile(const std::string& path);
     bool OpenFile(const std::string& path);
+    // Save to a file known by its path: true when the state of play was written (the document tells the
+    // user itself when it could not be).
+    bool SaveFile(const std::string& path);
     // Import, Open and Save through their file dialog, for a shell that goes on with the file: Import gives
     // back the file only when its data is now in play; Open and Save give back the file chosen, whatever
     // became of it.
     std::optional<std::string> ImportChosenFile();
     std::optional<std::string> OpenChosenFile();
     std::optional<std::string> SaveChosenFile();
-    void OnPlayMatch();
-    void OnContinue();
-    void OnRematch();
-    void OnInnings(int innings);  // First..Fourth Innings
-    void OnLeadingAverages();
-    void OnTeamAverages();
-    void OnCurrentAverages();
-    void OnNextPage();
-    void OnPreviousPage();
-    void OnOverallRecords();
-    void OnTeamRecords();
-    void OnNextOpposition();
-    void OnPreviousOpposition();
-    void OnShowResultsTable();
-    void OnPreferences();
+    CommandResult OnPlayMatch();
+    CommandResult OnContinue();
+    CommandResult OnRematch();
+    CommandResult OnInnings(int innings);  // First..Fourth Innings
+    CommandResult OnLeadingAverages();
+    CommandResult OnTeamAverages();
+    CommandResult OnCurrentAverages();
+    CommandResult OnNextPage();
+    CommandResult OnPreviousPage();
+    CommandResult OnOverallRecords();
+    CommandResult OnTeamRecords();
+    CommandResult OnNextOpposition();
+    CommandResult OnPreviousOpposition();
+    CommandResult OnShowResultsTable();
+    CommandResult OnPreferences();
     void OnEditCopy();
     // The story of the last match: its commentary (innings 0: the innings shown, or the first), and its
     // worm and Manhattan charts. Refused with a message when no match has been played.
@@ -173,9 +178,9 @@ private:
     bool ReadStateFile(const std::string& path);
     void ShowNewMatch();
     // Next Page (step 1) and Previous Page (step -1).
-    void TurnPage(int32_t step);
+    CommandResult TurnPage(int32_t step);
     // Next Opposition (step 1) and Previous Opposition (step -1).
-    void TurnOpposition(int32_t step);
+    CommandResult TurnOpposition(int32_t step);
 
     // Lays a page out on the canvas, with what that changes written to effects (which starts as the view's
     // own). The one routine of every page: drawing, printing, exports and PreparePage all go through it.
