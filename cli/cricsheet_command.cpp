@@ -15,7 +15,7 @@ using cricsheet::ConversionRequest;
 std::string_view CricsheetUsage() {
     return "usage: creaseby-cli cricsheet SOURCE... out=FILE.txt [form=one-day|t20|first-class|test]\n"
            "       [from=YYYY-MM-DD] [to=YYYY-MM-DD] [teams=NAME,NAME,...] [gender=male|female]\n"
-           "       [styles=FILE.csv] [keepers=FILE.csv]\n";
+           "       [styles=FILE.csv] [keepers=FILE.csv] [figures=scaled|recorded] [realism=N] [seed=N]\n";
 }
 
 namespace {
@@ -33,8 +33,9 @@ constexpr CricsheetOptionHelp kCricsheetOptions[] = {
      "file is replaced"},
     {"form=one-day|t20|first-class|test",
      "which matches: one-day takes ODIs and other one-day matches of 50 overs a side, t20 T20 matches "
-     "(written as one-day data), first-class multi-day matches, test Test matches; without it, the form of "
-     "the matches when they are all of one"},
+     "(written as one-day data, each strike rate multiplied by 50/20 = 2.5 for the one-day rules at 20 "
+     "overs), first-class multi-day matches, test Test matches; without it, the form of the matches when "
+     "they are all of one"},
     {"from=YYYY-MM-DD", "only matches whose first day of play is on or after this day"},
     {"to=YYYY-MM-DD", "only matches whose first day of play is on or before this day"},
     {"teams=NAME,NAME,...",
@@ -47,6 +48,13 @@ constexpr CricsheetOptionHelp kCricsheetOptions[] = {
      "lines team,player naming each side's wicket-keeper; without it, the side's player with most "
      "stumpings, else most catches in matches he did not bowl in, else (a guess) most matches without "
      "bowling"},
+    {"figures=scaled|recorded",
+     "scaled (the default) writes T20 strike rates for the one-day rules, as the preamble says; recorded "
+     "writes the figures as the matches have them"},
+    {"realism=N",
+     "the plain matches played from the file written for the realism report that ends the report (300 "
+     "unless given, 0 for none)"},
+    {"seed=N", "the seed the realism matches start from (a fixed one unless given)"},
     {"-h, --help", "print this help and exit"},
 };
 
@@ -127,6 +135,7 @@ int RunCricsheetCommand(const std::vector<std::string>& words, std::ostream& out
     out << "\nPlayer data written to " << outPath << ": " << result.TeamCount
         << (result.TeamCount == 1 ? " team, " : " teams, ") << result.PlayerCount
         << (result.PlayerCount == 1 ? " player.\n" : " players.\n");
+    out << result.Realism;
     return result.UnreadFiles > 0 ? 1 : 0;
 }
 
