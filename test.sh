@@ -47,7 +47,7 @@ debian_build_flags
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$CXXFLAGS" \
     -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS" -DCMAKE_MODULE_LINKER_FLAGS="$LDFLAGS" \
     -DCREASEBY_WERROR=ON -DCREASEBY_SYSTEM_TESTS=ON >/dev/null
-unset CXXFLAGS LDFLAGS
+unset CXXFLAGS LDFLAGS DEB_BUILD_MAINT_OPTIONS
 cmake --build build-release -j "$(jobs_count)"
 ctest --test-dir build-release --output-on-failure -j "$(jobs_count)"
 
