@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Open: the state of play written to and read from its file.
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,28 +8,14 @@
 #include "document/file_io.h"
 #include "document/fixed_text.h"
 #include "document/state_file_layout.h"
+#include "document/write_over_rule.h"
 #include "platform/prompter.h"
-#include "document/records_place.h"
 
 namespace creaseby {
-namespace {
-
-bool SamePath(const std::string& a, const std::string& b) {
-    if (a.empty() || b.empty()) return false;
-    return SameFile(a, b) ||
-           std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
-}
-
-}  // namespace
 
 bool CCreaseby4Doc::SaveWouldReplaceOtherFile(const std::string& path) const {
+    if (WritesOverDataOrRecords(path, *this)) return true;
     const std::string target = FollowLinks(path).value_or(path);
-    const std::string dataPath = FixedText(DataFilePath, kDataPathSize);
-    if (!dataPath.empty()) {
-        const RecordsPlace place = PlaceOfRecords(DataFilePath, MatchType);
-        for (const std::string& kept : {dataPath, place.Path, place.Beside})
-            if (SamePath(target, kept)) return true;
-    }
     // Only a state of play of our own making may be replaced: any other file is somebody's work.
     FileContents existing = ReadWholeFile(target, kStateFileBytes);
     // A folder or a device is no file to lose; the write itself fails on it and says so.
