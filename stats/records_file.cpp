@@ -9,10 +9,10 @@
 
 #include "document/document.h"
 #include "document/file_io.h"
+#include "document/records_place.h"
 #include "platform/prompter.h"
 #include "stats/records_file_fit.h"
 #include "stats/records_file_layout.h"
-#include "document/records_place.h"
 
 namespace creaseby {
 namespace {
@@ -34,7 +34,8 @@ bool CCreaseby4Doc::ReadRecordsFile(const char* path, bool mustFitData) {
     if (place.Path.empty()) return false;
     recordsClosed_ = false;
     if (recordsLock_.Path() != place.Path) recordsLock_.Release();
-    if (place.Elsewhere && fileTrouble_ != nullptr) fileTrouble_->RecordsKeptElsewhere(path, place.Path);
+    if (place.Elsewhere && place.FolderUnwritable && fileTrouble_ != nullptr)
+        fileTrouble_->RecordsKeptElsewhere(path, place.Path);
 
     // Kept elsewhere, the book is read from there; until it has been written there, the one beside the data
     // file (shipped with it, or written when its folder could still be written) is read instead.
