@@ -361,3 +361,55 @@ TEST(RecordsPlaceTest, TheUsersDataFolderFollowsTheSetting) {
 
 }  // namespace
 }  // namespace creaseby
+
+namespace creaseby {
+namespace {
+
+// Which of its two places a data file's book is kept in: beside a writable data folder, unless a book is
+// already kept in the user's folder (it stays there) or the data is the program's own installed sample data
+// (whoever runs it, root included, so that nothing is written into the package's folder).
+TEST(RecordsPlaceTest, ABookInTheUsersFolderStaysThereAndInstalledDataKeepsItsBookThere) {
+    TempDir dir;
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string keep = saved != nullptr ? saved : "";
+    ::setenv("XDG_DATA_HOME", dir.File("xdg").c_str(), 1);
+    std::filesystem::create_directories(dir.File("data"));
+    std::filesystem::create_directories(dir.File("installed/data"));
+    const std::string data = dir.File("data/teams.txt");
+    const std::string installed = dir.File("installed/data/teams.txt");
+    const std::string keptFor = RecordsFolderName(data);
+    const std::string inUserFolder = dir.File("xdg/creaseby/records/" + keptFor + "/teams3.rec");
+    const struct {
+        std::string Data;
+        bool BookInUserFolder;
+        bool Elsewhere;
+    } kCases[] = {
+        {data, false, false},
+        {data, true, true},
+        {installed, false, true},
+        {dir.File("installed/../installed/data/teams.txt"), false, true},
+        {dir.File("installed-not/teams.txt"), false, false},
+    };
+    for (const auto& c : kCases) {
+        std::filesystem::remove_all(dir.File("xdg"));
+        if (c.BookInUserFolder) {
+            std::filesystem::create_directories(std::filesystem::path(inUserFolder).parent_path());
+            WriteBytes(inUserFolder, {1});
+        }
+        const RecordsPlace place = PlaceOfRecords(c.Data.c_str(), 3, dir.File("installed/data"));
+        EXPECT_EQ(place.Elsewhere, c.Elsewhere) << c.Data;
+        EXPECT_FALSE(place.FolderUnwritable) << c.Data;
+        EXPECT_EQ(place.Path, c.Elsewhere ? place.InUserFolder : place.Beside) << c.Data;
+        EXPECT_EQ(place.InUserFolder.substr(0, dir.File("xdg/").size()), dir.File("xdg/")) << c.Data;
+    }
+    // The compiled-in folder is the one the package installs its data in.
+    EXPECT_TRUE(InstalledDataFolder().ends_with("/creaseby/data")) << InstalledDataFolder();
+    if (saved != nullptr) {
+        ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
+}
+
+}  // namespace
+}  // namespace creaseby
