@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "tables/capacities.h"
 #include "document/file_lock.h"
-#include "tables/player_data.h"
 #include "document/random.h"
-#include "tables/match_state.h"
 #include "platform/file_trouble.h"
 #include "platform/prompter.h"
 #include "tables/averages.h"
+#include "tables/capacities.h"
+#include "tables/match_state.h"
+#include "tables/player_data.h"
 #include "tables/records_book.h"
 #include "tables/standings.h"
 
@@ -52,6 +52,9 @@ public:
     Prompter* GetPrompter() const { return prompter_; }
     // Where a records book that cannot be kept in its place is reported; without one, nothing is asked.
     void SetFileTrouble(FileTrouble* trouble) { fileTrouble_ = trouble; }
+    // Whether this session locks the records book of the data it loads against other sessions (on unless
+    // its records are off: a run that writes no book keeps no other session from it).
+    void SetRecordsLocking(bool on) { lockRecords_ = on; }
     FileTrouble* GetFileTrouble() const { return fileTrouble_; }
 
     // How many times a file could not be read or written as asked: a refused or failed Save or Open, a
@@ -184,7 +187,8 @@ private:
     Prompter* prompter_;
     FileTrouble* fileTrouble_ = nullptr;
     int32_t fileFailures_ = 0;
-    FileLock recordsLock_;        // on the loaded data set's records file, while this session holds it
+    FileLock recordsLock_;  // on the loaded data set's records lock file, while this session holds it
+    bool lockRecords_ = true;
     bool recordsClosed_ = false;  // CloseRecords has written the book
 };
 

@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/records_lock.h"
+#include "document/records_place.h"
 #include "platform/file_trouble.h"
 #include "platform/scripted.h"
 #include "stats/record_texts.h"
 #include "stats/records_file_layout.h"
-#include "document/records_place.h"
 #include "tests/match_setup.h"
 #include "tests/temp_files.h"
 
@@ -197,6 +198,51 @@ TEST_F(RecordsTroubleTest, ASecondSessionOnTheDataIsToldAndAsksBeforeWritingOver
     EXPECT_TRUE(trouble.Told.empty());
     EXPECT_EQ(fourth->Records.HighestTotal[0][1].Runs, 500);
     fourth->DataLoaded = 0;
+}
+
+// The lock is taken at the import whether or not a book exists yet, in the runtime folder, never beside the
+// data; New writes the book first, as a replacing import does, and lets the lock go.
+TEST_F(RecordsTroubleTest, TwoSessionsBeforeAnyBookExistsAreToldAsWhenItExists) {
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    const std::string keep = saved != nullptr ? saved : "";
+    ::setenv("XDG_RUNTIME_DIR", dir.File("run").c_str(), 1);
+    const std::string records = dir.File("teams3.rec");
+    auto first = Imported("test.txt", "teams.txt");
+    EXPECT_FALSE(std::filesystem::exists(records));
+    auto second = Imported("test.txt", "teams.txt");
+    EXPECT_EQ(trouble.Told, std::vector<std::string>{"locked " + records});
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"run", "teams.txt"}));
+    ASSERT_EQ(std::filesystem::path(RecordsLockPath(records)).parent_path(), dir.File("run/creaseby"));
+    EXPECT_TRUE(std::filesystem::exists(RecordsLockPath(records)));
+
+    first->Records.HighestTotal[0][1] = {345, 6, 1};
+    second->Records.HighestTotal[0][1] = {400, 2, 1};
+    trouble.Told.clear();
+    ASSERT_TRUE(first->OnNewDocument());  // New keeps the records since the import
+    EXPECT_EQ(first->DataLoaded, 0);
+    EXPECT_TRUE(trouble.Told.empty());
+    ASSERT_TRUE(std::filesystem::exists(records));
+    const std::vector<uint8_t> written = ReadBytes(records);
+    // New let the lock go, so the second session, which started while the first held it, writes freely.
+    EXPECT_TRUE(second->CloseRecords());
+    EXPECT_TRUE(trouble.Told.empty());
+    EXPECT_NE(ReadBytes(records), written);
+
+    // Runs whose records are off take no lock.
+    auto holder = Imported("test.txt", "teams.txt");
+    auto unlocked = std::make_unique<CCreaseby4Doc>(&prompts, 5u);
+    unlocked->SetFileTrouble(&trouble);
+    unlocked->SetRecordsLocking(false);
+    trouble.Told.clear();
+    unlocked->ImportPlayerData(dir.File("teams.txt").c_str());
+    EXPECT_TRUE(trouble.Told.empty());
+    unlocked->DataLoaded = 0;
+    holder->DataLoaded = 0;
+    if (saved != nullptr) {
+        ::setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
 }
 
 TEST_F(RecordsTroubleTest, ABookOfAnotherDataSetIsKeptAsideWithAWarning) {
