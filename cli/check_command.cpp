@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "tables/capacities.h"
 #include "document/player_data_text.h"
+#include "tables/capacities.h"
 
 namespace creaseby {
 

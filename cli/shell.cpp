@@ -136,7 +136,12 @@ int Shell::Run(std::istream& in, bool interactive) {
         if (StopRequested() || !std::getline(in, line) || StopRequested()) break;
         ++lineNumber_;
         if (!RunLine(line)) return 2;
-        out_.flush();
+        // Output that cannot be written (a closed pipe, a full disk) ends the run at once: what the
+        // commands would go on to print is lost, and the records book is still written at the end.
+        if (!out_.flush()) {
+            ++failedCommands_;
+            break;
+        }
     }
     lineNumber_ = 0;
     return FileCommandFailed() ? 1 : 0;
@@ -176,7 +181,8 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
             files_.Queue(FullPath(w[1]));
             (view_.get()->*path.Handler)();
             files_.ClearQueue();  // declining Open's question leaves the path unasked for
-            // A refused import, a failed Save or Open: the document counts each as a file not read or written.
+            // A refused import, a failed Save or Open: the document counts each as a file not read or
+            // written.
             return true;
         }
     }
@@ -331,9 +337,17 @@ bool Shell::Forecast(const std::vector<std::string>& w) {
         return false;
     };
     if (!out.empty() && PlanForecast(*doc_, setup, error) && !mayWrite()) return true;
-    auto shard = PlayForecast(*doc_, setup, options, error);
+    // A stop signal cancels the runs, as Cancel does the desktop's: each thread looks before its next run.
+    ForecastProgress progress;
+    progress.RunPlayed = [&progress](int64_t) {
+        if (StopRequested()) progress.Cancel = true;
+    };
+    auto shard = PlayForecast(*doc_, setup, options, error, &progress);
     if (!shard) {
+        if (StopRequested()) return true;
         prompter_.Ask(error, kForecastCaption, Buttons::Ok, Icon::Warning);
+        // The tallies asked for are not written: a failure, as a file not written is.
+        if (!out.empty()) ++failedCommands_;
         return true;
     }
     if (!out.empty()) {

@@ -37,9 +37,10 @@ bool CCreaseby4Doc::SaveState(const char* path) {
     std::vector<uint8_t> bytes;
     WriteStateImage(*image, bytes);
     // Written beside the target and renamed over it, so a failed save leaves an earlier file whole.
-    if (!ReplaceFile(path, bytes)) {
-        Ask(std::string("The state of play could not be saved to ") + path + ".", "Error", Buttons::Ok,
-            Icon::Error);
+    std::string reason;
+    if (!ReplaceFile(path, bytes, &reason)) {
+        Ask(std::string("The state of play could not be saved to ") + path + ": " + reason + ".", "Error",
+            Buttons::Ok, Icon::Error);
         CountFileFailure();
         return false;
     }

@@ -369,9 +369,9 @@ TEST_F(RecoveryAtStart, SigtermAtTheTermsEndsTheProgramAndTheNextStartStillOffer
     EXPECT_EQ(next.Document()->Results.Played[0], 1);
 }
 
-TEST_F(RecoveryAtStart, SigtermAndSighupEndTheProgramAsExitDoesButKeepTheFile) {
+TEST_F(RecoveryAtStart, SigtermSighupAndSigintEndTheProgramAsExitDoesButKeepTheFile) {
     const QString records = QString::fromStdString(data_).replace("test.txt", "test3.rec");
-    for (int signalNumber : {SIGTERM, SIGHUP}) {
+    for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
         QFile::remove(records);
         {
             CCreaseby4App app;
@@ -386,7 +386,7 @@ TEST_F(RecoveryAtStart, SigtermAndSighupEndTheProgramAsExitDoesButKeepTheFile) {
                 if (signalNumber == SIGHUP) {
                     app.MainFrame()->Action(kExitId)->trigger();
                 } else {
-                    std::raise(SIGTERM);
+                    std::raise(signalNumber);
                 }
             });
             EXPECT_EQ(app.Run({QString::fromStdString(data_)}), 0);
