@@ -107,6 +107,9 @@ public:
     // Opens the recovery file as Open would, without making it a saved file of the user's: no recent
     // entry, no new baseline. False when it could not be opened.
     bool RecoverFrom(const QString& path);
+    // Whether the state of play differs from the one last saved, opened, imported or cleared by New: what
+    // Exit, Open, Import and New ask about, and what the title marks.
+    bool PlayUnsaved() const { return baseline_.Changed(doc_); }
     // The session is being ended from outside: the recovery file written now, no question asked.
     void EndSession();
 
@@ -130,6 +133,8 @@ private:
     void RefreshRecentMenu();
     // After Open or Save: a file that now holds the state of play is the new baseline and a recent file.
     void NoteStateFile(const std::string& path);
+    // After a successful import: the state it leaves is the new baseline, and the file a recent file.
+    void NoteImportedFile(const std::string& path);
     // A file imported, opened or saved names the window and heads the recent-file list.
     void NoteFile(const QString& path);
     // After a command that may have played a match: watch it when asked to.
