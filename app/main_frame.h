@@ -107,6 +107,8 @@ public:
     // Opens the recovery file as Open would, without making it a saved file of the user's: no recent
     // entry, no new baseline. False when it could not be opened.
     bool RecoverFrom(const QString& path);
+    // Whether the session now shown was recovered from a recovery file (its last match and page included).
+    bool Recovered() const { return recovered_; }
     // Whether the state of play differs from the one last saved, opened, imported or cleared by New: what
     // Exit, Open, Import and New ask about, and what the title marks.
     bool PlayUnsaved() const { return baseline_.Changed(doc_); }
@@ -155,6 +157,7 @@ private:
     UnsavedWorkAsker* unsaved_ = nullptr;
     RecoveryFile* recovery_ = nullptr;
     bool recoveryTroubleTold_ = false;
+    bool recovered_ = false;
     bool endingSession_ = false;
     Prompter* prompts_ = nullptr;
     PageView* page_ = nullptr;

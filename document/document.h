@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/file_lock.h"
 #include "document/random.h"
@@ -69,6 +70,9 @@ public:
     ImportOutcome ImportPlayerData(const char* path);
     bool SaveState(const char* path);
     bool LoadState(const char* path);
+    // What Open does once the file is read: the state of play in bytes (as Save writes it) restored, and the
+    // data set's records book read. False, with nothing changed, when the bytes are no state of play.
+    bool RestoreStateOfPlay(const std::vector<uint8_t>& bytes);
     // The state of play written to path as Save writes it, but silently and leaving StateSaved as it was:
     // a copy kept for the shell, not a file the user saved. False when it could not be written, with what
     // went wrong in reason when given.

@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "document/file_io.h"
 #include "document/fixed_text.h"
+#include "document/recovery_mark.h"
 #include "document/state_file_layout.h"
 #include "document/write_over_rule.h"
 #include "platform/prompter.h"
@@ -54,23 +55,36 @@ bool CCreaseby4Doc::LoadState(const char* path) {
     if (DataLoaded == 1) WriteRecordsFile(DataFilePath);
 
     // The whole file is read and checked before any table of the document changes.
-    FileContents file = ReadWholeFile(path, kStateFileBytes);
+    FileContents file = ReadWholeFile(path, kLargestStateFileBytes);
     if (file.Status == FileReadStatus::Missing || file.Status == FileReadStatus::Unreadable ||
         file.Status == FileReadStatus::NotAFile) {
         Ask(std::string("The file ") + path + " could not be opened.", "Error", Buttons::Ok, Icon::Error);
         CountFileFailure();
         return false;
     }
-    auto image = std::make_unique<StateImage>();
-    image->Results = Results;
-    if (file.Status != FileReadStatus::Read || !ReadStateImage(file.Bytes, *image)) {
+    // The desktop's recovery file holds more than a state of play and is offered at start, not opened.
+    if (file.Status == FileReadStatus::Read && IsRecoveryFile(file.Bytes)) {
+        Ask(std::string("The file ") + path +
+                " is a recovery file, not a state of play file: Creaseby offers it when it starts after "
+                "ending without Exit. Nothing has been changed.",
+            "Error", Buttons::Ok, Icon::Error);
+        CountFileFailure();
+        return false;
+    }
+    if (file.Status != FileReadStatus::Read || !RestoreStateOfPlay(file.Bytes)) {
         Ask(std::string("The file ") + path +
                 " is not a state of play file or is damaged. Nothing has been changed.",
             "Error", Buttons::Ok, Icon::Error);
         CountFileFailure();
         return false;
     }
+    return true;
+}
 
+bool CCreaseby4Doc::RestoreStateOfPlay(const std::vector<uint8_t>& bytes) {
+    auto image = std::make_unique<StateImage>();
+    image->Results = Results;
+    if (bytes.size() > kStateFileBytes || !ReadStateImage(bytes, *image)) return false;
     RestoreState(*image, *this);
     // The story in memory is of a match played before the Open, perhaps on other data, and the file holds
     // none: it is forgotten, while the match state the file brought is kept.
