@@ -178,6 +178,11 @@ bool Shell::Dispatch(const std::vector<std::string>& w) {
     for (const ViewCommand& path : kPathCommands) {
         if (cmd == path.Name) {
             if (w.size() != 2) return Fail("usage: " + cmd + " PATH");
+            // The rules' one line says only that the file is not recognised: why goes to standard error.
+            if (cmd == "import" && FullPath(w[1]).size() >= static_cast<size_t>(kDataPathSize)) {
+                Fail(w[1] + ": its full name is " + std::to_string(FullPath(w[1]).size()) +
+                     " characters long, and the import takes at most " + std::to_string(kDataPathSize - 1));
+            }
             files_.Queue(FullPath(w[1]));
             (view_.get()->*path.Handler)();
             files_.ClearQueue();  // declining Open's question leaves the path unasked for
