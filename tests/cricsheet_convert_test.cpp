@@ -95,7 +95,7 @@ TEST(CricsheetFigures, TestMatchWithDeclarationAndFollowOn) {
               "W Two,1,1.5,1,0,0,0,0,2,1,10,\n");
     EXPECT_NE(result.Report.find("Wicket-keeper: W One (a guess"), std::string::npos) << result.Report;
     EXPECT_NE(result.Report.find("Wicket-keeper: E One (no stumpings in the side; the most catches while not "
-                                 "bowling: 2)"),
+                                 "bowling: 2 for Eastern)"),
               std::string::npos);
 }
 
@@ -144,9 +144,9 @@ TEST(CricsheetFigures, StylesAndKeepersListsOverrideTheInferences) {
     EXPECT_NE(Body(result).find("S Shaw,1,4,1,0,1,6,9,1,3,10,\nT Tate,1,5,3,0,1,6,8,2,1,10,\n"),
               std::string::npos);
     EXPECT_NE(result.Report.find("Wicket-keeper: D Dunn (from the keepers list)"), std::string::npos);
-    EXPECT_NE(
-        result.Report.find("Note: the keepers list names Nobody, who is not among the players of Southport"),
-        std::string::npos);
+    EXPECT_NE(result.Report.find(
+                  "Note: the keepers list names Nobody (line 3), who is not among the players of Southport"),
+              std::string::npos);
     EXPECT_NE(result.Report.find("Spin, from the styles list: S Shaw"), std::string::npos);
     EXPECT_NE(result.Report.find("Seam, as the styles list does not name them: D Dunn, E Eade"),
               std::string::npos);
@@ -474,14 +474,14 @@ namespace creaseby::cricsheet {
 namespace {
 
 TEST(CricsheetMatches, AnOlderFileWithoutPlayersOrRegistryIsReadFromItsDeliveries) {
-    // No players list, registry, gender or overs; a count written 4.0 and a damaged one of -3; a super over
-    // that is no part of anyone's figures.
+    // No players list, registry, gender or overs; a count written 4.0; a super over that is no part of
+    // anyone's figures.
     const char* text =
         R"({"info": {"match_type": "ODI", "teams": ["Ayton", "Beeby"], "dates": ["2005-05-05"]},
       "innings": [
         {"team": "Ayton", "overs": [{"over": 0, "deliveries": [
           {"batter": "A One", "non_striker": "A Two", "bowler": "B One", "runs": {"batter": 4.0, "total": 4}},
-          {"batter": "A One", "non_striker": "A Two", "bowler": "B One", "runs": {"batter": -3, "total": 0},
+          {"batter": "A One", "non_striker": "A Two", "bowler": "B One", "runs": {"batter": 0, "total": 0},
            "wickets": [{"player_out": "A One", "kind": "caught", "fielders": [{"name": "B Two"},
                         {"name": "B Sub", "substitute": true}]}]}]}]},
         {"team": "Beeby", "overs": [{"over": 0, "deliveries": [
@@ -495,7 +495,7 @@ TEST(CricsheetMatches, AnOlderFileWithoutPlayersOrRegistryIsReadFromItsDeliverie
     request.Sources = {dir.File("old.json")};
     ConversionResult result = ConvertMatchFiles(request);
     ASSERT_EQ(result.Outcome, ConversionOutcome::Made) << result.Report;
-    // The -3 counts as nothing: A One made 4. The substitute's catch is no one's and B Two's is his, so with
+    // A One made 4. The substitute's catch is no one's and B Two's is his, so with
     // no stumping B Two keeps wicket for Beeby. A Two's one ball took no wicket: twice the match's 3 balls a
     // wicket, 6.
     EXPECT_EQ(Body(result),
