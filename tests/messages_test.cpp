@@ -61,7 +61,8 @@ TEST(MessagesTest, NameTheRightThingAndGiveTheReason) {
          "lie.zip:1.json: is damaged in the zip file (it holds ", "No error"},
         {"out= through a link to a name not made yet",
          "ln -s made.txt link.txt\n\"$CLI\" cricsheet " + fixture +
-             " out=link.txt\n[ -f made.txt ] && echo made",
+             " out=link.txt > made.out\ngrep -o 'Player data written to link.txt: .*' made.out\n"
+             "[ -f made.txt ] && echo made",
          "Player data written to link.txt: 2 teams, 10 players.\nmade", "is there already"},
         {"a file name with a newline",
          "cp test.txt $'two\\nlines.txt'\nprintf 'Teams$1,1,\\nNorth,0000000000,' "
