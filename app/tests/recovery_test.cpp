@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <csignal>
 #include <cstring>
 #include <memory>
@@ -426,8 +427,8 @@ TEST_F(RecoveryAtStart, SigtermWhileTheRecordsAreAskedAboutAtExitEndsTheProgram)
     QDir().mkpath(QString::fromStdString(data_).replace("test.txt", "test3.rec"));
     CCreaseby4App app;
     AcceptTerms();
-    BoxAnswers answers({BoxAnswers::Press("OK"), BoxAnswers::Press("Yes"),
-                        [](QMessageBox&) { std::raise(SIGTERM); }});
+    BoxAnswers answers(
+        {BoxAnswers::Press("OK"), BoxAnswers::Press("Yes"), [](QMessageBox&) { std::raise(SIGTERM); }});
     OnceRunning running(app, [&] { app.MainFrame()->Action(kExitId)->trigger(); });
     EXPECT_EQ(app.Run({QString::fromStdString(data_)}), 0);
     EXPECT_EQ(answers.Seen().size(), 3u);
