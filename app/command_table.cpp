@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/careers_command.h"
 #include "app/cricsheet_import.h"
 #include "app/forecast_command.h"
 #include "app/main_frame.h"
@@ -40,6 +41,7 @@ constexpr CommandRow kCommands[] = {
     {0, Menu::File},
     {kViewPlayerDataId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "View Player Data")},
     {kEditPlayerDataId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "E&dit Player Data..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Make or mend the teams and players of a player data file"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Edit Player Data"), {}, Does<&F::EditPlayerData>},
+    {kCarryCareersId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "C&arry Careers Forward..."), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Write the next season's player data: each career carried forward by the matches since the import, the state of play opened or the last championship began"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Carry Careers Forward"), {}, [](F& f) { CareersCommand::Run(f); return kDone; }},
     {0, Menu::File},
     {kPrintId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "&Print..."), "Ctrl+P", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Print the active document"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Print"), {"print", 8, 1}, Does<&F::Print>},
     {kPrintPreviewId, Menu::File, QT_TRANSLATE_NOOP("creaseby::CommandTable", "Print Pre&view"), "", QT_TRANSLATE_NOOP("creaseby::CommandTable", "Display full pages"), QT_TRANSLATE_NOOP("creaseby::CommandTable", "Print Preview"), {}, Does<&F::PrintPreview>},

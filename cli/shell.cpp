@@ -15,6 +15,7 @@
 #include "forecast/report.h"
 #include "shards/shard_merge.h"
 #include "shards/shard_target.h"
+#include "stats/careers.h"
 #include "view/command_table.h"
 #include "view/export.h"
 #include "view/render_page.h"
@@ -139,6 +140,7 @@ const Shell::OwnCommand Shell::kOwnCommands[] = {
     {"bench", &Shell::Bench},
     {"forecast", &Shell::Forecast},
     {"forecast-merge", &Shell::MergeForecast},
+    {"careers", &Shell::Careers},
     {"show", &Shell::Show},
     {"copy", &Shell::Copy},
     {"innings", &Shell::Innings},
@@ -382,6 +384,27 @@ bool Shell::MergeForecast(const std::vector<std::string>& w) {
     auto merged = MergeShardFiles(paths, refusal);
     if (!merged) return Fail(refusal);
     ShowForecastReport(*merged, json);
+    return true;
+}
+
+// Writes the next season's player data from the file the season was played from and its overall averages.
+bool Shell::Careers(const std::vector<std::string>& w) {
+    const char* usage = "usage: careers out=NEXT.txt [records=carry|new]";
+    std::string out;
+    CareersRecords records = CareersRecords::New;
+    for (size_t i = 1; i < w.size(); ++i) {
+        if (w[i].starts_with("out=") && w[i].size() > 4) {
+            out = FullPath(w[i].substr(4));
+        } else if (w[i] == "records=carry" || w[i] == "records=new") {
+            records = w[i] == "records=carry" ? CareersRecords::Carry : CareersRecords::New;
+        } else {
+            return Fail(usage);
+        }
+    }
+    if (out.empty()) return Fail(usage);
+    const CareersWritten written = WriteCareers(*doc_, PlanCareers(*doc_), out, records);
+    prompter_.Ask(written.Message, kCareersCaption, Buttons::Ok,
+                  written.Ok ? Icon::Information : Icon::Warning);
     return true;
 }
 

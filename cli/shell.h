@@ -79,6 +79,7 @@ private:
     bool Bench(const Words& words);
     bool Forecast(const Words& words);
     bool MergeForecast(const Words& words);
+    bool Careers(const Words& words);
     bool Show(const Words& words);
     bool Copy(const Words& words);
     bool Innings(const Words& words);

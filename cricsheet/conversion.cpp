@@ -18,8 +18,9 @@ namespace {
 constexpr char kAttributionAndLayout[] =
     "Contains information from Cricsheet (https://cricsheet.org), which is made available under the\n"
     "Open Data Commons Attribution License (ODC-By 1.0).\n"
-    "Each player: name, matches, batting position, batting average, 0, career overs, balls per wicket,\n"
-    "runs per over, bowling order (-1 for the keeper), bowler type (3 spin, 1 seam), selection weight.";
+    "Each player: name, matches, batting position, batting average, career runs, career overs,\n"
+    "balls per wicket, runs per over, bowling order (-1 for the keeper), bowler type (3 spin, 1 seam),\n"
+    "selection weight.";
 
 int FormCode(MatchForm form) {
     switch (form) {

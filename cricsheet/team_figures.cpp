@@ -298,7 +298,9 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
                 FigureText(request.AverageScale * static_cast<double>(person.Runs) /
                                static_cast<double>(std::max<int64_t>(person.Dismissals, 1)),
                            2);
-            out.Figures[Reserved] = "0";
+            // Career runs: the match rules never read them, but a season carried forward combines its runs
+            // with them, so that a career's average stays exact.
+            out.Figures[Reserved] = FigureText(static_cast<double>(person.Runs), 0);
             out.Figures[Overs] = FigureText(person.Balls / 6.0, 2);
             out.Figures[StrikeRate] = FigureText(strikeRate * strikeRateFactor, 2);
             out.Figures[Economy] = FigureText(economy * request.EconomyScale, 2);

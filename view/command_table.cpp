@@ -78,6 +78,11 @@ constexpr CommandSpec kCommands[] = {
      "many runs (10,000 unless runs=N)"},
     {0, P::Script, "forecast-merge", "FILE... [format=json]", "add up the shards of one forecast into its\n"
                                                               "report"},
+    {kCarryCareersId, P::Script, "careers", "out=NEXT.txt [records=carry|new]",
+     "write the next season's player data: each\n"
+     "career in the file imported carried forward\n"
+     "by the matches in the overall averages; the\n"
+     "records book starts empty, or carries on"},
     {0, P::Script, "bench", "[forecast] [generator=own|std|both]",
      "play a fixed set of matches and print their\n"
      "speed; with forecast, the speed of a forecast\n"

@@ -44,6 +44,7 @@ inline constexpr int kShowResultsTableId = 32781;
 inline constexpr int kPreferencesId = 32786;
 inline constexpr int kNewId = 57600;
 inline constexpr int kForecastCommandId = 32830;  // a command of our own, after the ids of the menus
+inline constexpr int kCarryCareersId = 32851;     // the next season's player data, careers carried forward
 
 // Where a command is given: a line of a script, the first argument of creaseby-cli, or only the desktop's
 // menus (the desktop's own forms of commands a script gives with arguments).
