@@ -87,7 +87,7 @@ void CCreaseby4App::OfferRecovery() {
     switch (RecoveryQuestion::Ask(frame_.get())) {
         case RecoveryAnswer::Recover:
             if (frame_->RecoverFrom(recovery_->Path())) {
-                recovery_->Matches(*doc_);
+                recovery_->Matches(frame_->View());
             } else {
                 recovery_->SetAside();  // the document has said why; the file is kept for whoever asks
             }

@@ -5,7 +5,9 @@
 #include "app/recovery_file.h"
 #include "document/document.h"
 #include "document/file_io.h"
+#include "document/recovery_mark.h"
 #include "document/state_file_layout.h"
+#include "view/recovery_image.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -31,7 +33,7 @@ void CMainFrame::KeepRecoveryIn(RecoveryFile* recovery) {
 }
 
 void CMainFrame::AfterCommand() {
-    if (!recovery_ || recovery_->Keep(doc_) || recoveryTroubleTold_) return;
+    if (!recovery_ || recovery_->Keep(*view_) || recoveryTroubleTold_) return;
     // Said once a session: the play goes on, only the safety net is missing.
     recoveryTroubleTold_ = true;
     prompts_->Ask(tr("The recovery file %1 could not be written: %2. Should Creaseby end without Exit, the "
@@ -42,15 +44,41 @@ void CMainFrame::AfterCommand() {
 }
 
 bool CMainFrame::RecoverFrom(const QString& path) {
-    FileContents file = ReadWholeFile(path.toStdString(), kStateFileBytes);
-    view_->OpenFile(path.toStdString());
-    return file.Status == FileReadStatus::Read && doc_.DataLoaded == 1 &&
-           StateOfPlayBytes(doc_) == file.Bytes;
+    const std::string name = path.toStdString();
+    FileContents file = ReadWholeFile(name, kLargestStateFileBytes);
+    if (file.Status == FileReadStatus::Read && !IsRecoveryFile(file.Bytes)) {
+        // Left by an earlier version, which kept the state of play alone.
+        view_->OpenFile(name);
+        return doc_.DataLoaded == 1 && StateOfPlayBytes(doc_) == file.Bytes;
+    }
+    std::string why = "it could not be read";
+    std::unique_ptr<RecoveredSession> session;
+    if (file.Status == FileReadStatus::Read) session = RestoreRecoveryImage(*view_, file.Bytes, why);
+    if (!session) {
+        prompts_->Ask(tr("The recovery file %1 could not be recovered: %2. Nothing has been changed.")
+                          .arg(path, QString::fromStdString(why))
+                          .toStdString(),
+                      tr("Error").toStdString(), Buttons::Ok, Icon::Error);
+        return false;
+    }
+    recovered_ = true;
+    // Another session wrote the records file since: the user keeps one of the two books, the recovered
+    // one unless they say otherwise.
+    const bool keepRecovered =
+        !session->RecordsChangedOnDisk ||
+        prompts_->Ask(tr("The records file of %1 was written by another session after this one ended. Keep "
+                         "the records of the recovered session? No keeps the records file as it is now.")
+                          .arg(QString::fromLocal8Bit(doc_.DataFilePath))
+                          .toStdString(),
+                      kAppTitle, Buttons::YesNo, Icon::Question) != Answer::No;
+    if (keepRecovered) KeepRecoveredRecords(*view_, *session);
+    view_->Repaint();
+    return true;
 }
 
 void CMainFrame::EndSession() {
     endingSession_ = true;
-    if (recovery_) recovery_->KeepNow(doc_);
+    if (recovery_) recovery_->KeepNow(*view_);
 }
 
 }  // namespace creaseby

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/bare_draws.h"
+#include "cli/stop_signals.h"
 #include "document/document.h"
 #include "stats/selection.h"
 
@@ -124,7 +125,7 @@ FormRun PlayForm(const FormSpec& form, int matches, RandomSource::Generator gene
         const uint64_t drawsBefore = doc->Rng.Draws();
         const int pairs = teamCount * (teamCount - 1);
         Clock::duration played{};
-        for (int n = 0; n < matches; ++n) {
+        for (int n = 0; n < matches && !StopRequested(); ++n) {
             // Every ordered pair of sides in turn, so each side plays at home and away.
             const int pair = n % pairs;
             const int home = teams[pair / (teamCount - 1)];
@@ -202,6 +203,8 @@ BenchOutcome RunBench(std::ostream& out, const std::vector<RandomSource::Generat
             for (size_t k = 0; k < tallies.size(); ++k) {
                 GeneratorRuns& runs = tallies[r % 2 == 0 ? k : tallies.size() - 1 - k];
                 const FormRun run = PlayForm(form, form.Matches, runs.Generator);
+                // Stopped (Ctrl+C): what was measured so far is not a benchmark.
+                if (StopRequested()) return outcome;
                 if (r == 0) {
                     runs.First = run;
                 } else if (run.Signature != runs.First.Signature || run.Draws != runs.First.Draws) {

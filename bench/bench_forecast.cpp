@@ -13,9 +13,10 @@
 #include "bench/bare_draws.h"
 #include "bench/bench.h"
 #include "bench/processes_at_once.h"
+#include "cli/stop_signals.h"
 #include "document/document.h"
-#include "stats/rematch.h"
 #include "forecast/forecast_run.h"
+#include "stats/rematch.h"
 #include "stats/selection.h"
 
 namespace creaseby {
@@ -43,7 +44,7 @@ ForecastTally PlayDirectly(CCreaseby4Doc& doc, const ForecastPlan& plan, int64_t
     auto start = std::make_unique<Standings>(doc.Results);
     ForecastTally tally(plan.Teams.size());
     RunOutcome outcome;
-    for (int64_t i = 0; i < runs; ++i) {
+    for (int64_t i = 0; i < runs && !StopRequested(); ++i) {
         doc.Results = *start;
         doc.Rng.SetFixedSeed(RunSeed(kForecastSeed, i));
         doc.Rng.Seed();
@@ -61,6 +62,18 @@ ForecastTally PlayDirectly(CCreaseby4Doc& doc, const ForecastPlan& plan, int64_t
     }
     doc.Results = *start;
     return tally;
+}
+
+// A forecast whose runs each look for a stop signal (Ctrl+C) first, as the forecast command's do; nothing
+// once one has come.
+std::optional<ForecastTally> RunStoppably(const CCreaseby4Doc& doc, const ForecastPlan& plan,
+                                          const ForecastSetup& setup, const ForecastRunOptions& options) {
+    ForecastProgress progress;
+    progress.RunPlayed = [&progress](int64_t) {
+        if (StopRequested()) progress.Cancel = true;
+    };
+    if (StopRequested()) return std::nullopt;
+    return RunForecast(doc, plan, setup, options, &progress);
 }
 
 }  // namespace
@@ -109,26 +122,37 @@ BenchOutcome RunForecastBench(std::ostream& out, const std::vector<RandomSource:
             // Every run seeds the generator again, and each worker's copy of the document takes this choice.
             doc->Rng.UseGenerator(t.Generator);
             options.Threads = 1;
+            // Stopped (Ctrl+C): what was measured so far is not a benchmark.
+            auto stopped = [&] {
+                doc->DataLoaded = 0;
+                return BenchOutcome::Steady;
+            };
             auto start = Clock::now();
-            ForecastTally one = *RunForecast(*doc, *plan, setup, options);
+            std::optional<ForecastTally> single = RunStoppably(*doc, *plan, setup, options);
+            if (!single) return stopped();
+            const ForecastTally one = *single;
             t.Single.push_back(Seconds(start));
             options.Threads = cores;
             start = Clock::now();
-            ForecastTally many = *RunForecast(*doc, *plan, setup, options);
+            std::optional<ForecastTally> all = RunStoppably(*doc, *plan, setup, options);
+            if (!all) return stopped();
+            const ForecastTally many = *all;
             t.All.push_back(Seconds(start));
             start = Clock::now();
             ForecastTally byHand = PlayDirectly(*doc, *plan, runs);
+            if (StopRequested()) return stopped();
             t.Direct.push_back(Seconds(start));
             t.Same = t.Same && one == many && byHand.SeriesScores == one.SeriesScores;
             if (!t.First) t.First = one;
             // Each process plays the very runs of the one-thread forecast and checks it drew the same.
             options.Threads = 1;
             const auto sameForecast = [&] {
-                std::optional<ForecastTally> again = RunForecast(*doc, *plan, setup, options);
+                std::optional<ForecastTally> again = RunStoppably(*doc, *plan, setup, options);
                 return again && *again == one;
             };
             std::optional<double> alone = SecondsOfProcessesAtOnce(1, sameForecast);
             std::optional<double> atOnce = SecondsOfProcessesAtOnce(cores, sameForecast);
+            if (StopRequested()) return stopped();
             t.CeilingMeasured = t.CeilingMeasured && alone && atOnce;
             if (alone && atOnce) {
                 t.Alone.push_back(*alone);

@@ -22,7 +22,6 @@ void FormatRecordDate(char (&out)[kRecordDateSize]) {
 
 }  // namespace
 
-
 Answer CCreaseby4Doc::Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
     return prompter_ != nullptr ? prompter_->Ask(text, caption, buttons, icon) : FirstButton(buttons);
 }
@@ -65,7 +64,9 @@ CCreaseby4Doc::~CCreaseby4Doc() {
 }
 
 bool CCreaseby4Doc::OnNewDocument() {
-    // No data set is loaded any more: its book is no longer this session's to hold.
+    // The records since the import are kept as a replacing import keeps them; then no data set is loaded
+    // any more, and its book is no longer this session's to hold.
+    if (DataLoaded == 1 && !recordsClosed_) WriteRecordsFile(DataFilePath);
     recordsLock_.Release();
     ClearAll();
     ResetResults();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/file_lock.h"
 #include "document/random.h"
@@ -52,6 +53,9 @@ public:
     Prompter* GetPrompter() const { return prompter_; }
     // Where a records book that cannot be kept in its place is reported; without one, nothing is asked.
     void SetFileTrouble(FileTrouble* trouble) { fileTrouble_ = trouble; }
+    // Whether this session locks the records book of the data it loads against other sessions (on unless
+    // its records are off: a run that writes no book keeps no other session from it).
+    void SetRecordsLocking(bool on) { lockRecords_ = on; }
     FileTrouble* GetFileTrouble() const { return fileTrouble_; }
 
     // How many times a file could not be read or written as asked: a refused or failed Save or Open, a
@@ -66,6 +70,9 @@ public:
     ImportOutcome ImportPlayerData(const char* path);
     bool SaveState(const char* path);
     bool LoadState(const char* path);
+    // What Open does once the file is read: the state of play in bytes (as Save writes it) restored, and the
+    // data set's records book read. False, with nothing changed, when the bytes are no state of play.
+    bool RestoreStateOfPlay(const std::vector<uint8_t>& bytes);
     // The state of play written to path as Save writes it, but silently and leaving StateSaved as it was:
     // a copy kept for the shell, not a file the user saved. False when it could not be written, with what
     // went wrong in reason when given.
@@ -188,7 +195,8 @@ private:
     Prompter* prompter_;
     FileTrouble* fileTrouble_ = nullptr;
     int32_t fileFailures_ = 0;
-    FileLock recordsLock_;        // on the loaded data set's records file, while this session holds it
+    FileLock recordsLock_;  // on the loaded data set's records lock file, while this session holds it
+    bool lockRecords_ = true;
     bool recordsClosed_ = false;  // CloseRecords has written the book
     bool recordsKept_ = true;     // false: no records file is read, locked or written
 };

@@ -153,39 +153,44 @@ TEST_F(CliStatusTest, ASecondSessionLeavesTheFirstsBookAndKeepsItsStatus) {
 // where there was none.
 TEST_F(CliStatusTest, WithRecordsOffTheBookIsNeitherReadLockedNorWritten) {
     const std::string script = "import data/test.txt\nplay 0 1\nreveal\nrecords\nshow\n";
-    auto fresh = testing::RunCli(dir_, script, "--seed 5 --records=off");
-    EXPECT_EQ(fresh.Status, 0) << fresh.Err;
+    std::ofstream(dir_ / "script.cs") << script;
+    // The records locks are kept in the runtime folder: one of the test's own, so that it sees every lock.
+    const std::string runtime = "export XDG_RUNTIME_DIR=\"$PWD/runtime\"\nmkdir -p -m 700 runtime\n";
+    auto fresh = Bash(runtime +
+                      "\"$CLI\" --seed 5 --records=off script.cs > fresh.txt\necho \"fresh $?\"\n"
+                      "ls runtime\n");
+    EXPECT_EQ(fresh.Out, "fresh 0\n") << "a lock was taken or the run failed: " << fresh.Out;
     EXPECT_EQ(fresh.Err, "");
     EXPECT_FALSE(fs::exists(dir_ / "data/test3.rec"));
 
-    // A book of other matches, held by a session of its own while the run with --records=off plays.
-    ASSERT_EQ(testing::RunCli(dir_, "import data/test.txt\nplay 2 3\nplay 4 5\n", "--seed 3").Status, 0);
-    fs::copy_file(dir_ / "data/test3.rec", dir_ / "book.copy");
-    const auto written = fs::last_write_time(dir_ / "data/test3.rec");
-    std::ofstream(dir_ / "script.cs") << script;
-    auto run = Bash(
-        "mkfifo in.fifo\n"
-        "\"$CLI\" --records=off --seed 5 < in.fifo > off.txt 2> off.err &\n"
-        "pid=$!\n"
-        "exec 3> in.fifo\n"
-        "printf 'import data/test.txt\\nshow\\n' >&3\n"
-        "for i in $(seq 600); do grep -q 'Carradonia' off.txt && break; sleep 0.05; done\n"
-        "flock -n data/test3.rec true; echo \"unlocked $?\"\n"
-        "exec 3>&-\n"
-        "wait $pid; echo \"off $?\"\n"
-        "rm in.fifo\n"
-        "flock -n data/test3.rec \"$CLI\" --records=off --seed 5 script.cs > held.txt 2> held.err\n"
-        "echo \"held $?\"\n");
-    EXPECT_NE(run.Out.find("unlocked 0\noff 0\n"), std::string::npos) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("held 0\n"), std::string::npos) << run.Out << run.Err;
+    // A book of other matches, and its lock: free while the run with --records=off plays, and that run plays
+    // the same while another session holds the lock.
+    auto run = Bash(runtime +
+                    "printf 'import data/test.txt\\nplay 2 3\\nplay 4 5\\n' | \"$CLI\" --seed 3 > /dev/null\n"
+                    "lock=$(ls runtime/creaseby/*.lock)\n"
+                    "cp data/test3.rec book.copy\n"
+                    "written=$(stat -c %y data/test3.rec)\n"
+                    "mkfifo in.fifo\n"
+                    "\"$CLI\" --records=off --seed 5 < in.fifo > off.txt 2> off.err &\n"
+                    "pid=$!\n"
+                    "exec 3> in.fifo\n"
+                    "printf 'import data/test.txt\\nshow\\n' >&3\n"
+                    "for i in $(seq 600); do grep -q 'Carradonia' off.txt && break; sleep 0.05; done\n"
+                    "flock -n \"$lock\" true; echo \"unlocked $?\"\n"
+                    "exec 3>&-\n"
+                    "wait $pid; echo \"off $?\"\n"
+                    "rm in.fifo\n"
+                    "flock -n \"$lock\" \"$CLI\" --records=off --seed 5 script.cs > held.txt 2> held.err\n"
+                    "echo \"held $?\"\n"
+                    "cmp -s data/test3.rec book.copy; echo \"same book $?\"\n"
+                    "[ \"$(stat -c %y data/test3.rec)\" = \"$written\" ]; echo \"same time $?\"\n");
+    EXPECT_EQ(run.Out, "unlocked 0\noff 0\nheld 0\nsame book 0\nsame time 0\n") << run.Err;
     EXPECT_EQ(testing::ReadWhole(dir_ / "off.err") + testing::ReadWhole(dir_ / "held.err"), "");
-    EXPECT_EQ(testing::ReadWhole(dir_ / "held.txt"), fresh.Out);
-    EXPECT_EQ(testing::ReadWhole(dir_ / "data/test3.rec"), testing::ReadWhole(dir_ / "book.copy"));
-    EXPECT_EQ(fs::last_write_time(dir_ / "data/test3.rec"), written);
+    EXPECT_EQ(testing::ReadWhole(dir_ / "held.txt"), testing::ReadWhole(dir_ / "fresh.txt"));
 
     // The same run keeping its book reads the older records into its page.
     auto kept = testing::RunCli(dir_, script, "--seed 5");
-    EXPECT_NE(kept.Out, fresh.Out);
+    EXPECT_NE(kept.Out, testing::ReadWhole(dir_ / "fresh.txt"));
 
     auto bad = testing::RunCli(dir_, "new\n", "--records=maybe");
     EXPECT_EQ(bad.Status, 2);
@@ -216,6 +221,14 @@ protected:
         fs::permissions(dir_, fs::perms(0755));
         fs::permissions(dir_ / "data", fs::perms(0755));
         ASSERT_EQ(::chown((dir_ / "home").c_str(), 65534, 65534), 0);
+        // The build may be in a folder the user cannot enter (root's home, a mktemp -d folder): the program
+        // runs from a copy in the test's own folder.
+        fs::create_directory(dir_ / "bin");
+        fs::permissions(dir_ / "bin", fs::perms(0755));
+        fs::copy_file(CREASEBY_CLI, dir_ / "bin/creaseby-cli");
+        fs::permissions(dir_ / "bin/creaseby-cli", fs::perms(0755));
+        if (Bash("setpriv --reuid=65534 --regid=65534 --clear-groups test -x bin/creaseby-cli\n").Status != 0)
+            GTEST_SKIP() << "user 65534 cannot reach " << dir_ << " (a folder above it is private)";
     }
 
     // Runs creaseby-cli as user 65534 on the script, with its data folder under home/xdg.
@@ -224,7 +237,7 @@ protected:
         auto run = Bash(
             "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=\"$PWD/home\" "
             "XDG_DATA_HOME=\"$PWD/" +
-            xdg + "\" \"$CLI\" --seed 3 script.cs\necho \"status $?\"\n");
+            xdg + "\" bin/creaseby-cli --seed 3 script.cs\necho \"status $?\"\n");
         return run;
     }
 };

@@ -197,6 +197,9 @@ TEST_F(CricsheetCommand, TheFileWrittenImportsWithoutAWordAndAMatchIsPlayedFromI
             << doc->PlayerName[t][keeper];
     }
 
+    // This session ends, writing nothing, so the run below holds the data's records book alone.
+    doc->DataLoaded = 0;
+    doc.reset();
     run = testing::RunCli(dir_, "import season.txt\nplay 0 1 overs=20\nreveal\nshow\n", "--seed 3");
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");

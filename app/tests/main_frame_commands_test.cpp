@@ -143,7 +143,13 @@ TEST_F(MainFrameCommands, NewAsksOnlyWhenTheStateChangedSinceItWasSavedOrOpened)
     EXPECT_TRUE(session_.Prompts().Shown().empty());
     EXPECT_EQ(session_.Doc().DataLoaded, 0);
 
-    session_.Import(Scratch("test.txt"));  // a new import is a change
+    session_.Import(Scratch("test.txt"));  // a fresh import is the new baseline, not a change
+    session_.Trigger(kNewId);
+    EXPECT_TRUE(session_.Prompts().Shown().empty());
+    EXPECT_EQ(session_.Doc().DataLoaded, 0);
+
+    session_.Import(Scratch("test.txt"));
+    session_.Play("play 0 1");  // a match played since is
     session_.Prompts().Queue(Answer::Yes);
     session_.Trigger(kNewId);
     EXPECT_EQ(session_.Prompts().Shown().size(), 1u);

@@ -120,6 +120,27 @@ TEST_F(UnsavedWork, NothingIsAskedWhenThePlayIsInAFile) {
     EXPECT_EQ(session_.Unsaved().Asked(), 1);
 }
 
+// A fresh import is the baseline: nothing is asked until a match is played.
+TEST(UnsavedWorkAfterImport, AFreshImportIsNotUnsavedPlay) {
+    QSettings().clear();
+    QTemporaryDir scratch;
+    ScriptedSession session;
+    session.Frame().show();
+    session.Import(ScratchCopy(scratch, "test.txt"));
+    EXPECT_FALSE(session.Frame().PlayUnsaved());
+    session.Prompts().Queue(Answer::No);
+    session.Trigger(kExitId);
+    EXPECT_EQ(session.Unsaved().Asked(), 0);
+    ASSERT_EQ(session.Prompts().Shown().size(), 1u);
+    EXPECT_EQ(session.Prompts().Shown()[0].Text, "Exit Creaseby?");
+
+    session.Play("play 0 1");
+    EXPECT_TRUE(session.Frame().PlayUnsaved());
+    session.Unsaved().Queue(UnsavedChoice::Cancel);
+    session.Trigger(kExitId);
+    EXPECT_EQ(session.Unsaved().Asked(), 1);
+}
+
 TEST_F(UnsavedWork, AFileDroppedOrPickedFromTheRecentListAsksFirstAndIsNeverSavedOver) {
     const std::string other = ScratchCopy(scratch_, "one_day.txt");
     const QByteArray data = [&] {
