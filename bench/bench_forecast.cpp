@@ -14,9 +14,12 @@
 #include "bench/bench.h"
 #include "bench/processes_at_once.h"
 #include "document/document.h"
-#include "stats/rematch.h"
 #include "forecast/forecast_run.h"
+#include "season/season_files.h"
+#include "season/season_updates.h"
+#include "stats/rematch.h"
 #include "stats/selection.h"
+#include "stats/stats.h"
 
 namespace creaseby {
 namespace {
@@ -51,9 +54,9 @@ ForecastTally PlayDirectly(CCreaseby4Doc& doc, const ForecastPlan& plan, int64_t
             int32_t home[kElevenSize], away[kElevenSize];
             std::string refusal;
             SelectRematchElevens(doc, plan.FirstTeam, plan.SecondTeam, home, away, refusal);
-            doc.ContinueSeriesForRematch();
-            doc.StartMatch(plan.FirstTeam, plan.SecondTeam, home, away, doc.Match.SelectionMode[0],
-                           doc.Match.SelectionMode[1], doc.Match.OversPerInnings);
+            ContinueSeriesForRematch(doc);
+            PlayMatch(doc, plan.FirstTeam, plan.SecondTeam, home, away, doc.Match.SelectionMode[0],
+                      doc.Match.SelectionMode[1], doc.Match.OversPerInnings);
         }
         tally.Runs += 1;
         tally.SeriesScores[{doc.Results.WonSeries[plan.FirstTeam], doc.Results.WonSeries[plan.SecondTeam]}] +=
@@ -67,12 +70,12 @@ ForecastTally PlayDirectly(CCreaseby4Doc& doc, const ForecastPlan& plan, int64_t
 
 BenchOutcome RunForecastBench(std::ostream& out, const std::vector<RandomSource::Generator>& generators) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, kSessionSeed);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     LoadBenchSquads(*doc, TestMatch, 6);
     int32_t home[kElevenSize], away[kElevenSize];
     FirstElevenSelection(*doc, 0, home);
     FirstElevenSelection(*doc, 1, away);
-    doc->StartMatch(0, 1, home, away, 1, 1, 50);  // the first match of a five-match series
+    PlayMatch(*doc, 0, 1, home, away, 1, 1, 50);  // the first match of a five-match series
 
     ForecastSetup setup;
     setup.SeriesInProgress = 1;

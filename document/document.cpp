@@ -64,15 +64,6 @@ CCreaseby4Doc::~CCreaseby4Doc() {
     if (DataLoaded == 1 && !recordsClosed_) WriteRecordsFile(DataFilePath);
 }
 
-bool CCreaseby4Doc::OnNewDocument() {
-    // No data set is loaded any more: its book is no longer this session's to hold.
-    recordsLock_.Release();
-    ClearAll();
-    ResetResults();
-    ResetMatchState();
-    return true;
-}
-
 void CCreaseby4Doc::ClearAll() {
     std::memset(TeamName, 0, sizeof TeamName);
     std::memset(PlayerName, 0, sizeof PlayerName);

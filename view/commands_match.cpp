@@ -5,10 +5,12 @@
 #include <string>
 
 #include "document/document.h"
-#include "stats/rematch.h"
 #include "document/preferences_model.h"
 #include "platform/dialog_runner.h"
 #include "platform/prompter.h"
+#include "season/season_updates.h"
+#include "stats/rematch.h"
+#include "stats/stats.h"
 #include "stats/team_selection_model.h"
 #include "view/view.h"
 
@@ -46,13 +48,13 @@ void CCreaseby4View::OnPlayMatch() {
     if (!Ports().Dialogs->RunTeamSelection(*model) || model->Result() != 1) return;
     TeamSelectionResult choice = model->Choices();
 
-    doc.ResetSeries();
+    ResetSeries(doc);
     ShowNewMatch();
-    doc.AdvanceCompetition(choice.Competition, m_bSeriesInProgress);
+    AdvanceCompetition(doc, choice.Competition, m_bSeriesInProgress);
     m_nFirstTeam = choice.HomeTeam;
     m_nSecondTeam = choice.TouringTeam;
-    doc.StartMatch(choice.HomeTeam, choice.TouringTeam, choice.HomeEleven, choice.TouringEleven,
-                   choice.HomeMode, choice.TouringMode, choice.Overs);
+    PlayMatch(doc, choice.HomeTeam, choice.TouringTeam, choice.HomeEleven, choice.TouringEleven,
+              choice.HomeMode, choice.TouringMode, choice.Overs);
     m_nInningsPlayed = doc.Match.InningsCount;
     m_bMatchPlayed = 1;
     Repaint();
@@ -92,14 +94,14 @@ void CCreaseby4View::OnRematch() {
         prompts->Ask(refusal, kCannotFieldCaption, Buttons::Ok, Icon::Warning);
         return;
     }
-    if (newSeries) doc.ResetSeries();
+    if (newSeries) ResetSeries(doc);
 
-    doc.ContinueSeriesForRematch();
+    ContinueSeriesForRematch(doc);
     m_bSeriesInProgress = 1;
     ShowNewMatch();
     int32_t overs = doc.Match.OversPerInnings;
-    doc.StartMatch(m_nFirstTeam, m_nSecondTeam, homeEleven, awayEleven, doc.Match.SelectionMode[0],
-                   doc.Match.SelectionMode[1], overs);
+    PlayMatch(doc, m_nFirstTeam, m_nSecondTeam, homeEleven, awayEleven, doc.Match.SelectionMode[0],
+              doc.Match.SelectionMode[1], overs);
     m_nInningsPlayed = doc.Match.InningsCount;
     Repaint();
 }

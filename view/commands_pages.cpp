@@ -2,6 +2,7 @@
 // The page commands: averages, records and results. Each acts only while navigation is free and player data
 // is loaded; the members each one sets before its test stay set when it then finds nothing to show.
 #include "document/document.h"
+#include "stats/stats.h"
 #include "view/page_text.h"
 #include "view/view.h"
 #include "view/view_queries.h"
@@ -19,7 +20,7 @@ void CCreaseby4View::OnTeamAverages() {
     m_bAveragesMode = 1;
     m_nPage = TeamAverages;
     m_nAveragesTeam = team;
-    doc.SortTeamAverages(team, false);
+    SortTeamAverages(doc, team, false);
     m_bCurrentAverages = 0;
     Repaint();
 }
@@ -34,7 +35,7 @@ void CCreaseby4View::OnCurrentAverages() {
     m_nPage = TeamAverages;
     m_nCurrentSide = 0;
     m_nAveragesTeam = m_nFirstTeam;
-    doc.SortTeamAverages(m_nFirstTeam, true);
+    SortTeamAverages(doc, m_nFirstTeam, true);
     m_bCurrentAverages = 1;
     Repaint();
 }
@@ -48,7 +49,7 @@ void CCreaseby4View::OnLeadingAverages() {
     if (!AnyPlayerHasPlayed(doc)) return;
     m_nLeadingPage = 1;
     m_nPage = LeadingAverages;
-    doc.SortLeadingAverages();
+    SortLeadingAverages(doc);
     Repaint();
 }
 
@@ -58,7 +59,7 @@ void CCreaseby4View::OnShowResultsTable() {
     m_bAveragesMode = m_bTeamRecords = m_nLeadingPage = m_bCurrentAverages = 0;
     if (FirstTeamThatHasPlayed(doc) < 0) return;
     m_bScorecardsAvailable = 0;
-    doc.SortResultsTable();
+    SortResultsTable(doc);
     m_nPage = ResultsTable;
     Repaint();
 }

@@ -23,6 +23,7 @@
 #include "app/tests/box_answers.h"
 #include "app/tests/frame_test_support.h"
 #include "document/document.h"
+#include "season/season_files.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -41,7 +42,7 @@ QByteArray Bytes(const QString& path) {
 // A state-of-play file opened in a document of its own, as Open reads it.
 std::unique_ptr<CCreaseby4Doc> Opened(const QString& path) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 1);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     EXPECT_TRUE(doc->LoadState(path.toStdString().c_str())) << path.toStdString();
     doc->DataLoaded = 0;  // it writes no records file as it goes
     return doc;
