@@ -60,7 +60,7 @@ void DecideResult(CCreaseby4Doc& doc, MatchReports& reports) {
         } else if (r < t) {
             win(fs, 0, bs, 0, "", t - r, " run", " runs");
         } else {
-            Word(text, " doc.Match Tied");
+            Word(text, " Match Tied");
             outcome = MatchOutcome::Tie;
         }
     } else if (t < 0) {
@@ -73,10 +73,10 @@ void DecideResult(CCreaseby4Doc& doc, MatchReports& reports) {
         }
     } else if (r == t && w == 10) {
         if (firstClass) {
-            Word(text, "doc.Match Tied (%s %dpts, %s %dpts)", doc.TeamName[m.BattingTeamOf[1]], p1,
+            Word(text, "Match Tied (%s %dpts, %s %dpts)", doc.TeamName[m.BattingTeamOf[1]], p1,
                  doc.TeamName[m.BattingTeamOf[2]], p2);
         } else {
-            Word(text, " doc.Match Tied");
+            Word(text, " Match Tied");
         }
         outcome = MatchOutcome::Tie;
     } else if (r > t) {
@@ -85,10 +85,10 @@ void DecideResult(CCreaseby4Doc& doc, MatchReports& reports) {
         // Bowled out with time left.
         win(fs, pointsOf(fs), bs, pointsOf(bs), "", t - r, " run", " runs");
     } else if (firstClass) {
-        Word(text, "doc.Match Drawn (%s %dpts, %s %dpts)", doc.TeamName[m.BattingTeamOf[1]], p1,
+        Word(text, "Match Drawn (%s %dpts, %s %dpts)", doc.TeamName[m.BattingTeamOf[1]], p1,
              doc.TeamName[m.BattingTeamOf[2]], p2);
     } else {
-        Word(text, "doc.Match Drawn");
+        Word(text, "Match Drawn");
     }
     if (m.Winner >= 0) outcome = MatchOutcome::Win;
 
