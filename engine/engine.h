@@ -40,7 +40,7 @@ bool FollowOnDue(const CCreaseby4Doc& doc);              // innings 1 leads by m
 int FourthInningsTarget(const CCreaseby4Doc& doc);       // from InningsTotal and FollowOn
 void StartInningsCard(CCreaseby4Doc& doc, int innings);  // not-out texts, openers, zero counters
 void AwardBonusPoints(CCreaseby4Doc& doc, int innings, int runs, int wickets);
-int DismissBatsman(CCreaseby4Doc& doc,
-                   bool spinner);  // manner of a dismissal already decided: 1 bowler's wicket, 2 other
+// The manner of a dismissal already decided: 1 a wicket to the bowler, 2 any other.
+int DismissBatsman(CCreaseby4Doc& doc, bool spinner);
 
 }  // namespace creaseby
