@@ -18,6 +18,7 @@
 #include "app/recent_files.h"
 #include "app/state_baseline.h"
 #include "app/unsaved_work.h"
+#include "view/command_result.h"
 
 class QAction;
 class QLabel;
@@ -64,8 +65,8 @@ public:
     void SaveState();
     void NewDocument();
     // Play Match and Rematch, then the watch of the match just played when Watch Matches is on.
-    void PlayMatch();
-    void Rematch();
+    CommandResult PlayMatch();
+    CommandResult Rematch();
     void ToggleWatch();
     WatchPanel& Watch() { return *watch_; }
     void Print();
@@ -123,7 +124,7 @@ private:
     void CreateStatusBar();
     QAction* BuildAction(const CommandRow& row);
     // Runs a command; one that then changes nothing says why in the status bar.
-    void RunCommand(int id, void (*run)(CMainFrame&));
+    void RunCommand(const CommandRow& row);
     // The status bar's field for the series or championship in progress.
     void RefreshCompetition();
     void ShowFileInTitle(const QString& path);
