@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/record_texts.h"
+#include "document/records_file_layout.h"
 #include "document/records_lock.h"
 #include "document/records_place.h"
 #include "platform/file_trouble.h"
 #include "platform/scripted.h"
-#include "stats/record_texts.h"
-#include "stats/records_file_layout.h"
+#include "season/season_files.h"
 #include "tests/match_setup.h"
 #include "tests/temp_files.h"
 
@@ -78,7 +79,7 @@ struct RecordsTroubleTest : ::testing::Test {
                                    std::filesystem::copy_options::overwrite_existing);
         auto doc = std::make_unique<CCreaseby4Doc>(&prompts, 5u);
         doc->SetFileTrouble(&trouble);
-        doc->ImportPlayerData(dir.File(name).c_str());
+        ImportPlayerData(*doc, dir.File(name).c_str());
         EXPECT_EQ(doc->ImportFailed, 0);
         return doc;
     }

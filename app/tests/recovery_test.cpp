@@ -27,6 +27,7 @@
 #include "document/recovery_mark.h"
 #include "platform/scripted.h"
 #include "view/recovery_image.h"
+#include "season/season_files.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -46,7 +47,7 @@ QByteArray Bytes(const QString& path) {
 // Recover restores it.
 std::unique_ptr<CCreaseby4Doc> Opened(const QString& path) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 1);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     const QByteArray bytes = Bytes(path);
     if (IsRecoveryFile(std::vector<uint8_t>(bytes.begin(), bytes.end()))) {
         CCreaseby4View view(*doc, ViewPorts{});
