@@ -16,8 +16,11 @@
 #include "cli/stop_signals.h"
 #include "document/document.h"
 #include "forecast/forecast_run.h"
+#include "season/season_files.h"
+#include "season/season_updates.h"
 #include "stats/rematch.h"
 #include "stats/selection.h"
+#include "stats/stats.h"
 
 namespace creaseby {
 namespace {
@@ -52,9 +55,9 @@ ForecastTally PlayDirectly(CCreaseby4Doc& doc, const ForecastPlan& plan, int64_t
             int32_t home[kElevenSize], away[kElevenSize];
             std::string refusal;
             SelectRematchElevens(doc, plan.FirstTeam, plan.SecondTeam, home, away, refusal);
-            doc.ContinueSeriesForRematch();
-            doc.StartMatch(plan.FirstTeam, plan.SecondTeam, home, away, doc.Match.SelectionMode[0],
-                           doc.Match.SelectionMode[1], doc.Match.OversPerInnings);
+            ContinueSeriesForRematch(doc);
+            PlayMatch(doc, plan.FirstTeam, plan.SecondTeam, home, away, doc.Match.SelectionMode[0],
+                      doc.Match.SelectionMode[1], doc.Match.OversPerInnings);
         }
         tally.Runs += 1;
         tally.SeriesScores[{doc.Results.WonSeries[plan.FirstTeam], doc.Results.WonSeries[plan.SecondTeam]}] +=
@@ -80,12 +83,12 @@ std::optional<ForecastTally> RunStoppably(const CCreaseby4Doc& doc, const Foreca
 
 BenchOutcome RunForecastBench(std::ostream& out, const std::vector<RandomSource::Generator>& generators) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, kSessionSeed);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     LoadBenchSquads(*doc, TestMatch, 6);
     int32_t home[kElevenSize], away[kElevenSize];
     FirstElevenSelection(*doc, 0, home);
     FirstElevenSelection(*doc, 1, away);
-    doc->StartMatch(0, 1, home, away, 1, 1, 50);  // the first match of a five-match series
+    PlayMatch(*doc, 0, 1, home, away, 1, 1, 50);  // the first match of a five-match series
 
     ForecastSetup setup;
     setup.SeriesInProgress = 1;

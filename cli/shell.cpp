@@ -13,6 +13,7 @@
 #include "document/file_io.h"
 #include "forecast/forecast_request.h"
 #include "forecast/report.h"
+#include "season/season_files.h"
 #include "shards/shard_merge.h"
 #include "shards/shard_target.h"
 #include "stats/careers.h"
@@ -51,7 +52,7 @@ Shell::Shell(std::ostream& out, std::ostream& err, std::optional<uint32_t> seed)
     prompter_.OnShownContext = &out_;
     doc_ = std::make_unique<CCreaseby4Doc>(&prompter_, seed);
     doc_->SetFileTrouble(&fileTrouble_);
-    doc_->OnNewDocument();
+    OnNewDocument(*doc_);
     ViewPorts ports;
     ports.Prompts = &prompter_;
     ports.Files = &files_;

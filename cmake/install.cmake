@@ -9,7 +9,7 @@ include(GNUInstallDirs)
 # The version every front end reports and the packages carry: the project's, which debian/changelog's
 # newest entry repeats (a test compares them).
 set(CREASEBY_VERSION ${PROJECT_VERSION})
-target_compile_definitions(creaseby_core PUBLIC CREASEBY_VERSION="${CREASEBY_VERSION}")
+target_compile_definitions(creaseby_core INTERFACE CREASEBY_VERSION="${CREASEBY_VERSION}")
 
 # One lowercase reverse-domain id names the AppStream component, the desktop entry, the icon, the file type's
 # package file and the windows' entry in the desktop (QGuiApplication::desktopFileName).

@@ -63,17 +63,6 @@ CCreaseby4Doc::~CCreaseby4Doc() {
     if (DataLoaded == 1 && !recordsClosed_) WriteRecordsFile(DataFilePath);
 }
 
-bool CCreaseby4Doc::OnNewDocument() {
-    // The records since the import are kept as a replacing import keeps them; then no data set is loaded
-    // any more, and its book is no longer this session's to hold.
-    if (DataLoaded == 1 && !recordsClosed_) WriteRecordsFile(DataFilePath);
-    recordsLock_.Release();
-    ClearAll();
-    ResetResults();
-    ResetMatchState();
-    return true;
-}
-
 void CCreaseby4Doc::ClearAll() {
     std::memset(TeamName, 0, sizeof TeamName);
     std::memset(PlayerName, 0, sizeof PlayerName);

@@ -9,11 +9,11 @@
 #include "document/fixed_text.h"
 #include "document/player_data_text.h"
 #include "document/player_data_writer.h"
+#include "document/records_file_fit.h"
+#include "document/records_file_layout.h"
 #include "document/records_place.h"
 #include "document/write_over_rule.h"
 #include "stats/careers.h"
-#include "stats/records_file_fit.h"
-#include "stats/records_file_layout.h"
 
 namespace creaseby {
 namespace {

@@ -15,6 +15,7 @@
 #include "bench/cricsheet/match_file_maker.h"
 #include "document/document.h"
 #include "platform/scripted.h"
+#include "season/season_files.h"
 #include "stats/selection.h"
 #include "tests/cli_runner.h"
 
@@ -179,8 +180,8 @@ TEST_F(CricsheetCommand, TheFileWrittenImportsWithoutAWordAndAMatchIsPlayedFromI
 
     ScriptedPrompter prompter;
     auto doc = std::make_unique<CCreaseby4Doc>(&prompter, 1u);
-    doc->OnNewDocument();
-    doc->ImportPlayerData((dir_ / "season.txt").c_str());
+    OnNewDocument(*doc);
+    ImportPlayerData(*doc, (dir_ / "season.txt").c_str());
     EXPECT_TRUE(prompter.Shown().empty());
     ASSERT_EQ(doc->DataLoaded, 1);
     EXPECT_EQ(doc->MatchType, OneDay);

@@ -18,6 +18,7 @@
 #include "forecast/json.h"
 #include "forecast/report.h"
 #include "forecast/shard_file.h"
+#include "season/season_files.h"
 #include "shards/shard_merge.h"
 #include "shards/shard_reader.h"
 #include "temp_files.h"
@@ -440,7 +441,7 @@ TEST(ForecastRequests, BadSettingsAreRefusedWithTheirMessage) {
 
 TEST(ForecastRequests, StatesThatCannotBeForecastAreRefused) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 1u);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     std::string refusal;
     EXPECT_FALSE(PlanForecast(*doc, {}, refusal));
     EXPECT_EQ(refusal, "A forecast needs player data: import a team data file or open a saved state first.");

@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/record_texts.h"
+#include "document/records_file_layout.h"
 #include "document/records_lock.h"
 #include "document/records_place.h"
 #include "platform/file_trouble.h"
 #include "platform/scripted.h"
-#include "stats/record_texts.h"
-#include "stats/records_file_layout.h"
+#include "season/season_files.h"
 #include "tests/match_setup.h"
 #include "tests/temp_files.h"
 
@@ -78,7 +79,7 @@ struct RecordsTroubleTest : ::testing::Test {
                                    std::filesystem::copy_options::overwrite_existing);
         auto doc = std::make_unique<CCreaseby4Doc>(&prompts, 5u);
         doc->SetFileTrouble(&trouble);
-        doc->ImportPlayerData(dir.File(name).c_str());
+        ImportPlayerData(*doc, dir.File(name).c_str());
         EXPECT_EQ(doc->ImportFailed, 0);
         return doc;
     }
@@ -218,7 +219,7 @@ TEST_F(RecordsTroubleTest, TwoSessionsBeforeAnyBookExistsAreToldAsWhenItExists) 
     first->Records.HighestTotal[0][1] = {345, 6, 1};
     second->Records.HighestTotal[0][1] = {400, 2, 1};
     trouble.Told.clear();
-    ASSERT_TRUE(first->OnNewDocument());  // New keeps the records since the import
+    ASSERT_TRUE(OnNewDocument(*first));  // New keeps the records since the import
     EXPECT_EQ(first->DataLoaded, 0);
     EXPECT_TRUE(trouble.Told.empty());
     ASSERT_TRUE(std::filesystem::exists(records));
@@ -234,7 +235,7 @@ TEST_F(RecordsTroubleTest, TwoSessionsBeforeAnyBookExistsAreToldAsWhenItExists) 
     unlocked->SetFileTrouble(&trouble);
     unlocked->SetRecordsLocking(false);
     trouble.Told.clear();
-    unlocked->ImportPlayerData(dir.File("teams.txt").c_str());
+    ImportPlayerData(*unlocked, dir.File("teams.txt").c_str());
     EXPECT_TRUE(trouble.Told.empty());
     unlocked->DataLoaded = 0;
     holder->DataLoaded = 0;

@@ -13,6 +13,8 @@
 
 #include "document/tally.h"
 #include "platform/scripted.h"
+#include "season/season_files.h"
+#include "stats/stats.h"
 #include "tests/match_setup.h"
 #include "tests/temp_files.h"
 
@@ -196,7 +198,7 @@ TEST_F(StateFileTest, SavingOpeningAndSavingAgainGivesTheSameBytes) {
 
 TEST_F(StateFileTest, SavedWithNoDataLoadedOpensAgain) {
     auto empty = std::make_unique<CCreaseby4Doc>(&prompts);
-    empty->OnNewDocument();
+    OnNewDocument(*empty);
     ASSERT_TRUE(empty->SaveState(statePath.c_str()));
     EXPECT_EQ(ReadBytes(statePath).size(), 146094u);
     auto fresh = std::make_unique<CCreaseby4Doc>(&prompts);  // not even New has run
@@ -545,7 +547,7 @@ TEST_F(StateFileTest, EveryRotationAChampionshipReachesOpensAgain) {
         };
         do {
             ++r.ChampionshipMatches;
-            doc->AdvanceFixture();
+            AdvanceFixture(*doc);
             ASSERT_TRUE(doc->SaveState(statePath.c_str()));
             target->DataLoaded = 0;
             ASSERT_TRUE(target->LoadState(statePath.c_str()))

@@ -26,6 +26,7 @@
 #include "document/document.h"
 #include "document/recovery_mark.h"
 #include "platform/scripted.h"
+#include "season/season_files.h"
 #include "view/recovery_image.h"
 #include "view/view.h"
 
@@ -46,7 +47,7 @@ QByteArray Bytes(const QString& path) {
 // Recover restores it.
 std::unique_ptr<CCreaseby4Doc> Opened(const QString& path) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 1);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     const QByteArray bytes = Bytes(path);
     if (IsRecoveryFile(std::vector<uint8_t>(bytes.begin(), bytes.end()))) {
         CCreaseby4View view(*doc, ViewPorts{});
@@ -304,7 +305,7 @@ TEST_F(RecoveryAtStart, RecoverBringsBackTheRecordsTheLastMatchAndThePageOfACras
         if (otherSessionWrote) {
             // Another session on the data wrote its own (empty) book after the crash.
             CCreaseby4Doc other(nullptr, 3u);
-            other.ImportPlayerData(data_.c_str());
+            ImportPlayerData(other, data_.c_str());
             ASSERT_TRUE(other.CloseRecords());
         }
         CCreaseby4App app;

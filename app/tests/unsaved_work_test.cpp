@@ -13,6 +13,7 @@
 #include "app/tests/box_answers.h"
 #include "app/tests/frame_test_support.h"
 #include "document/document.h"
+#include "season/season_files.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -191,10 +192,10 @@ TEST_F(UnsavedWork, TheEditorsImportAsksFirstAndItsFileIsNeverSavedOver) {
 TEST(UnsavedWorkBox, ComesBeforeTheExitPromptWithSaveDiscardAndCancel) {
     QTemporaryDir scratch;
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 3);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     CMainFrame frame(*doc);
     frame.show();
-    doc->ImportPlayerData(ScratchCopy(scratch, "test.txt").c_str());
+    ImportPlayerData(*doc, ScratchCopy(scratch, "test.txt").c_str());
 
     {
         BoxAnswers answers({BoxAnswers::Key(Qt::Key_Escape)});

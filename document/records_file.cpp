@@ -9,11 +9,11 @@
 
 #include "document/document.h"
 #include "document/file_io.h"
+#include "document/records_file_fit.h"
+#include "document/records_file_layout.h"
 #include "document/records_lock.h"
 #include "document/records_place.h"
 #include "platform/prompter.h"
-#include "stats/records_file_fit.h"
-#include "stats/records_file_layout.h"
 
 namespace creaseby {
 namespace {
@@ -115,6 +115,11 @@ bool CCreaseby4Doc::CloseRecords() {
     recordsClosed_ = true;
     recordsLock_.Release();
     return ok;
+}
+
+void CCreaseby4Doc::ReleaseRecords() {
+    if (DataLoaded == 1 && !recordsClosed_) WriteRecordsFile(DataFilePath);
+    recordsLock_.Release();
 }
 
 }  // namespace creaseby
