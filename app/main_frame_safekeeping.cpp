@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's care for play not yet saved: the question before Exit, Open and Import, the recovery
 // file kept after every command, the recovery itself and the end of a session from outside.
+#include <QDateTime>
+#include <QFileInfo>
+
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
 #include "document/document.h"
@@ -31,6 +34,7 @@ void CMainFrame::KeepRecoveryIn(RecoveryFile* recovery) {
 }
 
 void CMainFrame::AfterCommand() {
+    ShowUnsavedInTitle();
     if (!recovery_ || recovery_->Keep(doc_) || recoveryTroubleTold_) return;
     // Said once a session: the play goes on, only the safety net is missing.
     recoveryTroubleTold_ = true;
@@ -43,9 +47,26 @@ void CMainFrame::AfterCommand() {
 
 bool CMainFrame::RecoverFrom(const QString& path) {
     FileContents file = ReadWholeFile(path.toStdString(), kStateFileBytes);
+    const QDateTime kept = QFileInfo(path).lastModified();
     view_->OpenFile(path.toStdString());
-    return file.Status == FileReadStatus::Read && doc_.DataLoaded == 1 &&
-           StateOfPlayBytes(doc_) == file.Bytes;
+    const bool recovered =
+        file.Status == FileReadStatus::Read && doc_.DataLoaded == 1 && StateOfPlayBytes(doc_) == file.Bytes;
+    if (recovered) ShowRecovered(kept);
+    return recovered;
+}
+
+void CMainFrame::ShowRecovered(const QDateTime& kept) {
+    // The page a user would look at next: the last match's scorecard where the recovered state holds that
+    // match, else the results table.
+    if (view_->m_bScorecardsAvailable != 0 && view_->m_nInningsPlayed > 0) {
+        view_->OnInnings(view_->m_nInningsPlayed);
+    } else {
+        view_->OnShowResultsTable();
+    }
+    ShowNameInTitle(tr("Recovered"));
+    ShowKeptMessage(tr("Recovered the state of play of %1").arg(kept.toString("d MMMM yyyy HH:mm")),
+                    kRecoveredShownMs);
+    RefreshCompetition();
 }
 
 void CMainFrame::EndSession() {

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "app/dialogs/labelled_by.h"
 #include "view/markup_text.h"
 #include "view/view.h"
 
@@ -19,7 +20,8 @@ namespace creaseby {
 WatchPanel::WatchPanel(CCreaseby4View& view, QWidget* parent)
     : QDockWidget(tr("Watch"), parent), watch_(view) {
     setObjectName("watch");
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
     auto* body = new QWidget(this);
     // Controls beside the commentary below or above the page, above it when the panel stands at a side.
     auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, body);
@@ -56,6 +58,7 @@ WatchPanel::WatchPanel(CCreaseby4View& view, QWidget* parent)
     commentary_ = new QPlainTextEdit(body);
     commentary_->setObjectName("commentary");
     commentary_->setAccessibleName(tr("Commentary"));
+    AddUnshownLabel(*commentary_, tr("Commentary"));
     commentary_->setReadOnly(true);
     commentary_->setMinimumWidth(commentary_->fontMetrics().horizontalAdvance(QString(48, 'n')));
     commentary_->setMinimumHeight(commentary_->fontMetrics().lineSpacing() * 6);

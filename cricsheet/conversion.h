@@ -33,6 +33,8 @@ struct ConversionRequest {
     std::string Gender;                // "male", "female", or empty for the gender of most matches
     std::vector<StyleRow> Styles;
     std::vector<KeeperRow> Keepers;
+    // What made the file, as its first line names it.
+    std::string MadeBy = "creaseby-cli cricsheet";
 };
 
 // Shared with a thread that shows progress: files looked at so far out of Total, and a request to stop.

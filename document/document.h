@@ -49,7 +49,6 @@ public:
     CCreaseby4Doc& operator=(const CCreaseby4Doc&) = delete;
 
     void SetPrompter(Prompter* prompter) { prompter_ = prompter; }
-    Prompter* GetPrompter() const { return prompter_; }
     // Where a records book that cannot be kept in its place is reported; without one, nothing is asked.
     void SetFileTrouble(FileTrouble* trouble) { fileTrouble_ = trouble; }
     FileTrouble* GetFileTrouble() const { return fileTrouble_; }
@@ -186,6 +185,7 @@ private:
     int32_t fileFailures_ = 0;
     FileLock recordsLock_;        // on the loaded data set's records file, while this session holds it
     bool recordsClosed_ = false;  // CloseRecords has written the book
+    std::string recordsToldElsewhere_;  // the records path last told to be in the user's folder
 };
 
 }  // namespace creaseby

@@ -34,7 +34,10 @@ bool CCreaseby4Doc::ReadRecordsFile(const char* path, bool mustFitData) {
     if (place.Path.empty()) return false;
     recordsClosed_ = false;
     if (recordsLock_.Path() != place.Path) recordsLock_.Release();
-    if (place.Elsewhere && fileTrouble_ != nullptr) fileTrouble_->RecordsKeptElsewhere(path, place.Path);
+    if (place.Elsewhere && fileTrouble_ != nullptr) {
+        fileTrouble_->RecordsKeptElsewhere(path, place.Path);
+        recordsToldElsewhere_ = place.Path;
+    }
 
     // Kept elsewhere, the book is read from there; until it has been written there, the one beside the data
     // file (shipped with it, or written when its folder could still be written) is read instead.
@@ -93,6 +96,13 @@ bool CCreaseby4Doc::WriteRecordsFile(const char* path) {
         if (ok) {
             // The lock goes with the file: a session that keeps the data set loaded keeps its book.
             if (own && target == place.Path) recordsLock_ = std::move(written);
+            // A data folder that could be written when the book was read and cannot now: the book has
+            // just gone to the user's folder, and is said to be there now rather than at the next start.
+            if (place.Elsewhere && target == place.Path && recordsToldElsewhere_ != place.Path &&
+                fileTrouble_ != nullptr) {
+                fileTrouble_->RecordsKeptElsewhere(path, place.Path);
+                recordsToldElsewhere_ = place.Path;
+            }
             return true;
         }
         if (fileTrouble_ == nullptr) break;

@@ -99,7 +99,10 @@ void PlayerDataEditor::CreateActions() {
     act_.Undo->setShortcut(QKeySequence::Undo);
     act_.Undo->setObjectName("undo");
     act_.Redo = undo_->createRedoAction(this, tr("&Redo"));
-    act_.Redo->setShortcut(QKeySequence::Redo);
+    // The platform's redo key (Ctrl+Shift+Z here) and Ctrl+Y, which spreadsheet users press.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    act_.Redo->setShortcuts(redoKeys);
     act_.Redo->setObjectName("redo");
     act_.Copy = MakeAction(this, tr("&Copy Players"), "copyPlayers", QKeySequence::Copy);
     act_.Paste = MakeAction(this, tr("&Paste"), "paste", QKeySequence::Paste);
@@ -177,7 +180,7 @@ void PlayerDataEditor::CreateWidgets() {
     form_ = new QComboBox(central);
     form_->setObjectName("formBox");
     for (int32_t f : {OneDay, FirstClass, TestMatch}) form_->addItem(tr(MatchTypeName(f)), f);
-    auto* formLabel = new QLabel(tr("&Form of cricket:"), central);
+    auto* formLabel = new QLabel(tr("F&orm of cricket:"), central);
     formLabel->setBuddy(form_);
     top->addRow(formLabel, form_);
     notes_ = new QPlainTextEdit(central);

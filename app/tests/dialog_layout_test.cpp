@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <cstring>
@@ -38,6 +39,15 @@ void ExpectLaidOut(const QDialog& form) {
                        qobject_cast<const QRadioButton*>(w);
         if (caption) {
             EXPECT_GE(w->width(), w->sizeHint().width()) << what.toStdString();
+        }
+    }
+    // Controls that lie inside a frame lie wholly inside it.
+    for (const QGroupBox* group : form.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        const QRect frame(QPoint(0, 0), group->size());
+        for (const QWidget* w : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_TRUE(frame.contains(w->geometry()))
+                << form.objectName().toStdString() << ": " << w->objectName().toStdString() << " in "
+                << group->title().toStdString();
         }
     }
 }

@@ -51,6 +51,13 @@ struct SeenBox {
     bool Seen = false;
 };
 
+// The title as the window shows it: [*] is the mark of unsaved play while the window is modified.
+inline QString ShownTitle(const QWidget& window) {
+    QString title = window.windowTitle();
+    title.replace("[*]", window.isWindowModified() ? "*" : "");
+    return title;
+}
+
 // Makes the window the active one, so that its keys reach it.
 inline void Activate(QWidget& window) {
     window.show();
