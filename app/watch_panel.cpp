@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/dialogs/labelled_by.h"
 #include "view/markup_text.h"
@@ -81,9 +83,21 @@ WatchPanel::WatchPanel(CCreaseby4View& view, QWidget* parent)
 bool WatchPanel::Start() {
     if (!watch_.Start()) return false;
     show();
+    BoundFirstSize();
     SetPaused(false);
     Refresh();
     return true;
+}
+
+void WatchPanel::BoundFirstSize() {
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (sized_ || !window || isFloating()) return;
+    sized_ = true;
+    const Qt::DockWidgetArea area = window->dockWidgetArea(this);
+    const bool across = area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
+    const int most = (across ? window->height() : window->width()) / 3;
+    const int asked = across ? sizeHint().height() : sizeHint().width();
+    window->resizeDocks({this}, {std::min(asked, most)}, across ? Qt::Vertical : Qt::Horizontal);
 }
 
 void WatchPanel::SpeedChanged() {

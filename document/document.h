@@ -64,6 +64,9 @@ public:
     void ClearAll();
     ImportOutcome ImportPlayerData(const char* path);
     bool SaveState(const char* path);
+    // Why Save must not write to path (it holds something other than a state of play): the message Save
+    // shows, or empty when it may.
+    std::string SaveRefusal(const std::string& path) const;
     bool LoadState(const char* path);
     // The state of play written to path as Save writes it, but silently and leaving StateSaved as it was:
     // a copy kept for the shell, not a file the user saved. False when it could not be written, with what

@@ -3,6 +3,8 @@
 // Discard or Cancel; nothing is asked when the play is in a file.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QAction>
 #include <QFileInfo>
 #include <QSettings>
@@ -195,9 +197,19 @@ TEST(UnsavedWorkBox, ComesBeforeTheExitPromptWithSaveDiscardAndCancel) {
         EXPECT_TRUE(frame.isVisible());
     }
     {
-        BoxAnswers answers{"Discard", "Yes"};
+        // Each button has its access key: Alt+D discards, as Alt+Y then answers the exit prompt.
+        QStringList texts;
+        auto alt = [&texts](int key) {
+            return [&texts, key](QMessageBox& box) {
+                for (QAbstractButton* b : box.buttons()) texts << b->text();
+                QTest::keyClick(&box, static_cast<Qt::Key>(key), Qt::AltModifier);
+            };
+        };
+        BoxAnswers answers({alt(Qt::Key_D), alt(Qt::Key_Y)});
         frame.close();
         EXPECT_EQ(answers.Seen().size(), 2u);
+        EXPECT_TRUE(texts.contains("&Save") && texts.contains("&Discard") && texts.contains("&Cancel"))
+            << texts.join(' ').toStdString();
         EXPECT_FALSE(frame.isVisible());
     }
 }
