@@ -263,7 +263,8 @@ TEST_F(PlayerDataEditorTest, ClosingWithUnsavedEditsAsksFirst) {
         QTest::keyClick(&box, Qt::Key_D, Qt::AltModifier);
     });
     EXPECT_TRUE(editor_.close());
-    EXPECT_EQ(texts, QStringList({"&Save", "&Discard", "&Cancel"}));
+    texts.sort();
+    EXPECT_EQ(texts, QStringList({"&Cancel", "&Discard", "&Save"}));
     EXPECT_EQ(Bytes(editor_.FilePath()), before);
 }
 

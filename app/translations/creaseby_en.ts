@@ -173,10 +173,6 @@ Help Topics describes the format.</translation>
         <translation>For Help, press F1</translation>
     </message>
     <message>
-        <source>Competition</source>
-        <translation>Competition</translation>
-    </message>
-    <message>
         <source>CAP</source>
         <translation>CAP</translation>
     </message>
@@ -203,6 +199,14 @@ Help Topics describes the format.</translation>
     <message>
         <source>The recovery file %1 could not be written: %2. Should Creaseby end without Exit, the play since the state of play was last saved cannot be recovered.</source>
         <translation>The recovery file %1 could not be written: %2. Should Creaseby end without Exit, the play since the state of play was last saved cannot be recovered.</translation>
+    </message>
+    <message>
+        <source>Recovered</source>
+        <translation>Recovered</translation>
+    </message>
+    <message>
+        <source>Recovered the state of play of %1</source>
+        <translation>Recovered the state of play of %1</translation>
     </message>
 </context>
 <context>
@@ -254,6 +258,10 @@ Help Topics describes the format.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation>Venue</translation>
     </message>
 </context>
 <context>
@@ -764,11 +772,11 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message>
         <source>Import from Cricsheet</source>
-        <translation type="unfinished">Import from Cricsheet</translation>
+        <translation>Import from Cricsheet</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished">&amp;Open...</translation>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
         <source>Open an existing document</source>
@@ -780,7 +788,7 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Save</translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Save the active document</source>
@@ -871,10 +879,6 @@ The teams and players of the sample data are fictional. Matches are played by ch
         <translation>Match</translation>
     </message>
     <message>
-        <source>Next innings</source>
-        <translation>Next innings</translation>
-    </message>
-    <message>
         <source>Play next match in series</source>
         <translation>Play next match in series</translation>
     </message>
@@ -908,7 +912,7 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished">Watch</translation>
+        <translation>Watch</translation>
     </message>
     <message>
         <source>Display first innings</source>
@@ -1022,6 +1026,10 @@ The teams and players of the sample data are fictional. Matches are played by ch
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>Next innings (F5)</source>
+        <translation>Next innings (F5)</translation>
+    </message>
 </context>
 <context>
     <name>creaseby::CompetitionStatus</name>
@@ -1047,10 +1055,6 @@ The teams and players of the sample data are fictional. Matches are played by ch
     <message>
         <source>Add &amp;Files...</source>
         <translation>Add &amp;Files...</translation>
-    </message>
-    <message>
-        <source>Add F&amp;older...</source>
-        <translation>Add F&amp;older...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -1097,20 +1101,12 @@ The teams and players of the sample data are fictional. Matches are played by ch
         <translation>YYYY-MM-DD, or empty for no limit</translation>
     </message>
     <message>
-        <source>Played &amp;from:</source>
-        <translation>Played &amp;from:</translation>
-    </message>
-    <message>
         <source>Played &amp;to:</source>
         <translation>Played &amp;to:</translation>
     </message>
     <message>
         <source>names with commas between; empty for the 25 with most matches</source>
         <translation>names with commas between; empty for the 25 with most matches</translation>
-    </message>
-    <message>
-        <source>T&amp;eams:</source>
-        <translation>T&amp;eams:</translation>
     </message>
     <message>
         <source>That of most of the matches</source>
@@ -1135,10 +1131,6 @@ The teams and players of the sample data are fictional. Matches are played by ch
     <message>
         <source>Wicket-keepers list</source>
         <translation>Wicket-keepers list</translation>
-    </message>
-    <message>
-        <source>Br&amp;owse...</source>
-        <translation>Br&amp;owse...</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
@@ -1188,6 +1180,54 @@ The teams and players of the sample data are fictional. Matches are played by ch
         <source>Text Files (*.txt)</source>
         <translation>Text Files (*.txt)</translation>
     </message>
+    <message>
+        <source>Add the Cricsheet match files, folders or zips to read.</source>
+        <translation>Add the Cricsheet match files, folders or zips to read.</translation>
+    </message>
+    <message>
+        <source>Choose where to write the player data file.</source>
+        <translation>Choose where to write the player data file.</translation>
+    </message>
+    <message>
+        <source>Save player data as: %1 does not end in .txt, as player data files do.</source>
+        <translation>Save player data as: %1 does not end in .txt, as player data files do.</translation>
+    </message>
+    <message>
+        <source>Played from: %1 is not a date written YYYY-MM-DD. Leave it empty for no limit.</source>
+        <translation>Played from: %1 is not a date written YYYY-MM-DD. Leave it empty for no limit.</translation>
+    </message>
+    <message>
+        <source>Played to: %1 is not a date written YYYY-MM-DD. Leave it empty for no limit.</source>
+        <translation>Played to: %1 is not a date written YYYY-MM-DD. Leave it empty for no limit.</translation>
+    </message>
+    <message>
+        <source>Played from: %1 is after Played to: %2.</source>
+        <translation>Played from: %1 is after Played to: %2.</translation>
+    </message>
+    <message>
+        <source>Teams: %1 has an empty name between its commas.</source>
+        <translation>Teams: %1 has an empty name between its commas.</translation>
+    </message>
+    <message>
+        <source>Teams: %1 teams are named; the player data holds 25.</source>
+        <translation>Teams: %1 teams are named; the player data holds 25.</translation>
+    </message>
+    <message>
+        <source>Add Fo&amp;lder...</source>
+        <translation>Add Fo&amp;lder...</translation>
+    </message>
+    <message>
+        <source>&amp;Played from:</source>
+        <translation>&amp;Played from:</translation>
+    </message>
+    <message>
+        <source>Te&amp;ams:</source>
+        <translation>Te&amp;ams:</translation>
+    </message>
+    <message>
+        <source>Brows&amp;e...</source>
+        <translation>Brows&amp;e...</translation>
+    </message>
 </context>
 <context>
     <name>creaseby::HelpWindow</name>
@@ -1202,6 +1242,41 @@ The teams and players of the sample data are fictional. Matches are played by ch
     <message>
         <source>The help page is not part of this build of creaseby.</source>
         <translation>The help page is not part of this build of creaseby.</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::KeyedBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Retry</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;lose</translation>
     </message>
 </context>
 <context>
@@ -1308,11 +1383,11 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;File</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Edit</translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Team</source>
@@ -1321,10 +1396,6 @@ The teams and players of the sample data are fictional. Matches are played by ch
     <message>
         <source>&amp;Player</source>
         <translation>&amp;Player</translation>
-    </message>
-    <message>
-        <source>&amp;Form of cricket:</source>
-        <translation>&amp;Form of cricket:</translation>
     </message>
     <message>
         <source>Free text at the head of the file, before the data: anything but a &quot;$&quot;, which starts the data.</source>
@@ -1380,16 +1451,16 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message numerus="yes">
         <source>Pla&amp;yers of %1 (%n of 25):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pla&amp;yers of %1 (%n of 25):</numerusform>
+            <numerusform>Pla&amp;yers of %1 (%n of 25):</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n player(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n player</numerusform>
+            <numerusform>%n players</numerusform>
         </translation>
     </message>
     <message>
@@ -1406,9 +1477,9 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message numerus="yes">
         <source>The import takes this file, with %n warning(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The import takes this file, with %n warning.</numerusform>
+            <numerusform>The import takes this file, with %n warnings.</numerusform>
         </translation>
     </message>
     <message>
@@ -1425,7 +1496,7 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Untitled</translation>
+        <translation>Untitled</translation>
     </message>
     <message>
         <source>%1[*] - Player Data Editor</source>
@@ -1469,16 +1540,16 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message numerus="yes">
         <source>Duplicate %n Player(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Duplicate %n Player</numerusform>
+            <numerusform>Duplicate %n Players</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove %n Player(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remove %n Player</numerusform>
+            <numerusform>Remove %n Players</numerusform>
         </translation>
     </message>
     <message>
@@ -1491,16 +1562,16 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message numerus="yes">
         <source>%n player(s) cannot be added: a team holds 25 players at most.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n player cannot be added: a team holds 25 players at most.</numerusform>
+            <numerusform>%n players cannot be added: a team holds 25 players at most.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Paste %n Player(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Paste %n Player</numerusform>
+            <numerusform>Paste %n Players</numerusform>
         </translation>
     </message>
     <message>
@@ -1513,7 +1584,7 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Paste</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Player Data Editor</source>
@@ -1623,11 +1694,11 @@ Save the file all the same?</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished">Text Files (*.txt)</translation>
+        <translation>Text Files (*.txt)</translation>
     </message>
     <message>
         <source>Save Player Data</source>
-        <translation type="unfinished">Save Player Data</translation>
+        <translation>Save Player Data</translation>
     </message>
     <message>
         <source>Export All Players as CSV</source>
@@ -1644,6 +1715,10 @@ Save the file all the same?</translation>
     <message>
         <source>CSV Files (*.csv *.txt)</source>
         <translation>CSV Files (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>F&amp;orm of cricket:</source>
+        <translation>F&amp;orm of cricket:</translation>
     </message>
 </context>
 <context>
@@ -1666,7 +1741,7 @@ Save the file all the same?</translation>
     </message>
     <message>
         <source>Keeper</source>
-        <translation type="unfinished">Keeper</translation>
+        <translation>Keeper</translation>
     </message>
     <message>
         <source>Matches</source>
@@ -1683,12 +1758,6 @@ position</translation>
 (runs/out)</source>
         <translation>Batting av.
 (runs/out)</translation>
-    </message>
-    <message>
-        <source>Reserved
-(unused)</source>
-        <translation>Reserved
-(unused)</translation>
     </message>
     <message>
         <source>Career
@@ -1747,10 +1816,6 @@ weight</translation>
         <translation>Career batting average: runs scored per dismissal. Drives run scoring and dismissals.</translation>
     </message>
     <message>
-        <source>Any number: kept in the file and used by nothing (the sample files hold career runs here).</source>
-        <translation>Any number: kept in the file and used by nothing (the sample files hold career runs here).</translation>
-    </message>
-    <message>
         <source>Career overs bowled, 0 for a player who does not bowl. The import makes them overs per match; the computer picks its bowlers by them.</source>
         <translation>Career overs bowled, 0 for a player who does not bowl. The import makes them overs per match; the computer picks its bowlers by them.</translation>
     </message>
@@ -1785,6 +1850,16 @@ weight</translation>
     <message>
         <source>Edit %1</source>
         <translation>Edit %1</translation>
+    </message>
+    <message>
+        <source>Career
+runs</source>
+        <translation>Career
+runs</translation>
+    </message>
+    <message>
+        <source>Career runs, as the sample files&apos; notes call this figure. It is kept in the file, but the match rules do not read it: any number plays the same.</source>
+        <translation>Career runs, as the sample files&apos; notes call this figure. It is kept in the file, but the match rules do not read it: any number plays the same.</translation>
     </message>
 </context>
 <context>
