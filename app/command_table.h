@@ -49,7 +49,7 @@ struct CommandKeys {
 struct CommandRow {
     int Id = 0;  // 0: a separator in Menu
     Menu InMenu = Menu::None;
-    const char* Text = "";       // the menu text; the menu shows the first key beside it
+    const char* Text = "";  // the menu text; the menu shows the first key beside it
     CommandKeys Keys = {};
     const char* StatusTip = "";  // the status-bar prompt
     const char* ToolTip = "";

@@ -55,8 +55,7 @@ QString CricsheetImportDialog::FormWording(const std::string& why) {
         {"^to= takes a date written YYYY-MM-DD, not '(.*)'$",
          QT_TR_NOOP("Played to: %1 is not a date written YYYY-MM-DD. Leave it empty for no limit.")},
         {"^from= (.*) is after to= (.*)$", QT_TR_NOOP("Played from: %1 is after Played to: %2.")},
-        {"^teams= has an empty name: '(.*)'$",
-         QT_TR_NOOP("Teams: %1 has an empty name between its commas.")},
+        {"^teams= has an empty name: '(.*)'$", QT_TR_NOOP("Teams: %1 has an empty name between its commas.")},
         {"^teams= names (\\d+) teams; the player data holds 25$",
          QT_TR_NOOP("Teams: %1 teams are named; the player data holds 25.")},
     };
@@ -74,10 +73,6 @@ QString CricsheetImportDialog::FormWording(const std::string& why) {
     if (!said.endsWith('.')) said += '.';
     return said;
 }
-
-namespace {
-
-}  // namespace
 
 CricsheetImportDialog::CricsheetImportDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Import from Cricsheet"));

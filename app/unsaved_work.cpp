@@ -4,7 +4,6 @@
 #include <QMessageBox>
 
 #include "app/dialogs/keyed_box.h"
-
 #include "platform/prompter.h"
 
 namespace creaseby {

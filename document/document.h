@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "tables/capacities.h"
 #include "document/file_lock.h"
-#include "tables/player_data.h"
 #include "document/random.h"
-#include "tables/match_state.h"
 #include "platform/file_trouble.h"
 #include "platform/prompter.h"
 #include "tables/averages.h"
+#include "tables/capacities.h"
+#include "tables/match_state.h"
+#include "tables/player_data.h"
 #include "tables/records_book.h"
 #include "tables/standings.h"
 
@@ -186,8 +186,8 @@ private:
     Prompter* prompter_;
     FileTrouble* fileTrouble_ = nullptr;
     int32_t fileFailures_ = 0;
-    FileLock recordsLock_;        // on the loaded data set's records file, while this session holds it
-    bool recordsClosed_ = false;  // CloseRecords has written the book
+    FileLock recordsLock_;              // on the loaded data set's records file, while this session holds it
+    bool recordsClosed_ = false;        // CloseRecords has written the book
     std::string recordsToldElsewhere_;  // the records path last told to be in the user's folder
 };
 

@@ -8,9 +8,9 @@
 #include "document/document.h"
 #include "document/file_io.h"
 #include "document/fixed_text.h"
+#include "document/records_place.h"
 #include "document/state_file_layout.h"
 #include "platform/prompter.h"
-#include "document/records_place.h"
 
 namespace creaseby {
 namespace {

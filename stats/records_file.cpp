@@ -9,10 +9,10 @@
 
 #include "document/document.h"
 #include "document/file_io.h"
+#include "document/records_place.h"
 #include "platform/prompter.h"
 #include "stats/records_file_fit.h"
 #include "stats/records_file_layout.h"
-#include "document/records_place.h"
 
 namespace creaseby {
 namespace {

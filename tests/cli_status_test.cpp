@@ -211,7 +211,8 @@ TEST_F(CliUnprivilegedTest, ABookMovedToTheUsersFolderDuringTheRunIsToldWhenItMo
     const std::string kept = Full("home/xdg/creaseby/records/") + folder + "/test3.rec";
     // The folder is taken from the user once the import and the match have been read and done.
     auto run = Bash(
-        "{ printf 'import own/test.txt\\nplay 0 1\\n'; sleep 1; chown root own; chmod 0755 own; sleep 0.2; } | "
+        "{ printf 'import own/test.txt\\nplay 0 1\\n'; sleep 1; chown root own; chmod 0755 own; sleep 0.2; } "
+        "| "
         "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=\"$PWD/home\" "
         "XDG_DATA_HOME=\"$PWD/home/xdg\" \"$CLI\" --seed 3 -\necho \"status $?\"\n");
     EXPECT_TRUE(run.Out.ends_with("status 0\n")) << run.Out << run.Err;

@@ -14,7 +14,6 @@ class DraftCommand : public QUndoCommand {
 public:
     DraftCommand(PlayerDataEditor& editor, DraftEdit edit, const QString& text);
 
-
     void redo() override;
     void undo() override;
     // Typing in the notes makes one edit of the whole run of keys.

@@ -27,8 +27,8 @@
 #include "app/editor/cell_delegate.h"
 #include "app/editor/draft_command.h"
 #include "app/editor/players_table_model.h"
-#include "tables/player_data.h"
 #include "document/player_data_check.h"
+#include "tables/player_data.h"
 
 namespace creaseby {
 namespace {
@@ -101,7 +101,8 @@ void PlayerDataEditor::CreateActions() {
     act_.Redo = undo_->createRedoAction(this, tr("&Redo"));
     // The platform's redo key (Ctrl+Shift+Z here) and Ctrl+Y, which spreadsheet users press.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
     act_.Redo->setShortcuts(redoKeys);
     act_.Redo->setObjectName("redo");
     act_.Copy = MakeAction(this, tr("&Copy Players"), "copyPlayers", QKeySequence::Copy);

@@ -8,8 +8,8 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
-#include "app/editor/player_data_editor.h"
 #include "app/dialogs/keyed_box.h"
+#include "app/editor/player_data_editor.h"
 #include "app/editor/players_table_model.h"
 #include "document/file_io.h"
 #include "document/player_data_check.h"
@@ -83,9 +83,9 @@ void PlayerDataEditor::Tell(const QString& text, const QString& details) {
 bool PlayerDataEditor::MayDiscard(const QString& question) {
     if (undo_->isClean()) return true;
     QString name = path_.isEmpty() ? tr("the new file") : QFileInfo(path_).fileName();
-    QMessageBox::StandardButton answer = AskKeyed(
-        this, QMessageBox::Question, tr("Player Data Editor"), question.arg(name),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    QMessageBox::StandardButton answer =
+        AskKeyed(this, QMessageBox::Question, tr("Player Data Editor"), question.arg(name),
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save) return Save();
     return answer == QMessageBox::Discard;
 }
@@ -140,27 +140,24 @@ bool PlayerDataEditor::MaySave(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     if (path == path_ && !readWhole_ &&
         AskKeyed(this, QMessageBox::Question, tr("Player Data Editor"),
-                              tr("%1 was not read to its end. Saving replaces it with what the editor shows, "
-                                 "and the rest of the file is lost. Save it all the same?")
-                                  .arg(name),
-                              QMessageBox::Save | QMessageBox::Cancel,
-                              QMessageBox::Cancel) != QMessageBox::Save) {
+                 tr("%1 was not read to its end. Saving replaces it with what the editor shows, "
+                    "and the rest of the file is lost. Save it all the same?")
+                     .arg(name),
+                 QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save) {
         return false;
     }
     if (check_.Verdict != ImportVerdict::Accepted &&
-        AskKeyed(
-            this, QMessageBox::Question, tr("Player Data Editor"),
-            tr("The import would refuse this file: %1\nSave it all the same?").arg(FirstRefusal(check_)),
-            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save) {
+        AskKeyed(this, QMessageBox::Question, tr("Player Data Editor"),
+                 tr("The import would refuse this file: %1\nSave it all the same?").arg(FirstRefusal(check_)),
+                 QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save) {
         return false;
     }
     if (check_.Verdict == ImportVerdict::Accepted && HasOverlong(check_) &&
         AskKeyed(this, QMessageBox::Question, tr("Player Data Editor"),
-                              tr("Some values are longer than the file holds (22 characters for a team name, "
-                                 "18 for a player, 9 for a figure): the import reads the rest of each as the "
-                                 "next value, and every value after it one place on. Save it all the same?"),
-                              QMessageBox::Save | QMessageBox::Cancel,
-                              QMessageBox::Cancel) != QMessageBox::Save) {
+                 tr("Some values are longer than the file holds (22 characters for a team name, "
+                    "18 for a player, 9 for a figure): the import reads the rest of each as the "
+                    "next value, and every value after it one place on. Save it all the same?"),
+                 QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save) {
         return false;
     }
     // The records book of a data file names teams by their places in it: another number or order of
@@ -182,11 +179,10 @@ bool PlayerDataEditor::MaySave(const QString& path) {
         }
         if (!what.isEmpty() &&
             AskKeyed(this, QMessageBox::Warning, tr("Player Data Editor"),
-                                 tr("%1 has a records book, %2, which keeps its records by the places of the "
-                                    "teams in the file. %3\nSave the file all the same?")
-                                     .arg(name, book, what),
-                                 QMessageBox::Save | QMessageBox::Cancel,
-                                 QMessageBox::Cancel) != QMessageBox::Save) {
+                     tr("%1 has a records book, %2, which keeps its records by the places of the "
+                        "teams in the file. %3\nSave the file all the same?")
+                         .arg(name, book, what),
+                     QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save) {
             return false;
         }
     }

@@ -10,24 +10,24 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QSettings>
-#include <QMenuBar>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTextBrowser>
 #include <cstring>
 #include <memory>
 
 #include "app/about_dialog.h"
-#include "app/cricsheet_import_dialog.h"
-#include "app/editor/player_data_editor.h"
 #include "app/bench/scripted_session.h"
+#include "app/cricsheet_import_dialog.h"
 #include "app/dialogs/preferences_dlg.h"
 #include "app/dialogs/select_players_dlg.h"
 #include "app/dialogs/team_selection_dlg.h"
+#include "app/editor/player_data_editor.h"
 #include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/terms_dialog.h"
@@ -87,7 +87,8 @@ void ExpectAccessible(QWidget& form, const QStringList& unkeyed = {}, const QStr
     const std::string name = form.objectName().toStdString() + " " + form.windowTitle().toStdString();
     int controls = 0;
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (!IsControl(*w) || w->objectName().startsWith("qt_") || w->inherits("QTableCornerButton")) continue;
+        if (!IsControl(*w) || w->objectName().startsWith("qt_") || w->inherits("QTableCornerButton"))
+            continue;
         // Scroll bars and the insides of Qt's own compound widgets speak for their owners.
         if (qobject_cast<const QAbstractSlider*>(w) && w->objectName().isEmpty()) continue;
         ++controls;
@@ -106,7 +107,7 @@ void ExpectAccessible(QWidget& form, const QStringList& unkeyed = {}, const QStr
         const QString text = label->text();
         if (text.isEmpty() || unkeyed.contains(text)) continue;
         if (!label->buddy() && !text.contains('&')) continue;  // a heading or a figure, not a control's label
-        if (label->buddy() && !text.contains('&')) continue;  // a heading that names a control
+        if (label->buddy() && !text.contains('&')) continue;   // a heading that names a control
         EXPECT_NE(label->buddy(), nullptr) << name << ": label " << text.toStdString() << " has no buddy";
         keys << KeyOf(text);
         owners << text;

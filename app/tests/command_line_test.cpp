@@ -37,7 +37,9 @@ Outcome RunProgram(const std::string& arguments) {
 TEST(DesktopCommandLine, HelpAndVersionNeedNoDisplay) {
     Outcome help = RunProgram("--help");
     EXPECT_EQ(help.Status, 0);
-    EXPECT_EQ(help.Output.rfind("usage: creaseby [--help] [--version] [FILE.ckt | FILE.txt | --edit FILE.txt]\n", 0), 0u);
+    EXPECT_EQ(help.Output.rfind(
+                  "usage: creaseby [--help] [--version] [FILE.ckt | FILE.txt | --edit FILE.txt]\n", 0),
+              0u);
     EXPECT_NE(help.Output.find("CREASEBY_SEED"), std::string::npos);
 
     Outcome version = RunProgram("--version");

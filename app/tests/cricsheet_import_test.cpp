@@ -9,13 +9,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <QRegularExpression>
-#include <QSettings>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <fstream>
 
@@ -96,10 +96,12 @@ TEST_F(CricsheetImportTest, ConvertsShowsTheReportAndImportsWithoutAWord) {
     };
     QStringList mine = lines(out), theirs = lines(Scratch("by_cli.txt"));
     ASSERT_EQ(mine.size(), theirs.size());
-    EXPECT_TRUE(mine[0].startsWith("Player data made from Cricsheet match files by Creaseby's Import from "
-                                   "Cricsheet: "))
+    EXPECT_TRUE(
+        mine[0].startsWith("Player data made from Cricsheet match files by Creaseby's Import from "
+                           "Cricsheet: "))
         << mine[0].toStdString();
-    EXPECT_TRUE(theirs[0].startsWith("Player data made from Cricsheet match files by creaseby-cli cricsheet: "));
+    EXPECT_TRUE(
+        theirs[0].startsWith("Player data made from Cricsheet match files by creaseby-cli cricsheet: "));
     EXPECT_EQ(mine[0].section(": ", 1), theirs[0].section(": ", 1));
     EXPECT_EQ(mine.mid(1), theirs.mid(1));
 }
@@ -181,17 +183,21 @@ TEST(CricsheetImportForm, SaysWhatIsWrongInItsOwnLabelsAndLeavesFileNamesAsTheyA
         const char* Why;
         const char* Said;
     } cases[] = {
-        {"no match files, folders or zip files to read", "Add the Cricsheet match files, folders or zips to read."},
-        {"out=FILE.txt is needed: the player data file to write", "Choose where to write the player data file."},
+        {"no match files, folders or zip files to read",
+         "Add the Cricsheet match files, folders or zips to read."},
+        {"out=FILE.txt is needed: the player data file to write",
+         "Choose where to write the player data file."},
         {"out= must name a .txt file, as player data files are: '/x/p.csv'",
          "Save player data as: /x/p.csv does not end in .txt, as player data files do."},
         {"from= takes a date written YYYY-MM-DD, not '2020-13-01'",
          "Played from: 2020-13-01 is not a date written YYYY-MM-DD. Leave it empty for no limit."},
         {"to= takes a date written YYYY-MM-DD, not 'May'",
          "Played to: May is not a date written YYYY-MM-DD. Leave it empty for no limit."},
-        {"from= 2021-01-01 is after to= 2020-01-01", "Played from: 2021-01-01 is after Played to: 2020-01-01."},
+        {"from= 2021-01-01 is after to= 2020-01-01",
+         "Played from: 2021-01-01 is after Played to: 2020-01-01."},
         {"teams= has an empty name: 'A,,B'", "Teams: A,,B has an empty name between its commas."},
-        {"teams= names 26 teams; the player data holds 25", "Teams: 26 teams are named; the player data holds 25."},
+        {"teams= names 26 teams; the player data holds 25",
+         "Teams: 26 teams are named; the player data holds 25."},
         {"cannot open /x/styles.csv", "Cannot open /x/styles.csv."},
     };
     for (const auto& c : cases) {

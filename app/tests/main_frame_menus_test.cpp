@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QTest>
-#include <map>
 #include <QStatusBar>
 #include <QStyleOptionMenuItem>
+#include <QTest>
 #include <QToolBar>
+#include <map>
 
 #include "app/bench/scripted_session.h"
 #include "app/command_table.h"
@@ -199,11 +199,21 @@ TEST_F(MainFrameMenus, KeysWithoutAMenuItemBelongToTheWindow) {
 // the platform adds to or changes in the standard keys some of them are given by.
 TEST_F(MainFrameMenus, EveryCommandHasExactlyItsKeys) {
     const std::map<int, QString> expected = {
-        {kImportTeamDataId, "Ctrl+L"}, {kOpenId, "Ctrl+O"},         {kSaveId, "Ctrl+S"},
-        {kPrintId, "Ctrl+P"},          {kCopyId, "Ctrl+C, Ctrl+Ins"}, {kContinueId, "F5"},
-        {kNewId, "Ctrl+N"},            {kHelpId, "F1"},             {kContextHelpId, "Shift+F1"},
-        {kUndoId, "Ctrl+Z, Alt+Backspace"}, {kCutId, "Ctrl+X, Shift+Del"}, {kPasteId, "Ctrl+V, Shift+Ins"},
-        {kNextPaneId, "F6"},           {kPreviousPaneId, "Shift+F6"}, {kCloseId, "Alt+F4"},
+        {kImportTeamDataId, "Ctrl+L"},
+        {kOpenId, "Ctrl+O"},
+        {kSaveId, "Ctrl+S"},
+        {kPrintId, "Ctrl+P"},
+        {kCopyId, "Ctrl+C, Ctrl+Ins"},
+        {kContinueId, "F5"},
+        {kNewId, "Ctrl+N"},
+        {kHelpId, "F1"},
+        {kContextHelpId, "Shift+F1"},
+        {kUndoId, "Ctrl+Z, Alt+Backspace"},
+        {kCutId, "Ctrl+X, Shift+Del"},
+        {kPasteId, "Ctrl+V, Shift+Ins"},
+        {kNextPaneId, "F6"},
+        {kPreviousPaneId, "Shift+F6"},
+        {kCloseId, "Alt+F4"},
     };
     ScriptedSession session;
     int withKeys = 0;

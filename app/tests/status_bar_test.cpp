@@ -6,9 +6,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QStatusTipEvent>
 #include <QLabel>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 
 #include "app/bench/scripted_session.h"
@@ -115,7 +115,8 @@ TEST_F(StatusBar, TheWindowIsNamedForTheFileLastImportedOrSavedAndMarksUnsavedPl
     using testing::ShownTitle;
     EXPECT_EQ(ShownTitle(session_.Frame()), "Untitled - creaseby4");
     session_.Import(ScratchCopy(scratch_, "one_day.txt"));
-    EXPECT_TRUE(ShownTitle(session_.Frame()).startsWith("one_day.txt")) << ShownTitle(session_.Frame()).toStdString();
+    EXPECT_TRUE(ShownTitle(session_.Frame()).startsWith("one_day.txt"))
+        << ShownTitle(session_.Frame()).toStdString();
     session_.Play("play 0 1");
     EXPECT_EQ(ShownTitle(session_.Frame()), "one_day.txt* - creaseby4");
     session_.Files().Queue(scratch_.filePath("season.ckt").toStdString());

@@ -5,12 +5,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <utility>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <utility>
 
 #include "app/bench/scripted_session.h"
 #include "app/command_table.h"

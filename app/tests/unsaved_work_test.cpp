@@ -3,11 +3,10 @@
 // Discard or Cancel; nothing is asked when the play is in a file.
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include <QAction>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTest>
 
 #include "app/bench/scripted_session.h"
 #include "app/command_table.h"
