@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every command of the main window as one row of data: its menu, text, keys, status and tool tips, toolbar
-// button and what it runs. The main window builds one QAction per row in one loop; menus and toolbar share
-// them.
+// The main window's own part of every command, keyed by the id of the core's command table
+// (view/command_table.h): its menu, text, keys, status and tool tips, toolbar button, and what the desktop
+// runs for a command the core's table has no handler for. The main window builds one QAction per row in one
+// loop; menus and toolbar share them.
 #pragma once
 
 #include <QKeySequence>
@@ -9,9 +10,40 @@
 #include <span>
 #include <vector>
 
+#include "view/command_result.h"
+#include "view/command_table.h"
+
 namespace creaseby {
 
 class CMainFrame;
+
+// The ids of the desktop's commands of its own, beside those of the core's table.
+inline constexpr int kViewPlayerDataId = 32782;
+inline constexpr int kPrintId = 57607;
+inline constexpr int kPrintPreviewId = 57609;
+inline constexpr int kPrintSetupId = 57606;
+inline constexpr int kExitId = 57665;
+inline constexpr int kResetAveragesId = 32790;
+inline constexpr int kResetAveragesAndResultsId = 32791;
+inline constexpr int kNextTeamId = 32809;
+inline constexpr int kPreviousTeamId = 32810;
+inline constexpr int kResetResultsTableId = 32788;
+inline constexpr int kResetResultsAndAveragesId = 32789;
+inline constexpr int kToggleToolbarId = 59392;
+inline constexpr int kToggleStatusBarId = 59393;
+inline constexpr int kHelpTopicsId = 57667;
+inline constexpr int kAboutId = 57664;
+inline constexpr int kHelpId = 57666;
+inline constexpr int kContextHelpId = 57668;
+inline constexpr int kUndoId = 57643;
+inline constexpr int kCutId = 57635;
+inline constexpr int kPasteId = 57637;
+inline constexpr int kNextPaneId = 57650;
+inline constexpr int kPreviousPaneId = 57651;
+inline constexpr int kCloseId = 61536;
+inline constexpr int kRecentFileListId = 57616;  // stands for the recent-file entries in the File menu
+inline constexpr int kWatchCommandId = 32845;    // Watch Matches, ticked to watch each match unfold
+inline constexpr int kEditPlayerDataId = 32850;  // the player data editor
 
 enum class Menu { None, File, Edit, Match, Innings, Averages, Records, Results, Options, View, Help };
 
@@ -54,68 +86,16 @@ struct CommandRow {
     const char* StatusTip = "";  // the status-bar prompt
     const char* ToolTip = "";
     ToolbarButton Button = {};
-    void (*Run)(CMainFrame&) = nullptr;  // nothing to run: always unavailable (grey)
+    // The desktop's own handler, which wins over the core's (view/command_table.h); with neither, the
+    // command is always unavailable (grey).
+    CommandResult (*Run)(CMainFrame&) = nullptr;
     bool Checkable = false;
 };
 
-// The commands' ids, as the menus, the toolbar, the refusals and the tests know them.
-inline constexpr int kImportTeamDataId = 32787;
-inline constexpr int kOpenId = 57601;
-inline constexpr int kSaveId = 57603;
-inline constexpr int kExportId = 32840;
-inline constexpr int kExportMatchId = 32841;
-inline constexpr int kViewPlayerDataId = 32782;
-inline constexpr int kPrintId = 57607;
-inline constexpr int kPrintPreviewId = 57609;
-inline constexpr int kPrintSetupId = 57606;
-inline constexpr int kExitId = 57665;
-inline constexpr int kCopyId = 57634;
-inline constexpr int kPlayMatchId = 32783;
-inline constexpr int kContinueId = 32792;
-inline constexpr int kRematchId = 32806;
-inline constexpr int kCommentaryId = 32842;
-inline constexpr int kWormChartId = 32843;
-inline constexpr int kManhattanChartId = 32844;
-inline constexpr int kFirstInningsId = 32777;
-inline constexpr int kSecondInningsId = 32778;
-inline constexpr int kThirdInningsId = 32779;
-inline constexpr int kFourthInningsId = 32780;
-inline constexpr int kLeadingAveragesId = 32772;
-inline constexpr int kTeamAveragesId = 32773;
-inline constexpr int kCurrentAveragesId = 32774;
-inline constexpr int kResetAveragesId = 32790;
-inline constexpr int kResetAveragesAndResultsId = 32791;
-inline constexpr int kNextPageId = 32807;
-inline constexpr int kPreviousPageId = 32808;
-inline constexpr int kOverallRecordsId = 32775;
-inline constexpr int kTeamRecordsId = 32776;
-inline constexpr int kNextTeamId = 32809;
-inline constexpr int kPreviousTeamId = 32810;
-inline constexpr int kNextOppositionId = 32812;
-inline constexpr int kPreviousOppositionId = 32813;
-inline constexpr int kShowResultsTableId = 32781;
-inline constexpr int kResetResultsTableId = 32788;
-inline constexpr int kResetResultsAndAveragesId = 32789;
-inline constexpr int kPreferencesId = 32786;
-inline constexpr int kToggleToolbarId = 59392;
-inline constexpr int kToggleStatusBarId = 59393;
-inline constexpr int kHelpTopicsId = 57667;
-inline constexpr int kAboutId = 57664;
-inline constexpr int kNewId = 57600;
-inline constexpr int kHelpId = 57666;
-inline constexpr int kContextHelpId = 57668;
-inline constexpr int kUndoId = 57643;
-inline constexpr int kCutId = 57635;
-inline constexpr int kPasteId = 57637;
-inline constexpr int kNextPaneId = 57650;
-inline constexpr int kPreviousPaneId = 57651;
-inline constexpr int kCloseId = 61536;
-inline constexpr int kRecentFileListId = 57616;   // stands for the recent-file entries in the File menu
-inline constexpr int kForecastCommandId = 32830;  // a command of our own, after the ids of the menus
-inline constexpr int kWatchCommandId = 32845;     // Watch Matches, ticked to watch each match unfold
-inline constexpr int kEditPlayerDataId = 32850;   // the player data editor
-
 std::span<const CommandRow> Commands();
+// Whether the command has a handler, the desktop's own or the core's; and runs it (the desktop's own first).
+bool Runs(const CommandRow& row);
+CommandResult RunCommandOf(const CommandRow& row, CMainFrame& frame);
 // The commands on the toolbar, left to right; a separator stands before each group but the first.
 std::vector<const CommandRow*> ToolbarCommands();
 

@@ -145,7 +145,7 @@ bool CricsheetImport::ConvertAndImport(CMainFrame& frame, const std::vector<std:
                               : tr("%1 files could not be read; they are named at the end of the report.")
                                     .arg(result.UnreadFiles));
     }
-    ShowReport(frame, heading, result.Report);
+    ShowReport(frame, heading, result.Report + result.Realism);
 
     frame.OpenPath(out);
     const CCreaseby4Doc& doc = frame.View().GetDocument();

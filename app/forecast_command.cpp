@@ -14,20 +14,21 @@
 #include "forecast/forecast_request.h"
 #include "forecast/report.h"
 #include "platform/prompter.h"
+#include "view/command_refusals.h"
 #include "view/view.h"
 
 namespace creaseby {
 
-void RunForecastCommand(CMainFrame& frame, int64_t runs) {
+CommandResult RunForecastCommand(CMainFrame& frame, int64_t runs) {
     CCreaseby4View& view = frame.View();
-    if (!view.m_bNavigationFree) return;
+    if (!view.m_bNavigationFree) return NavigationHeld(view);
     const CCreaseby4Doc& doc = view.GetDocument();
     const ForecastSetup setup = view.ForecastSetupNow();
     std::string refusal;
     if (!PlanForecast(doc, setup, refusal)) {
         if (Prompter* prompts = view.Ports().Prompts)
             prompts->Ask(refusal, kForecastCaption, Buttons::Ok, Icon::Warning);
-        return;
+        return kDone;
     }
 
     // The runs read a copy, so nothing the window does meanwhile can reach them.
@@ -74,8 +75,9 @@ void RunForecastCommand(CMainFrame& frame, int64_t runs) {
     watcher.waitForFinished();
     const Outcome result = watcher.result();
     // A cancelled forecast changes nothing.
-    if (cancelled || !result) return;
+    if (cancelled || !result) return kDone;
     view.ShowForecast(std::make_shared<ForecastReport>(BuildReport(result->Header, result->Tally)));
+    return kDone;
 }
 
 }  // namespace creaseby

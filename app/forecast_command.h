@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "view/command_result.h"
+
 namespace creaseby {
 
 class CMainFrame;
@@ -12,8 +14,8 @@ class CMainFrame;
 // Label of the progress dialog while the runs go on.
 inline constexpr char kForecastProgressText[] = "Playing out the forecast...";
 
-// Does nothing while a match is being revealed, as the other page commands; a state that cannot be
+// Refused while a match is being revealed, as the other page commands are; a state that cannot be
 // forecast gets its message. The document is read only on this thread: the runs work on a copy.
-void RunForecastCommand(CMainFrame& frame, int64_t runs);
+CommandResult RunForecastCommand(CMainFrame& frame, int64_t runs);
 
 }  // namespace creaseby

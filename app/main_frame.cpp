@@ -17,7 +17,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/command_refusals.h"
 #include "app/command_table.h"
 #include "app/competition_status.h"
 #include "app/editor/player_data_editor.h"
@@ -25,10 +24,14 @@
 #include "app/watch_panel.h"
 #include "app/window_layout.h"
 #include "document/document.h"
+#include "view/command_refusals.h"
 #include "view/view.h"
 
 namespace creaseby {
 namespace {
+
+// How long the reason a command could not act stays in the status bar.
+constexpr int kRefusalShownMs = 6000;
 
 // A text of the command table in the user's language.
 QString Translated(const char* text) {
@@ -65,13 +68,11 @@ CMainFrame::CMainFrame(CCreaseby4Doc& doc, const PortOverrides& overrides, QWidg
     ShowFileInTitle({});
 }
 
-void CMainFrame::RunCommand(int id, void (*run)(CMainFrame&)) {
-    // The reason is read before the command, from the state it finds; it is shown only when the command
-    // then changed nothing on the page.
-    const QString why = WhyCommandCannotAct(id, *view_, doc_);
-    const int paints = page_->Repaints();
-    run(*this);
-    if (!why.isEmpty() && page_->Repaints() == paints) ShowRefusal(why);
+void CMainFrame::RunCommand(const CommandRow& row) {
+    // A command that could not act says why, in the user's language.
+    const CommandResult result = RunCommandOf(row, *this);
+    if (!result.Done())
+        ShowRefusal(QCoreApplication::translate(kRefusalContext, result.Refusal));
     RefreshCompetition();
     AfterCommand();
 }
@@ -164,9 +165,8 @@ QAction* CMainFrame::BuildAction(const CommandRow& row) {
     action->setIconText(action->toolTip());
     action->setCheckable(row.Checkable);
     action->setChecked(row.Checkable);
-    if (row.Run) {
-        connect(action, &QAction::triggered, this,
-                [this, id = row.Id, run = row.Run] { RunCommand(id, run); });
+    if (Runs(row)) {
+        connect(action, &QAction::triggered, this, [this, &row] { RunCommand(row); });
     } else {
         action->setEnabled(false);
     }

@@ -19,6 +19,7 @@
 #include "app/recent_files.h"
 #include "app/state_baseline.h"
 #include "app/unsaved_work.h"
+#include "view/command_result.h"
 
 class QAction;
 class QDateTime;
@@ -69,8 +70,8 @@ public:
     void SaveState();
     void NewDocument();
     // Play Match and Rematch, then the watch of the match just played when Watch Matches is on.
-    void PlayMatch();
-    void Rematch();
+    CommandResult PlayMatch();
+    CommandResult Rematch();
     void ToggleWatch();
     WatchPanel& Watch() { return *watch_; }
     void Print();
@@ -129,7 +130,7 @@ private:
     void CreateStatusBar();
     QAction* BuildAction(const CommandRow& row);
     // Runs a command; one that then changes nothing says why in the status bar.
-    void RunCommand(int id, void (*run)(CMainFrame&));
+    void RunCommand(const CommandRow& row);
     // The status bar's field for the series or championship in progress.
     void RefreshCompetition();
     // Why a command did nothing, kept in the status bar for its time over the fly-by texts.

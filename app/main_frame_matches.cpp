@@ -9,16 +9,18 @@
 
 namespace creaseby {
 
-void CMainFrame::PlayMatch() {
+CommandResult CMainFrame::PlayMatch() {
     const bool free = view_->m_bNavigationFree != 0;
-    view_->OnPlayMatch();
+    const CommandResult result = view_->OnPlayMatch();
     WatchIfPlayed(free);
+    return result;
 }
 
-void CMainFrame::Rematch() {
+CommandResult CMainFrame::Rematch() {
     const bool free = view_->m_bNavigationFree != 0;
-    view_->OnRematch();
+    const CommandResult result = view_->OnRematch();
     WatchIfPlayed(free);
+    return result;
 }
 
 void CMainFrame::WatchIfPlayed(bool navigationWasFree) {

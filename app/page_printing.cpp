@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <vector>
 
 #include "app/qt_canvas.h"
-#include "view/story_page.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -20,33 +20,29 @@ bool PrintCurrentPage(CCreaseby4View& view, QPrinter& printer, const Rect& clien
     QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
     const DeviceFrame frame{printable.width(), printable.height(), client};
 
-    // Every page is one sheet, except the story's, which run as long as the match: they go on over as many
-    // sheets as they need, each cut between two lines of the commentary's body.
-    const int lines = StoryPageLines(view);
-    int h = 1;
+    // Laid out once for the printer. Every page is one sheet, except the story's and the forecast, which run
+    // as long as the match or the championship: they go on over as many sheets as they need, each cut
+    // between two lines.
+    Page page;
     {
-        QtCanvas probe(painter, frame);
-        h = std::max(1, static_cast<int>(probe.DefaultLineHeight()));
+        QtCanvas device(painter, frame);
+        page = view.BuildPage(device, view.ShownPage());
     }
-    const int top = 2 * h + static_cast<int>(1.25 * h);  // where the body's lines start
-    const int height = lines * h;
-    const int sheet = printable.height();
-    int from = 0;
-    do {
-        int to = from + sheet;
-        if (to < height) {
-            const int cut = top + (to - top) / h * h;
-            if (cut > from) to = cut;
-        }
-        if (from > 0 && !printer.newPage()) break;
+    const int32_t kind = view.m_nPage;
+    const bool runsOn =
+        kind == Commentary || kind == WormChart || kind == ManhattanChart || kind == ForecastPage;
+    std::vector<int32_t> tops = runsOn ? page.SheetTops(printable.height()) : std::vector<int32_t>{0};
+    tops.push_back(tops.back() + printable.height());
+    for (size_t s = 0; s + 1 < tops.size(); ++s) {
+        if (s > 0 && !printer.newPage()) break;
         painter.save();
-        painter.setClipRect(QRect(0, 0, printable.width(), to - from));
-        painter.translate(0, -from);
+        painter.setClipRect(
+            QRect(0, 0, printable.width(), std::min(tops[s + 1], tops[s] + printable.height()) - tops[s]));
+        painter.translate(0, -tops[s]);
         QtCanvas canvas(painter, frame);
-        view.OnDraw(canvas);
+        page.Draw(canvas);
         painter.restore();
-        from = to;
-    } while (from < height);
+    }
     return painter.end();
 }
 

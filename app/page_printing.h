@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Printing and print preview: exactly the current page as OnDraw draws it on the printer's device, one
-// page, no header or footer; text below the printable area is lost. The story's pages (commentary and
-// charts), which run as long as the match, go on over as many sheets as they need.
+// Printing and print preview: the current page laid out once for the printer's device, one page, no header
+// or footer; text below the printable area is lost. The story's pages (commentary and charts) and the
+// forecast, which run as long as the match or the championship, go on over as many sheets as they need,
+// cut between two lines.
 #pragma once
 
 #include "platform/canvas.h"

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/page_view.h"
 
-#include <QFontMetrics>
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -10,10 +8,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
-#include "app/page_fonts.h"
 #include "app/qt_canvas.h"
-#include "view/story_page.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -80,7 +77,6 @@ void PageView::DrawPage(QPainter& painter) {
     if (!view_) return;
     QtCanvas canvas(painter, ScreenFrame());
     view_->OnDraw(canvas);
-    drawnBottom_ = canvas.DrawnBottom();
 }
 
 void PageView::FitSurface(int height) {
@@ -94,35 +90,34 @@ void PageView::FitSurface(int height) {
     verticalScrollBar()->setValue(std::min(offset, last));
 }
 
+Canvas* PageView::PageDevice() {
+    // A painter on a scratch image of the screen's resolution measures the fonts; nothing is drawn on it.
+    measure_.reset();
+    measurePainter_.reset();
+    scratch_ = QImage(1, 1, QImage::Format_RGB32);
+    constexpr double kInchesPerMetre = 1 / 0.0254;
+    scratch_.setDotsPerMeterX(static_cast<int>(surface_->logicalDpiX() * kInchesPerMetre));
+    scratch_.setDotsPerMeterY(static_cast<int>(surface_->logicalDpiY() * kInchesPerMetre));
+    measurePainter_ = std::make_unique<QPainter>(&scratch_);
+    measure_ = std::make_unique<QtCanvas>(*measurePainter_, ScreenFrame());
+    return measure_.get();
+}
+
 void PageView::RepaintNow(CCreaseby4View& view) {
     ++repaints_;
-    // The story's pages are as long as the match: the surface grows to hold them, and is the document's page
-    // size again for every other page.
-    const int lines = StoryPageLines(view);
-    const int lineHeight = QFontMetrics(DefaultDeviceFont(surface_), surface_).lineSpacing();
-    FitSurface(std::max(pageHeight_, lines * lineHeight));
+    // The surface is the document's page size, or as long as the page laid out for the screen when that
+    // runs further (the story's pages run as long as the match).
+    drawnBottom_ = view.PreparedPage().Bottom();
+    FitSurface(std::max(pageHeight_, drawnBottom_ + kPageEndMargin));
     const QWindow* window = surface_->window()->windowHandle();
     if (surface_->isVisible() && window && window->isExposed()) {
         surface_->repaint();
     } else {
-        // The view has prepared the page; a window not on the screen yet paints it when it shows, and
-        // until then the page's end is measured, not painted.
+        // A window not on the screen yet paints the prepared page when it shows.
         surface_->update();
-        drawnBottom_ = MeasurePageEnd(view);
     }
     ShowPageEnd();
     emit PageShown();
-}
-
-int PageView::MeasurePageEnd(const CCreaseby4View& view) const {
-    // A painter on a scratch image of the screen's resolution measures the fonts; nothing is drawn on it.
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    constexpr double kInchesPerMetre = 1 / 0.0254;
-    scratch.setDotsPerMeterX(static_cast<int>(surface_->logicalDpiX() * kInchesPerMetre));
-    scratch.setDotsPerMeterY(static_cast<int>(surface_->logicalDpiY() * kInchesPerMetre));
-    QPainter painter(&scratch);
-    QtCanvas measure(painter, ScreenFrame());
-    return view.BuildPage(measure, view.ShownPage()).Bottom();
 }
 
 void PageView::ShowPageEnd() {

@@ -4,12 +4,13 @@
 // asks.
 #pragma once
 
+#include <QImage>
+#include <QPainter>
 #include <QScrollArea>
+#include <memory>
 
 #include "app/qt_canvas.h"
 #include "platform/repainter.h"
-
-class QPainter;
 
 namespace creaseby {
 
@@ -26,6 +27,8 @@ public:
 
     void SetView(CCreaseby4View* view) { view_ = view; }
     void RepaintNow(CCreaseby4View& view) override;
+    // The screen, as it stands now, for the page's layout.
+    Canvas* PageDevice() override;
 
     // The screen as a device: its size in pixels and the view's client rectangle (the visible part).
     DeviceFrame ScreenFrame() const;
@@ -41,13 +44,14 @@ signals:
 private:
     void FitSurface(int height);
     void ShowPageEnd();
-    // How far down the prepared page's ink reaches, measured without drawing it.
-    int MeasurePageEnd(const CCreaseby4View& view) const;
     class Surface;
     Surface* surface_;
     CCreaseby4View* view_ = nullptr;
     int pageHeight_;
-    int drawnBottom_ = 0;
+    int drawnBottom_ = 0;  // how far down the prepared page reaches
+    QImage scratch_;
+    std::unique_ptr<QPainter> measurePainter_;
+    std::unique_ptr<QtCanvas> measure_;
     int repaints_ = 0;
 };
 

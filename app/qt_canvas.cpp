@@ -47,7 +47,6 @@ void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     int left = align_ == TextAlign::CentreTop ? x - metrics.horizontalAdvance(shown) / 2 : x;
     // The point is the text's top edge; QPainter places text on its baseline.
     painter_.drawText(left, y + metrics.ascent(), shown);
-    bottom_ = std::max(bottom_, y + metrics.height());
 }
 
 TextSize QtCanvas::TextExtent(const std::string& text) const {
@@ -60,13 +59,11 @@ void QtCanvas::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour c
     painter_.setPen(QPen(ToQColor(colour), width));
     painter_.drawLine(x1, y1, x2, y2);
     painter_.restore();
-    bottom_ = std::max({bottom_, y1 + width, y2 + width});
 }
 
 void QtCanvas::FillRect(const Rect& area, Colour colour) {
     painter_.fillRect(QRect(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top),
                       ToQColor(colour));
-    bottom_ = std::max(bottom_, area.Bottom);
 }
 
 }  // namespace creaseby

@@ -34,15 +34,11 @@ public:
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour, int32_t width) override;
     void FillRect(const Rect& area, Colour colour) override;
 
-    // The lowest edge of anything drawn so far, in device units: where the page's contents end.
-    int32_t DrawnBottom() const { return bottom_; }
-
 private:
     QPainter& painter_;
     DeviceFrame frame_;
     QFont defaultFont_;
     TextAlign align_ = TextAlign::LeftTop;
-    int32_t bottom_ = 0;
 };
 
 }  // namespace creaseby

@@ -14,7 +14,7 @@ using cricsheet::ConversionRequest;
 std::string_view CricsheetUsage() {
     return "usage: creaseby-cli cricsheet SOURCE... out=FILE.txt [form=one-day|t20|first-class|test]\n"
            "       [from=YYYY-MM-DD] [to=YYYY-MM-DD] [teams=NAME,NAME,...] [gender=male|female]\n"
-           "       [styles=FILE.csv] [keepers=FILE.csv]\n";
+           "       [styles=FILE.csv] [keepers=FILE.csv] [figures=scaled|recorded] [realism=N] [seed=N]\n";
 }
 
 int RunCricsheetCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
@@ -45,6 +45,7 @@ int RunCricsheetCommand(const std::vector<std::string>& words, std::ostream& out
     out << "\nPlayer data written to " << outPath << ": " << result.TeamCount
         << (result.TeamCount == 1 ? " team, " : " teams, ") << result.PlayerCount
         << (result.PlayerCount == 1 ? " player.\n" : " players.\n");
+    out << result.Realism;
     return result.UnreadFiles > 0 ? 1 : 0;
 }
 

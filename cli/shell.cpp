@@ -15,6 +15,8 @@
 #include "forecast/report.h"
 #include "shards/shard_merge.h"
 #include "shards/shard_target.h"
+#include "stats/careers.h"
+#include "view/command_table.h"
 #include "view/export.h"
 #include "view/render_page.h"
 #include "view/view.h"
@@ -74,43 +76,7 @@ int Shell::End() {
 }
 
 bool Shell::IsCommand(const std::string& word) {
-    static const char* const kCommands[] = {
-        "import",
-        "open",
-        "save",
-        "new",
-        "play",
-        "fixture",
-        "preferences",
-        "answer",
-        "bench",
-        "forecast",
-        "forecast-merge",
-        "show",
-        "copy",
-        "innings",
-        "reveal",
-        "commentary",
-        "chart",
-        "export",
-        "rematch",
-        "continue",
-        "leading",
-        "team-averages",
-        "current-averages",
-        "next",
-        "previous",
-        "records",
-        "team-records",
-        "next-opposition",
-        "previous-opposition",
-        "results",
-        "worm",
-        "manhattan",
-    };
-    for (const char* command : kCommands)
-        if (word == command) return true;
-    return false;
+    return CommandByWord(word) != nullptr;
 }
 
 bool Shell::Fail(const std::string& message) {
@@ -155,157 +121,192 @@ bool Shell::RunWords(const std::vector<std::string>& words) {
     return Dispatch(words);
 }
 
+// The commands the shell runs its own way: with arguments, a scripted dialog, or what they print. Every
+// other command of the table runs the view's handler, and takes no arguments.
+const Shell::OwnCommand Shell::kOwnCommands[] = {
+    {"import", &Shell::Import},
+    {"open", &Shell::Open},
+    {"save", &Shell::Save},
+    {"new", &Shell::New},
+    {"play", &Shell::ScriptedDialog},
+    {"fixture", &Shell::ScriptedDialog},
+    {"preferences", &Shell::ScriptedDialog},
+    {"answer", &Shell::QueueAnswers},
+    {"bench", &Shell::Bench},
+    {"forecast", &Shell::Forecast},
+    {"forecast-merge", &Shell::MergeForecast},
+    {"careers", &Shell::Careers},
+    {"show", &Shell::Show},
+    {"copy", &Shell::Copy},
+    {"innings", &Shell::Innings},
+    {"reveal", &Shell::Reveal},
+    {"commentary", &Shell::ShowCommentary},
+    {"chart", &Shell::Chart},
+    {"export", &Shell::Export},
+};
+
+bool Shell::HasOwnHandler(const std::string& word) {
+    for (const OwnCommand& own : kOwnCommands)
+        if (word == own.Word) return true;
+    return false;
+}
+
 bool Shell::Dispatch(const std::vector<std::string>& w) {
     const std::string& cmd = w[0];
-    auto noArgs = [&]() {
-        if (w.size() != 1) return Fail("'" + cmd + "' takes no arguments");
-        return true;
-    };
-    struct ViewCommand {
-        const char* Name;
-        void (CCreaseby4View::*Handler)();
-    };
-    static const ViewCommand kPathCommands[] = {
-        {"import", &CCreaseby4View::OnImportTeamData},
-        {"open", &CCreaseby4View::OnFileOpen},
-        {"save", &CCreaseby4View::OnFileSave},
-    };
-    for (const ViewCommand& path : kPathCommands) {
-        if (cmd == path.Name) {
-            if (w.size() != 2) return Fail("usage: " + cmd + " PATH");
-            files_.Queue(FullPath(w[1]));
-            (view_.get()->*path.Handler)();
-            files_.ClearQueue();  // declining Open's question leaves the path unasked for
-            // A refused import, a failed Save or Open: the document counts each as a file not read or written.
-            return true;
-        }
+    const CommandSpec* row = CommandByWord(cmd);
+    if (!row) return Fail("unknown command '" + cmd + "'");
+    for (const OwnCommand& own : kOwnCommands)
+        if (cmd == own.Word) return (this->*own.Run)(w);
+    if (!NoArguments(w)) return false;
+    if (row->Run) Report(row->Run(*view_));
+    return true;
+}
+
+bool Shell::NoArguments(const std::vector<std::string>& w) {
+    if (w.size() != 1) return Fail("'" + w[0] + "' takes no arguments");
+    return true;
+}
+
+// A command that could not act says why on standard error, which leaves what the run prints and its status
+// as the rules' silent commands leave them.
+void Shell::Report(CommandResult result) {
+    if (result.Done()) return;
+    err_ << "creaseby-cli: ";
+    if (lineNumber_ > 0) err_ << "line " << lineNumber_ << ": ";
+    err_ << result.Refusal << '\n';
+}
+
+// A refused import, a failed Save or Open: the document counts each as a file not read or written.
+bool Shell::Import(const std::vector<std::string>& w) {
+    if (w.size() != 2) return Fail("usage: " + w[0] + " PATH");
+    view_->ImportFile(FullPath(w[1]));
+    return true;
+}
+
+bool Shell::Open(const std::vector<std::string>& w) {
+    if (w.size() != 2) return Fail("usage: " + w[0] + " PATH");
+    view_->OpenFile(FullPath(w[1]));
+    return true;
+}
+
+bool Shell::Save(const std::vector<std::string>& w) {
+    if (w.size() != 2) return Fail("usage: " + w[0] + " PATH");
+    view_->SaveFile(FullPath(w[1]));
+    return true;
+}
+
+bool Shell::New(const std::vector<std::string>& w) {
+    if (!NoArguments(w)) return false;
+    view_->OnFileNew();
+    return true;
+}
+
+// Play Match, the next fixture and Preferences, their dialogs answered from the command's words.
+bool Shell::ScriptedDialog(const std::vector<std::string>& w) {
+    std::string bad = dialogs_.Expect(w);
+    if (!bad.empty()) return Fail(bad);
+    const CommandResult result = w[0] == "preferences" ? view_->OnPreferences() : view_->OnPlayMatch();
+    std::string problem = dialogs_.Finish();
+    if (!problem.empty()) return Fail(problem);
+    Report(result);
+    return true;
+}
+
+bool Shell::QueueAnswers(const std::vector<std::string>& w) {
+    if (w.size() < 2) return Fail("usage: answer WORD...");
+    for (size_t i = 1; i < w.size(); ++i) {
+        auto a = ParseAnswer(w[i]);
+        if (!a) return Fail("unknown answer '" + w[i] + "' (yes, no, ok or cancel)");
+        prompter_.Queue(*a);
     }
-    if (cmd == "new") {
-        if (!noArgs()) return false;
-        view_->OnFileNew();
+    return true;
+}
+
+bool Shell::Bench(const std::vector<std::string>& w) {
+    const std::string problem = RunBenchCommand(out_, {w.begin() + 1, w.end()});
+    if (!problem.empty()) return Fail(problem);
+    return true;
+}
+
+bool Shell::Show(const std::vector<std::string>& w) {
+    if (!NoArguments(w)) return false;
+    out_ << PrepareAndRenderPage(*view_, colour_);
+    return true;
+}
+
+bool Shell::Copy(const std::vector<std::string>& w) {
+    if (!NoArguments(w)) return false;
+    view_->OnEditCopy();
+    out_ << clipboard_.Text() << '\n';
+    return true;
+}
+
+bool Shell::Innings(const std::vector<std::string>& w) {
+    if (w.size() != 2 || w[1].size() != 1 || w[1][0] < '1' || w[1][0] > '4') {
+        return Fail("usage: innings N (N from 1 to 4)");
+    }
+    Report(view_->OnInnings(w[1][0] - '0'));
+    return true;
+}
+
+bool Shell::Reveal(const std::vector<std::string>& w) {
+    if (!NoArguments(w)) return false;
+    // Continue until the final innings has been drawn; each Continue repaints. With nothing left to show,
+    // the first Continue says why.
+    const CommandResult first = view_->OnContinue();
+    if (!first.Done()) {
+        Report(first);
         return true;
     }
-    if (cmd == "play" || cmd == "fixture" || cmd == "preferences") {
-        std::string bad = dialogs_.Expect(w);
-        if (!bad.empty()) return Fail(bad);
-        if (cmd == "preferences") {
-            view_->OnPreferences();
-        } else {
-            view_->OnPlayMatch();
-        }
-        std::string problem = dialogs_.Finish();
-        if (!problem.empty()) return Fail(problem);
-        return true;
+    while (view_->m_bScorecardsAvailable && view_->m_nInningsShown < view_->m_nInningsPlayed) {
+        view_->OnContinue();
     }
-    if (cmd == "answer") {
-        if (w.size() < 2) return Fail("usage: answer WORD...");
-        for (size_t i = 1; i < w.size(); ++i) {
-            auto a = ParseAnswer(w[i]);
-            if (!a) return Fail("unknown answer '" + w[i] + "' (yes, no, ok or cancel)");
-            prompter_.Queue(*a);
-        }
-        return true;
+    return true;
+}
+
+bool Shell::ShowCommentary(const std::vector<std::string>& w) {
+    int innings = 0;
+    if (w.size() > 2 || (w.size() == 2 && (w[1].size() != 9 || w[1].compare(0, 8, "innings=") != 0 ||
+                                           w[1][8] < '1' || w[1][8] > '4'))) {
+        return Fail("usage: commentary [innings=N] (N from 1 to 4)");
     }
-    if (cmd == "bench") {
-        const std::string problem = RunBenchCommand(out_, {w.begin() + 1, w.end()});
-        if (!problem.empty()) return Fail(problem);
-        return true;
-    }
-    if (cmd == "forecast") return Forecast(w);
-    if (cmd == "forecast-merge") return MergeForecast(w);
-    if (cmd == "show") {
-        if (!noArgs()) return false;
+    if (w.size() == 2) innings = w[1][8] - '0';
+    // Without an innings, the whole story: every innings in turn.
+    const int last = doc_->Match.Story.Status == StoryStatus::Kept ? doc_->Match.InningsCount : 1;
+    for (int i = innings > 0 ? innings : 1; i <= (innings > 0 ? innings : last); ++i) {
+        view_->OnCommentary(i);
+        if (view_->m_nPage != Commentary || view_->m_nCommentaryInnings != i) break;
         out_ << PrepareAndRenderPage(*view_, colour_);
+    }
+    return true;
+}
+
+bool Shell::Chart(const std::vector<std::string>& w) {
+    if (w.size() != 3 || (w[1] != "worm" && w[1] != "manhattan")) {
+        return Fail("usage: chart worm|manhattan FILE.svg");
+    }
+    if (!ExportStoryPage(*view_, w[1] == "worm" ? WormChart : ManhattanChart, 0, FullPath(w[2])))
+        ++failedCommands_;
+    return true;
+}
+
+bool Shell::Export(const std::vector<std::string>& w) {
+    static const struct {
+        const char* Name;
+        int32_t Page;
+    } kStoryPages[] = {{"commentary", Commentary}, {"worm", WormChart}, {"manhattan", ManhattanChart}};
+    if (w.size() != 3) return Fail("usage: export page|match|commentary|worm|manhattan FILE.csv|FILE.html");
+    const std::string path = FullPath(w[2]);
+    auto written = [&](bool ok) {
+        if (!ok) ++failedCommands_;
         return true;
-    }
-    if (cmd == "copy") {
-        if (!noArgs()) return false;
-        view_->OnEditCopy();
-        out_ << clipboard_.Text() << '\n';
-        return true;
-    }
-    if (cmd == "innings") {
-        if (w.size() != 2 || w[1].size() != 1 || w[1][0] < '1' || w[1][0] > '4') {
-            return Fail("usage: innings N (N from 1 to 4)");
-        }
-        view_->OnInnings(w[1][0] - '0');
-        return true;
-    }
-    if (cmd == "reveal") {
-        if (!noArgs()) return false;
-        // Continue until the final innings has been drawn; each Continue repaints.
-        while (view_->m_bScorecardsAvailable && view_->m_nInningsShown < view_->m_nInningsPlayed) {
-            view_->OnContinue();
-        }
-        return true;
-    }
-    if (cmd == "commentary") {
-        int innings = 0;
-        if (w.size() > 2 || (w.size() == 2 && (w[1].size() != 9 || w[1].compare(0, 8, "innings=") != 0 ||
-                                               w[1][8] < '1' || w[1][8] > '4'))) {
-            return Fail("usage: commentary [innings=N] (N from 1 to 4)");
-        }
-        if (w.size() == 2) innings = w[1][8] - '0';
-        // Without an innings, the whole story: every innings in turn.
-        const int last = doc_->Match.Story.Status == StoryStatus::Kept ? doc_->Match.InningsCount : 1;
-        for (int i = innings > 0 ? innings : 1; i <= (innings > 0 ? innings : last); ++i) {
-            view_->OnCommentary(i);
-            if (view_->m_nPage != Commentary || view_->m_nCommentaryInnings != i) break;
-            out_ << PrepareAndRenderPage(*view_, colour_);
-        }
-        return true;
-    }
-    if (cmd == "chart") {
-        if (w.size() != 3 || (w[1] != "worm" && w[1] != "manhattan")) {
-            return Fail("usage: chart worm|manhattan FILE.svg");
-        }
-        if (!ExportStoryPage(*view_, w[1] == "worm" ? WormChart : ManhattanChart, 0, FullPath(w[2])))
-            ++failedCommands_;
-        return true;
-    }
-    if (cmd == "export") {
-        static const struct {
-            const char* Name;
-            int32_t Page;
-        } kStoryPages[] = {{"commentary", Commentary}, {"worm", WormChart}, {"manhattan", ManhattanChart}};
-        if (w.size() != 3)
-            return Fail("usage: export page|match|commentary|worm|manhattan FILE.csv|FILE.html");
-        const std::string path = FullPath(w[2]);
-        auto written = [&](bool ok) {
-            if (!ok) ++failedCommands_;
-            return true;
-        };
-        if (w[1] == "page") return written(ExportShownPage(*view_, path));
-        if (w[1] == "match") return written(ExportMatch(*view_, path));
-        for (const auto& story : kStoryPages) {
-            if (w[1] == story.Name) return written(ExportStoryPage(*view_, story.Page, 0, path));
-        }
-        return Fail("unknown page '" + w[1] + "' (page, match, commentary, worm or manhattan)");
-    }
-    static const ViewCommand kPageCommands[] = {
-        {"rematch", &CCreaseby4View::OnRematch},
-        {"continue", &CCreaseby4View::OnContinue},
-        {"leading", &CCreaseby4View::OnLeadingAverages},
-        {"team-averages", &CCreaseby4View::OnTeamAverages},
-        {"current-averages", &CCreaseby4View::OnCurrentAverages},
-        {"next", &CCreaseby4View::OnNextPage},
-        {"previous", &CCreaseby4View::OnPreviousPage},
-        {"records", &CCreaseby4View::OnOverallRecords},
-        {"team-records", &CCreaseby4View::OnTeamRecords},
-        {"next-opposition", &CCreaseby4View::OnNextOpposition},
-        {"previous-opposition", &CCreaseby4View::OnPreviousOpposition},
-        {"results", &CCreaseby4View::OnShowResultsTable},
-        {"worm", &CCreaseby4View::OnWormChart},
-        {"manhattan", &CCreaseby4View::OnManhattanChart},
     };
-    for (const ViewCommand& page : kPageCommands) {
-        if (cmd == page.Name) {
-            if (!noArgs()) return false;
-            (view_.get()->*page.Handler)();
-            return true;
-        }
+    if (w[1] == "page") return written(ExportShownPage(*view_, path));
+    if (w[1] == "match") return written(ExportMatch(*view_, path));
+    for (const auto& story : kStoryPages) {
+        if (w[1] == story.Name) return written(ExportStoryPage(*view_, story.Page, 0, path));
     }
-    return Fail("unknown command '" + cmd + "'");
+    return Fail("unknown page '" + w[1] + "' (page, match, commentary, worm or manhattan)");
 }
 
 // Plays the forecast from the state of play; a shard writes its tallies, a whole forecast prints its report
@@ -364,6 +365,27 @@ bool Shell::MergeForecast(const std::vector<std::string>& w) {
     auto merged = MergeShardFiles(paths, refusal);
     if (!merged) return Fail(refusal);
     ShowForecastReport(*merged, json);
+    return true;
+}
+
+// Writes the next season's player data from the file the season was played from and its overall averages.
+bool Shell::Careers(const std::vector<std::string>& w) {
+    const char* usage = "usage: careers out=NEXT.txt [records=carry|new]";
+    std::string out;
+    CareersRecords records = CareersRecords::New;
+    for (size_t i = 1; i < w.size(); ++i) {
+        if (w[i].starts_with("out=") && w[i].size() > 4) {
+            out = FullPath(w[i].substr(4));
+        } else if (w[i] == "records=carry" || w[i] == "records=new") {
+            records = w[i] == "records=carry" ? CareersRecords::Carry : CareersRecords::New;
+        } else {
+            return Fail(usage);
+        }
+    }
+    if (out.empty()) return Fail(usage);
+    const CareersWritten written = WriteCareers(*doc_, PlanCareers(*doc_), out, records);
+    prompter_.Ask(written.Message, kCareersCaption, Buttons::Ok,
+                  written.Ok ? Icon::Information : Icon::Warning);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "cli/dialog_script.h"
 #include "platform/repainter.h"
 #include "platform/scripted.h"
+#include "view/command_result.h"
 
 namespace creaseby {
 
@@ -37,8 +38,10 @@ public:
     // export, chart or records write).
     bool FileCommandFailed() const;
 
-    // Whether the word is a command of the shell.
+    // Whether the word is a command of the shell (a script row of the command table).
     static bool IsCommand(const std::string& word);
+    // Whether the shell runs the command its own way rather than by the view's handler the table names.
+    static bool HasOwnHandler(const std::string& word);
 
     // Runs one line; false when it could not be understood (the message has gone to err).
     bool RunLine(const std::string& line);
@@ -55,11 +58,35 @@ private:
         void RepaintNow(CCreaseby4View& view) override;
     };
 
+    using Words = std::vector<std::string>;
+    struct OwnCommand {
+        const char* Word;
+        bool (Shell::*Run)(const Words& words);  // false: the line could not be understood
+    };
+    static const OwnCommand kOwnCommands[];
+
     bool Fail(const std::string& message);
+    void Report(CommandResult result);
     std::string FullPath(const std::string& path) const;
-    bool Dispatch(const std::vector<std::string>& words);
-    bool Forecast(const std::vector<std::string>& words);
-    bool MergeForecast(const std::vector<std::string>& words);
+    bool Dispatch(const Words& words);
+    bool NoArguments(const Words& words);
+    bool Import(const Words& words);
+    bool Open(const Words& words);
+    bool Save(const Words& words);
+    bool New(const Words& words);
+    bool ScriptedDialog(const Words& words);
+    bool QueueAnswers(const Words& words);
+    bool Bench(const Words& words);
+    bool Forecast(const Words& words);
+    bool MergeForecast(const Words& words);
+    bool Careers(const Words& words);
+    bool Show(const Words& words);
+    bool Copy(const Words& words);
+    bool Innings(const Words& words);
+    bool Reveal(const Words& words);
+    bool ShowCommentary(const Words& words);
+    bool Chart(const Words& words);
+    bool Export(const Words& words);
     void ShowForecastReport(const ForecastShard& shard, bool json);
 
     std::ostream& out_;

@@ -1,21 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/usage.h"
 
+#include <string>
+
+#include "view/command_table.h"
+
 namespace creaseby {
+namespace {
 
 #define CREASEBY_CLI_USAGE "usage: creaseby-cli [--seed N] [FILE.ckt | FILE.txt]... [SCRIPT | -]\n"
-#define CREASEBY_CLI_SUBCOMMANDS                                                            \
-    "       creaseby-cli cricsheet SOURCE... out=FILE.txt [form=...] [from=...] [to=...]\n" \
-    "                    [teams=...] [gender=...] [styles=FILE.csv] [keepers=FILE.csv]\n"
 
-std::string_view CliUsage() {
-    return CREASEBY_CLI_USAGE;
+// The program's options, as --help lists them: the names, then the help, its lines as printed.
+struct OptionHelp {
+    const char* Names;
+    const char* Help;
+};
+
+constexpr OptionHelp kOptions[] = {
+    {"--seed N",
+     "fix the chance, so that a whole session replays exactly\n"
+     "(the setting CREASEBY_SEED does the same)"},
+    {"-h, --help", "print this help and exit"},
+    {"--version", "print the version and exit"},
+};
+
+constexpr size_t kOptionHelpColumn = 16;
+constexpr size_t kCommandHelpColumn = 31;
+
+// Writes the lines of a help text, the first after `line` padded to the column (or on a line of its own when
+// `line` reaches it), the others under it.
+void AppendHelp(std::string& out, std::string line, std::string_view help, size_t column) {
+    if (line.size() + 2 > column) {
+        out += line + '\n';
+        line.clear();
+    }
+    while (true) {
+        const size_t end = help.find('\n');
+        line.resize(column, ' ');
+        out += line;
+        out += help.substr(0, end);
+        out += '\n';
+        if (end == std::string_view::npos) break;
+        help.remove_prefix(end + 1);
+        line.clear();
+    }
 }
 
-// A command added to the shell gets its line here too; the help test checks that every command listed runs.
-std::string_view CliHelp() {
-    return CREASEBY_CLI_USAGE
-        "       creaseby-cli check [--strict] FILE...\n" CREASEBY_CLI_SUBCOMMANDS
+// A command's word and arguments, their later lines under the first argument, then its help.
+void AppendCommand(std::string& out, const CommandSpec& row) {
+    std::string_view arguments = row.Arguments;
+    std::string line = std::string("  ") + row.Word;
+    const std::string under(line.size() + 1, ' ');
+    if (!arguments.empty()) line += ' ';
+    while (true) {
+        const size_t end = arguments.find('\n');
+        line += arguments.substr(0, end);
+        if (end == std::string_view::npos) break;
+        out += line + '\n';
+        arguments.remove_prefix(end + 1);
+        line = under;
+    }
+    AppendHelp(out, line, row.Help, kCommandHelpColumn);
+}
+
+std::string BuildHelp() {
+    std::string out = CREASEBY_CLI_USAGE
+        "       creaseby-cli check [--strict] FILE...\n"
+        "       creaseby-cli cricsheet SOURCE... out=FILE.txt [form=...] [from=...] [to=...]\n"
+        "                    [teams=...] [gender=...] [styles=FILE.csv] [keepers=FILE.csv]\n"
         "\n"
         "Plays cricket matches ball by ball from players' career statistics. Runs the\n"
         "commands of SCRIPT, or of standard input when SCRIPT is absent or -, against\n"
@@ -23,88 +75,22 @@ std::string_view CliHelp() {
         "ending in .ckt is opened as a saved state of play, one ending in .txt is\n"
         "imported as player data; any other name is the SCRIPT.\n"
         "\n"
-        "Options:\n"
-        "  --seed N      fix the chance, so that a whole session replays exactly\n"
-        "                (the setting CREASEBY_SEED does the same)\n"
-        "  -h, --help    print this help and exit\n"
-        "  --version     print the version and exit\n"
+        "Options:\n";
+    for (const OptionHelp& option : kOptions)
+        AppendHelp(out, std::string("  ") + option.Names, option.Help, kOptionHelpColumn);
+    out +=
         "\n"
         "Commands, one to a line (blank lines and lines starting with # are skipped;\n"
-        "double quotes keep a name with spaces together):\n"
-        "  import PATH                  import a player data file\n"
-        "  open PATH                    open a state-of-play file\n"
-        "  save PATH                    save the state of play\n"
-        "  new                          start afresh\n"
-        "  play HOME AWAY [overs=N] [home=computer|first|manual:P,...] [away=...]\n"
-        "                               play a match; teams by exact name or index; a\n"
-        "                               manual eleven lists 11 player indexes in\n"
-        "                               batting order\n"
-        "  fixture [overs=N] [home=...] [away=...]\n"
-        "                               play the next championship fixture\n"
-        "  rematch                      play the next match of the series\n"
-        "  continue                     show the next innings\n"
-        "  innings N                    show innings N, 1 to 4\n"
-        "  reveal                       show every innings up to the last\n"
-        "  leading                      show the leading averages\n"
-        "  team-averages                show the averages for each team\n"
-        "  current-averages             show the averages of the current series\n"
-        "  records                      show the overall records\n"
-        "  team-records                 show the records for each team\n"
-        "  next                         show the next page\n"
-        "  previous                     show the previous page\n"
-        "  next-opposition              show the records against the next team\n"
-        "  previous-opposition          show the records against the previous team\n"
-        "  results                      show the results table\n"
-        "  preferences [venue=T pace=V movement=V turn=V] [series=N]\n"
-        "              [home-and-away=0|1] [correction=0|1]\n"
-        "                               change the preferences\n"
-        "  answer WORD...               answer the next questions: yes, no, ok or\n"
-        "                               cancel\n"
-        "  copy                         print the text the Copy command gives\n"
-        "  show                         print the current page\n"
-        "  commentary [innings=N]       print the last match ball by ball: every\n"
-        "                               innings, or innings N\n"
-        "  worm                         show the worm of the last match\n"
-        "  manhattan                    show the Manhattan of the last match\n"
-        "  chart worm|manhattan FILE.svg\n"
-        "                               write a chart of the last match as SVG\n"
-        "  export PAGE FILE.csv|FILE.html\n"
-        "                               write a page for other programs: page (the\n"
-        "                               page shown), match (the whole last match),\n"
-        "                               commentary, worm or manhattan\n"
-        "  forecast [runs=N] [threads=N] [seed=S] [shard=K/N out=FILE] [format=json]\n"
-        "                               the odds of the current series or\n"
-        "                               championship, or of the next match, from\n"
-        "                               many runs (10,000 unless runs=N)\n"
-        "  forecast-merge FILE... [format=json]\n"
-        "                               add up the shards of one forecast into its\n"
-        "                               report\n"
-        "  bench [forecast] [generator=own|std|both]\n"
-        "                               play a fixed set of matches and print their\n"
-        "                               speed; with forecast, the speed of a forecast\n"
-        "                               on one thread and on every core; with our own\n"
-        "                               generator, the standard library's, or both in\n"
-        "                               turn\n"
-        "  bench draws [count=N]        time N bare draws (10^9 unless given) of each\n"
-        "                               generator\n"
+        "double quotes keep a name with spaces together):\n";
+    for (const CommandSpec& row : CommandTable())
+        if (row.Place == CommandPlace::Script) AppendCommand(out, row);
+    out +=
         "\n"
         "Subcommands, named by the first argument (a script called check or cricsheet\n"
-        "runs as ./check, or from standard input):\n"
-        "  check [--strict] FILE...     check player data files as the import reads\n"
-        "                               them: each problem is printed as\n"
-        "                               FILE:LINE:COLUMN: error: MESSAGE (the import\n"
-        "                               refuses the file) or ...: warning: MESSAGE;\n"
-        "                               status 0 when every file would import, 1 when\n"
-        "                               one would not (or, with --strict, has a\n"
-        "                               warning), 2 for a bad option; check --help\n"
-        "                               says more\n"
-        "  cricsheet SOURCE... out=FILE.txt [form=one-day|t20|first-class|test]\n"
-        "            [from=YYYY-MM-DD] [to=YYYY-MM-DD] [teams=NAME,...] [gender=male|female]\n"
-        "            [styles=FILE.csv] [keepers=FILE.csv]\n"
-        "                               make player data from Cricsheet's match files\n"
-        "                               (files, folders or zips); exit status 0 when\n"
-        "                               written, 1 when some files could not be read or\n"
-        "                               nothing could be written, 2 for a bad option\n"
+        "runs as ./check, or from standard input):\n";
+    for (const CommandSpec& row : CommandTable())
+        if (row.Place == CommandPlace::Subcommand) AppendCommand(out, row);
+    out +=
         "\n"
         "Every message the program shows is printed as one line [CAPTION] TEXT.\n"
         "A FILE that cannot be opened or imported stops the run before the script;\n"
@@ -120,6 +106,19 @@ std::string_view CliHelp() {
         "  2  an option or a line could not be understood, or forecast or\n"
         "     forecast-merge stopped at a bad word or a refused shard (the message\n"
         "     names the line, and no later line runs)\n";
+    return out;
+}
+
+}  // namespace
+
+std::string_view CliUsage() {
+    return CREASEBY_CLI_USAGE;
+}
+
+// The command list is the command table's: a command added there is listed here too.
+std::string_view CliHelp() {
+    static const std::string help = BuildHelp();
+    return help;
 }
 
 std::string_view CliVersion() {

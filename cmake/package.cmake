@@ -48,15 +48,20 @@ endif()
 
 include(CPack)
 
-# The manual pages list the commands and options that --help lists.
-if(CREASEBY_TESTS AND Python3_Interpreter_FOUND)
-    set(CREASEBY_MAN_TEST_ARGUMENTS $<TARGET_FILE:creaseby-cli> ${CMAKE_CURRENT_BINARY_DIR}/man/creaseby-cli.1)
+# The manual pages list every command, subcommand and option --help lists (creaseby-cli's from its command
+# table), and the pages installed are the pages generated.
+if(CREASEBY_TESTS)
+    find_package(Python3 COMPONENTS Interpreter REQUIRED)
+    set(CREASEBY_MAN_TEST_ARGUMENTS ${CMAKE_CURRENT_BINARY_DIR}
+        $<TARGET_FILE:creaseby-cli> ${CMAKE_CURRENT_BINARY_DIR}/man/creaseby-cli.1)
     if(TARGET creaseby)
         list(APPEND CREASEBY_MAN_TEST_ARGUMENTS $<TARGET_FILE:creaseby> ${CMAKE_CURRENT_BINARY_DIR}/man/creaseby.1)
     endif()
     add_test(NAME man_pages_list_what_help_lists
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/man_pages_test.py
                      ${CREASEBY_MAN_TEST_ARGUMENTS})
+    set_tests_properties(man_pages_list_what_help_lists PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/app/tests/lsan.supp")
 endif()
 
 if(CREASEBY_TESTS AND CREASEBY_SYSTEM_TESTS)

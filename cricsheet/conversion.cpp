@@ -7,6 +7,8 @@
 #include "cricsheet/fitted_names.h"
 #include "cricsheet/match_files.h"
 #include "cricsheet/match_reader.h"
+#include "cricsheet/realism.h"
+#include "document/figure_scaling.h"
 
 namespace creaseby::cricsheet {
 namespace {
@@ -16,8 +18,9 @@ namespace {
 constexpr char kAttributionAndLayout[] =
     "Contains information from Cricsheet (https://cricsheet.org), which is made available under the\n"
     "Open Data Commons Attribution License (ODC-By 1.0).\n"
-    "Each player: name, matches, batting position, batting average, 0, career overs, balls per wicket,\n"
-    "runs per over, bowling order (-1 for the keeper), bowler type (3 spin, 1 seam), selection weight.";
+    "Each player: name, matches, batting position, batting average, career runs, career overs,\n"
+    "balls per wicket, runs per over, bowling order (-1 for the keeper), bowler type (3 spin, 1 seam),\n"
+    "selection weight.";
 
 int FormCode(MatchForm form) {
     switch (form) {
@@ -54,6 +57,12 @@ std::string FileText(const MatchSelection& selection, const std::vector<WrittenT
     text += std::string(FormWord(selection.Form)) + ", " + selection.Gender + ", " +
             Plural(selection.Kept.size(), "match", "matches") + " played from " + first + " to " + last +
             " (" + DatesText(request) + " asked).\n";
+    const double factor = StrikeRateFactor(selection.Form, request);
+    if (factor != 1.0) {
+        text += ScaledFiguresLine({kT20Overs, factor}) + "\n";
+    } else {
+        text += std::string(RecordedFiguresLine()) + "\n";
+    }
     text += kAttributionAndLayout;
     text += '$';
     text += std::to_string(FormCode(selection.Form));
@@ -177,7 +186,8 @@ ConversionResult ConvertMatchFiles(const ConversionRequest& request, ConversionP
         return result;
     }
     std::vector<WrittenTeam> teams;
-    if (!selection.Kept.empty()) teams = MakeTeams(selection, request);
+    std::vector<std::string> listNotes;
+    if (!selection.Kept.empty()) teams = MakeTeams(selection, request, listNotes);
 
     std::string& report = result.Report;
     report += "Match files read: " + std::to_string(matches.size()) + " of " + std::to_string(files.Count());
@@ -202,6 +212,10 @@ ConversionResult ConvertMatchFiles(const ConversionRequest& request, ConversionP
     if (!selection.TeamsWithoutMatches.empty())
         report += "Teams asked for without a match kept: " + Joined(selection.TeamsWithoutMatches) + "\n";
     AddTeams(report, teams);
+    if (!listNotes.empty()) {
+        report += "\nLines of the lists not used:\n";
+        for (const std::string& note : listNotes) report += "  " + note + "\n";
+    }
 
     std::vector<std::string> changes;
     for (const WrittenTeam& team : teams) {
@@ -217,6 +231,10 @@ ConversionResult ConvertMatchFiles(const ConversionRequest& request, ConversionP
         report += "\nNames changed to fit the player data file:\n";
         for (const std::string& change : changes) report += "  " + change + "\n";
     }
+    if (!files.Skipped().empty()) {
+        report += "\nSkipped in the folders:\n";
+        for (const UnreadFile& file : files.Skipped()) report += "  " + file.Name + ": " + file.Why + "\n";
+    }
     if (!unread.empty()) {
         report += "\nFiles that could not be read:\n";
         for (const UnreadFile& file : unread) report += "  " + file.Name + ": " + file.Why + "\n";
@@ -229,6 +247,11 @@ ConversionResult ConvertMatchFiles(const ConversionRequest& request, ConversionP
     }
     result.FileText = FileText(selection, teams, request);
     result.Outcome = ConversionOutcome::Made;
+    if (request.RealismMatches > 0) {
+        result.Figures =
+            MeasureRealism(selection, teams, result.FileText, request.RealismMatches, request.RealismSeed);
+        result.Realism = RealismText(result.Figures, selection.Form);
+    }
     result.TeamCount = static_cast<int>(teams.size());
     for (const WrittenTeam& team : teams) result.PlayerCount += static_cast<int>(team.Players.size());
     return result;

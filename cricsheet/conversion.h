@@ -4,10 +4,12 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cricsheet/match_tally.h"
+#include "cricsheet/realism_figures.h"
 
 namespace creaseby::cricsheet {
 
@@ -16,13 +18,20 @@ namespace creaseby::cricsheet {
 struct StyleRow {
     std::string Player;
     bool Spin = false;
+    int Line = 0;  // in the list's file, for the report
 };
 
 // A line of keepers=FILE.csv: the team's wicket-keeper (team and player as the match files spell them).
 struct KeeperRow {
     std::string Team;
     std::string Player;
+    int Line = 0;  // in the list's file, for the report
 };
+
+inline constexpr int kDefaultRealismMatches = 300;
+inline constexpr int kMostRealismMatches = 100000;
+// Fixed, so that the report of a conversion is the same every time.
+inline constexpr uint32_t kDefaultRealismSeed = 20080418;
 
 struct ConversionRequest {
     std::vector<std::string> Sources;
@@ -33,6 +42,17 @@ struct ConversionRequest {
     std::string Gender;                // "male", "female", or empty for the gender of most matches
     std::vector<StyleRow> Styles;
     std::vector<KeeperRow> Keepers;
+    // T20 strike rates are written for the one-day rules (x 50/20) unless the figures are asked for as
+    // recorded.
+    bool RecordedFigures = false;
+    // Factors in place of the derived ones, for the realism benchmark's search: a strike-rate factor above 0
+    // replaces the derived one; the batting average and the economy are multiplied by theirs.
+    double StrikeRateScale = 0;
+    double AverageScale = 1;
+    double EconomyScale = 1;
+    // Plain matches played from the file written, for the realism report; 0 for no report.
+    int RealismMatches = kDefaultRealismMatches;
+    uint32_t RealismSeed = kDefaultRealismSeed;
     // What made the file, as its first line names it.
     std::string MadeBy = "creaseby-cli cricsheet";
 };
@@ -55,6 +75,8 @@ struct ConversionResult {
     ConversionOutcome Outcome = ConversionOutcome::Nothing;
     std::string FileText;  // the player data file, when Made
     std::string Report;    // what was read, kept and inferred; every name changed; every file not read
+    std::string Realism;   // the realism report: matches played from the file against the real ones
+    RealismFigures Figures;
     std::string Refusal;
     size_t UnreadFiles = 0;  // match files, folders and archives that could not be read
     int TeamCount = 0;

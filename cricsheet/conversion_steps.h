@@ -31,11 +31,24 @@ struct MatchSelection {
 
 MatchSelection SelectMatches(const std::vector<MatchTally>& matches, const ConversionRequest& request);
 
+// A player's record in the matches kept, as the matches have it (nothing scaled).
+struct RecordedCareer {
+    int64_t Matches = 0;
+    int64_t MatchesForSide = 0;  // those for the side he is written in
+    int64_t Runs = 0;
+    int64_t Dismissals = 0;
+    int64_t Innings = 0;
+    int64_t Balls = 0;  // legal balls bowled
+    int64_t Wickets = 0;
+    double Position = 11;  // the median place he came in
+};
+
 // One player as he is written.
 struct WrittenPlayer {
     std::string Name;      // as written
     std::string Original;  // as the match files spell him
     std::string Figures[10];
+    RecordedCareer Record;
 };
 
 struct WrittenTeam {
@@ -49,7 +62,13 @@ struct WrittenTeam {
     std::vector<std::string> Notes;           // list entries that did not apply
 };
 
-std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const ConversionRequest& request);
+// listNotes gets a line for every line of the styles and keepers lists that applied to nobody written.
+std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const ConversionRequest& request,
+                                   std::vector<std::string>& listNotes);
+
+// What the recorded strike rates are multiplied by when written: 50 / 20 for T20 unless the figures are
+// asked for as recorded, 1 otherwise.
+double StrikeRateFactor(MatchForm form, const ConversionRequest& request);
 
 // Day number of a YYYY-MM-DD date (days since 1970-01-01).
 int64_t DayNumber(const std::string& date);

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
 namespace creaseby::cricsheet {
 namespace {
+
+constexpr std::uintmax_t kMostListBytes = std::uintmax_t{1} << 20;
 
 std::string Trimmed(const std::string& text) {
     size_t begin = text.find_first_not_of(" \t");
@@ -24,6 +27,22 @@ std::string Lower(std::string text) {
 // Calls take(fields, line number) for every line but blank ones and the heading; stops at the first false.
 bool ReadLines(const std::string& path, const std::string& heading, std::string& why,
                const std::function<bool(const std::vector<std::string>&, int)>& take) {
+    // Only a plain file of a list's size is read: a pipe would wait for ever and a device never end.
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) {
+        why = "cannot open " + path;
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        why = path + " is not a plain file";
+        return false;
+    }
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > kMostListBytes) {
+        why = path + " is larger than 1 MiB, more than any list of players";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         why = "cannot open " + path;
@@ -89,15 +108,15 @@ bool ReadStyles(const std::string& path, std::vector<StyleRow>& rows, std::strin
                   " must be spin or seam, not " + fields[1];
             return false;
         }
-        rows.push_back({fields[0], style == "spin"});
+        rows.push_back({fields[0], style == "spin", number});
         return true;
     });
 }
 
 bool ReadKeepers(const std::string& path, std::vector<KeeperRow>& rows, std::string& why) {
     rows.clear();
-    return ReadLines(path, "team,player", why, [&](const std::vector<std::string>& fields, int) {
-        rows.push_back({fields[0], fields[1]});
+    return ReadLines(path, "team,player", why, [&](const std::vector<std::string>& fields, int number) {
+        rows.push_back({fields[0], fields[1], number});
         return true;
     });
 }

@@ -54,14 +54,7 @@ void MatchFiles::AddPath(const std::string& path) {
     }
     if (std::filesystem::is_directory(status)) {
         std::vector<std::string> found;
-        std::filesystem::recursive_directory_iterator walk(
-            path, std::filesystem::directory_options::skip_permission_denied, error);
-        for (; !error && walk != std::filesystem::recursive_directory_iterator(); walk.increment(error)) {
-            if (!walk->is_regular_file(error)) continue;
-            std::string name = walk->path().string();
-            if (EndsWithNoCase(name, ".json") || EndsWithNoCase(name, ".zip")) found.push_back(name);
-        }
-        if (error) problems_.push_back({path, "the folder could not be read to the end: " + error.message()});
+        WalkFolder(path, found);
         std::sort(found.begin(), found.end());
         for (const std::string& name : found) AddPath(name);
         return;
@@ -78,6 +71,55 @@ void MatchFiles::AddPath(const std::string& path) {
     entry.Name = path;
     entry.Path = path;
     entries_.push_back(std::move(entry));
+}
+
+void MatchFiles::WalkFolder(const std::filesystem::path& folder, std::vector<std::string>& found) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::directory_iterator walk(folder, error);
+    if (error) {
+        problems_.push_back({folder.string(), "the folder cannot be read (" + error.message() + ")"});
+        return;
+    }
+    std::vector<fs::path> folders;
+    for (; !error && walk != fs::directory_iterator(); walk.increment(error)) {
+        const fs::path& entry = walk->path();
+        const std::string name = entry.string();
+        std::error_code linkError;
+        const fs::file_status own = fs::symlink_status(entry, linkError);
+        if (linkError) {
+            problems_.push_back({name, "cannot be looked at (" + linkError.message() + ")"});
+            continue;
+        }
+        if (fs::is_symlink(own)) {
+            // A link is followed to a file only: a link to a folder could lead anywhere, round in a loop too.
+            std::error_code targetError;
+            const fs::file_status target = fs::status(entry, targetError);
+            if (targetError || !fs::exists(target)) {
+                skipped_.push_back({name, "a link that leads nowhere"});
+            } else if (fs::is_directory(target)) {
+                skipped_.push_back({name, "a link to a folder, which is not followed"});
+            } else if (!fs::is_regular_file(target)) {
+                skipped_.push_back({name, "a link to something that is not a plain file"});
+            } else if (EndsWithNoCase(name, ".json") || EndsWithNoCase(name, ".zip")) {
+                found.push_back(name);
+            }
+            continue;
+        }
+        if (fs::is_directory(own)) {
+            folders.push_back(entry);
+        } else if (fs::is_regular_file(own)) {
+            if (EndsWithNoCase(name, ".json") || EndsWithNoCase(name, ".zip")) found.push_back(name);
+        } else {
+            skipped_.push_back(
+                {name, fs::is_fifo(own) ? "a named pipe, not a plain file" : "not a plain file"});
+        }
+    }
+    if (error)
+        problems_.push_back(
+            {folder.string(), "the folder could not be read to the end (" + error.message() + ")"});
+    std::sort(folders.begin(), folders.end());
+    for (const fs::path& inner : folders) WalkFolder(inner, found);
 }
 
 void MatchFiles::AddArchive(const std::string& path) {

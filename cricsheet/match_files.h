@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     const std::string& Name(size_t i) const { return entries_[i].Name; }
     // Sources, folders and archives that could not be looked through.
     const std::vector<UnreadFile>& Problems() const { return problems_; }
+    // What the folders held that was not looked at (links to folders, links that lead nowhere, pipes).
+    const std::vector<UnreadFile>& Skipped() const { return skipped_; }
 
     // Reads file i into buffer, which is left with its size bytes followed by padding bytes of zeros.
     bool Read(size_t i, std::vector<char>& buffer, size_t padding, size_t& size, std::string& why);
@@ -47,10 +50,13 @@ private:
     };
     void AddPath(const std::string& path);
     void AddArchive(const std::string& path);
+    // Every .json and .zip file in the folder and its subfolders, in no order.
+    void WalkFolder(const std::filesystem::path& folder, std::vector<std::string>& found);
 
     std::vector<Entry> entries_;
     std::vector<std::unique_ptr<Archive>> archives_;
     std::vector<UnreadFile> problems_;
+    std::vector<UnreadFile> skipped_;
 };
 
 }  // namespace creaseby::cricsheet

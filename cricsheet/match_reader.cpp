@@ -5,7 +5,10 @@
 
 #include <cmath>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "cricsheet/calendar_date.h"
 
 namespace creaseby::cricsheet {
 
@@ -18,20 +21,34 @@ using simdjson::dom::element;
 using simdjson::dom::object;
 using Field = simdjson::simdjson_result<element>;
 
-// A count from a number that may be written as an integer or, in some files, with a decimal point. No
-// count in a match file is negative or anywhere near a million: a damaged one is held to that range, so that
-// no sum of them can overflow.
+// A count from a number that may be written as an integer or, in some files, with a decimal point (".0").
+// No count in a match file is negative, fractional or anywhere near a million: such a count marks the file
+// damaged, and a large one is held to that range, so that no sum of them can overflow.
 constexpr int64_t kLargestCount = 1'000'000;
 
+// Reads the count at field into value: 0 when the key is absent; false when it is there but not a whole
+// number of 0 or more.
 template <typename Value>
-int64_t CountOf(Value&& field) {
+bool ReadCount(Value&& field, int64_t& value) {
+    value = 0;
+    if (field.error() == simdjson::NO_SUCH_FIELD) return true;
     int64_t whole = 0;
     double real = 0;
-    if (field.get_int64().get(whole)) {
-        if (field.get_double().get(real) || !std::isfinite(real)) return 0;
-        whole = real <= 0 ? 0 : (real >= kLargestCount ? kLargestCount : static_cast<int64_t>(real));
+    if (!field.get_int64().get(whole)) {
+        if (whole < 0) return false;
+    } else if (!field.get_uint64().error()) {
+        whole = kLargestCount;  // beyond int64: held to the range like any large count
+    } else {
+        if (field.get_double().get(real) || !std::isfinite(real) || real < 0 || real != std::floor(real))
+            return false;
+        whole = real >= kLargestCount ? kLargestCount : static_cast<int64_t>(real);
     }
-    return whole < 0 ? 0 : (whole > kLargestCount ? kLargestCount : whole);
+    value = whole > kLargestCount ? kLargestCount : whole;
+    return true;
+}
+
+std::string DamagedCount(std::string_view key) {
+    return "a count that is not a whole number of 0 or more (" + std::string(key) + ")";
 }
 
 template <typename Value>
@@ -47,14 +64,6 @@ bool IsTrue(Value&& field) {
     return !field.get_bool().get(value) && value;
 }
 
-bool IsDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        if (text[i] < '0' || text[i] > '9') return false;
-    }
-    return true;
-}
-
 bool BowlerCredited(std::string_view kind) {
     return kind == "bowled" || kind == "caught" || kind == "caught and bowled" || kind == "lbw" ||
            kind == "stumped" || kind == "hit wicket";
@@ -65,45 +74,38 @@ bool IsDismissal(std::string_view kind) {
 }
 
 // The players of one match, found by side and name as the deliveries spell them. A name the list of
-// players lacks (older files, or a substitute who batted) is added to the side it played for.
+// players lacks (older files, or a substitute who batted) is added to the side it played for. Names are
+// looked up in hash maps, so a file naming many players reads in time linear in its length.
 class MatchPlayers {
 public:
-    MatchPlayers(MatchTally& match, std::vector<std::pair<std::string_view, std::string_view>>& registry)
+    MatchPlayers(MatchTally& match, const std::unordered_map<std::string_view, std::string_view>& registry)
         : match_(match), registry_(registry) {}
 
     int Find(int side, std::string_view name) {
-        for (size_t i = 0; i < names_.size(); ++i) {
-            if (sides_[i] == side && names_[i] == name) return static_cast<int>(i);
-        }
+        auto [at, added] = bySide_[side != 0].try_emplace(name, static_cast<int>(match_.Players.size()));
+        if (!added) return at->second;
         PlayerInMatch player;
         player.Name = std::string(name);
         player.Side = side;
-        for (const auto& [person, id] : registry_) {
-            if (person == name) {
-                player.Id = std::string(id);
-                break;
-            }
-        }
+        auto id = registry_.find(name);
+        if (id != registry_.end()) player.Id = std::string(id->second);
         match_.Players.push_back(std::move(player));
-        names_.push_back(name);
-        sides_.push_back(side);
-        return static_cast<int>(names_.size() - 1);
+        return at->second;
     }
     PlayerInMatch& operator[](int i) { return match_.Players[i]; }
-    size_t Count() const { return names_.size(); }
+    size_t Count() const { return match_.Players.size(); }
 
 private:
     MatchTally& match_;
-    std::vector<std::pair<std::string_view, std::string_view>>& registry_;
-    std::vector<std::string_view> names_;
-    std::vector<int> sides_;
+    const std::unordered_map<std::string_view, std::string_view>& registry_;
+    std::unordered_map<std::string_view, int> bySide_[2];
 };
 
 }  // namespace
 
 struct MatchReader::Parser {
     simdjson::dom::parser json;
-    std::vector<std::pair<std::string_view, std::string_view>> registry;
+    std::unordered_map<std::string_view, std::string_view> registry;
     std::vector<int> inningsPlace;  // per player of the match: his place in the innings being read, or 0
 
     bool Read(const char* data, size_t size, MatchTally& match, std::string& why);
@@ -112,6 +114,11 @@ struct MatchReader::Parser {
 
 bool MatchReader::Parser::Read(const char* data, size_t size, MatchTally& match, std::string& why) {
     match = MatchTally{};
+    // A file saved by an editor may start with a byte-order mark, which is no part of the JSON.
+    if (size >= 3 && std::string_view(data, 3) == "\xEF\xBB\xBF") {
+        data += 3;
+        size -= 3;
+    }
     element root;
     if (auto error = json.parse(data, size, false).get(root)) {
         why = std::string("not JSON (") + simdjson::error_message(error) + ")";
@@ -152,20 +159,31 @@ bool MatchReader::Parser::Read(const char* data, size_t size, MatchTally& match,
     // The first day of play dates the match; the dates are in order in the files, but take the earliest.
     for (element day : dates) {
         std::string_view text = TextOf(day);
-        if (!IsDate(text)) {
-            why = "a date that is not YYYY-MM-DD";
+        if (!IsCalendarDate(text)) {
+            why = "a date that is not a day written YYYY-MM-DD (" + std::string(text.substr(0, 20)) + ")";
             return false;
         }
         if (match.FirstDay.empty() || text < match.FirstDay) match.FirstDay = std::string(text);
     }
     match.Gender = std::string(TextOf(info["gender"]));
-    match.Overs = static_cast<int>(CountOf(info["overs"]));
+    int64_t overs = 0;
+    if (!ReadCount(info["overs"], overs)) {
+        why = DamagedCount("overs");
+        return false;
+    }
+    match.Overs = static_cast<int>(overs);
+    object outcome;
+    if (!info["outcome"].get_object().get(outcome)) {
+        match.Result = std::string(TextOf(outcome["result"]));
+        match.Method = std::string(TextOf(outcome["method"]));
+    }
     match.Venue = std::string(TextOf(info["venue"]));
 
     registry.clear();
     object people;
     if (!info["registry"]["people"].get_object().get(people)) {
-        for (auto [name, id] : people) registry.emplace_back(name, TextOf(id));
+        // The first entry of a name stands, as a linear search would find it.
+        for (auto [name, id] : people) registry.emplace(name, TextOf(id));
     }
     MatchPlayers players(match, registry);
     object lists;
@@ -206,6 +224,8 @@ bool MatchReader::Parser::ReadInnings(object innings, MatchTally& match, MatchPl
     }
     array overs;
     if (innings["overs"].get_array().get(overs)) return true;  // forfeited or not started
+    match.Innings.push_back(InningsTally{});
+    match.Innings.back().Side = side;
 
     inningsPlace.assign(players.Count(), 0);
     int nextPlace = 1;
@@ -247,23 +267,44 @@ bool MatchReader::Parser::ReadInnings(object innings, MatchTally& match, MatchPl
             cameIn(nonStriker);
             match.AnyDelivery = true;
 
-            int64_t offBat = CountOf(ball["runs"]["batter"]);
+            InningsTally& tally = match.Innings.back();
+            int64_t offBat = 0;
+            int64_t total = 0;
+            Field runs = ball["runs"];
+            if (!ReadCount(runs["batter"], offBat)) {
+                why = DamagedCount("runs.batter");
+                return false;
+            }
+            const bool totalGiven = runs["total"].error() != simdjson::NO_SUCH_FIELD;
+            if (!ReadCount(runs["total"], total)) {
+                why = DamagedCount("runs.total");
+                return false;
+            }
             int64_t wides = 0;
             int64_t noBalls = 0;
+            int64_t otherExtras = 0;
             bool legal = true;
             object extras;
             if (!ball["extras"].get_object().get(extras)) {
-                Field wide = extras["wides"];
-                Field noBall = extras["noballs"];
-                if (!wide.error()) {
-                    wides = CountOf(wide);
-                    legal = false;
-                }
-                if (!noBall.error()) {
-                    noBalls = CountOf(noBall);
-                    legal = false;
+                for (auto [key, value] : extras) {
+                    int64_t count = 0;
+                    if (!ReadCount(Field{element(value)}, count)) {
+                        why = DamagedCount("extras." + std::string(key));
+                        return false;
+                    }
+                    if (key == "wides") {
+                        wides = count;
+                        legal = false;
+                    } else if (key == "noballs") {
+                        noBalls = count;
+                        legal = false;
+                    } else {
+                        otherExtras += count;
+                    }
                 }
             }
+            tally.Runs += totalGiven ? total : offBat + wides + noBalls + otherExtras;
+            if (legal) ++tally.LegalBalls;
             players[batter].Runs += offBat;
             players[bowler].RunsConceded += offBat + wides + noBalls;
             ++players[bowler].Deliveries;
@@ -275,6 +316,7 @@ bool MatchReader::Parser::ReadInnings(object innings, MatchTally& match, MatchPl
                 std::string_view kind = TextOf(wicket["kind"]);
                 std::string_view out = TextOf(wicket["player_out"]);
                 if (!out.empty() && IsDismissal(kind)) ++players[players.Find(side, out)].Dismissals;
+                if (!kind.empty() && IsDismissal(kind)) ++tally.Wickets;
                 if (BowlerCredited(kind)) ++players[bowler].Wickets;
                 const bool stumped = kind == "stumped";
                 if (kind != "caught" && !stumped) continue;

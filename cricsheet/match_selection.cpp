@@ -110,7 +110,8 @@ MatchSelection SelectMatches(const std::vector<MatchTally>& matches, const Conve
             female += match->Gender == "female";
         }
         selection.Gender = female > male ? "female" : "male";
-        selection.GenderNote = male + female == 0
+        selection.GenderNote = left.empty() ? "no match is left to take it from"
+                               : male + female == 0
                                    ? "no match says; every match is kept"
                                    : "most of the matches: " + std::to_string(std::max(male, female)) +
                                          " of " + std::to_string(left.size());

@@ -29,6 +29,14 @@ struct PlayerInMatch {
     int64_t Catches = 0;  // caught off another bowler, not as a substitute
 };
 
+// One innings as the scorers saw it (super overs are not innings here).
+struct InningsTally {
+    int Side = 0;            // the batting side: 0 or 1
+    int64_t Runs = 0;        // every run, extras too
+    int64_t LegalBalls = 0;  // wides and no-balls not counted
+    int64_t Wickets = 0;     // retired hurt and retired not out are not wickets
+};
+
 struct MatchTally {
     std::string MatchType;  // "Test", "ODI", ... as the file has it
     int Overs = 0;          // overs a side when the file says, else 0
@@ -37,6 +45,9 @@ struct MatchTally {
     std::string FirstDay;  // YYYY-MM-DD
     std::string Venue;
     bool AnyDelivery = false;
+    std::string Result;  // the outcome's "result": "draw", "tie", "no result", or empty for a win
+    std::string Method;  // the outcome's "method" ("D/L"...): a rain rule decided it; empty otherwise
+    std::vector<InningsTally> Innings;
     std::vector<PlayerInMatch> Players;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "cricsheet/calendar_date.h"
 #include "cricsheet/csv_lists.h"
 #include "document/file_io.h"
 #include "document/number_text.h"
@@ -22,19 +23,17 @@ bool EndsWithNoCase(const std::string& text, std::string_view ending) {
     });
 }
 
-// A real date written YYYY-MM-DD.
-bool IsCalendarDate(const std::string& text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        if (text[i] < '0' || text[i] > '9') return false;
+// Decimal digits only, at most `most`.
+bool WholeNumber(const std::string& text, int most, int& value) {
+    if (text.empty() || text.size() > 10) return false;
+    int64_t number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + (c - '0');
     }
-    int year = std::stoi(text.substr(0, 4));
-    int month = std::stoi(text.substr(5, 2));
-    int day = std::stoi(text.substr(8, 2));
-    static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return false;
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return !(month == 2 && day == 29 && !leap);
+    if (number > most) return false;
+    value = static_cast<int>(number);
+    return true;
 }
 
 std::vector<std::string> SplitTeams(const std::string& text) {
@@ -69,8 +68,8 @@ bool IsPlayerData(const std::vector<uint8_t>& bytes) {
 
 bool ReadRequestWords(const std::vector<std::string>& words, ConversionRequest& request, std::string& outPath,
                       std::string& why) {
-    static const std::set<std::string> kKeys = {"out",   "form",   "from",   "to",
-                                                "teams", "gender", "styles", "keepers"};
+    static const std::set<std::string> kKeys = {"out",    "form",    "from",    "to",      "teams", "gender",
+                                                "styles", "keepers", "figures", "realism", "seed"};
     std::set<std::string> given;
     std::string stylesPath;
     std::string keepersPath;
@@ -134,6 +133,25 @@ bool ReadRequestWords(const std::vector<std::string>& words, ConversionRequest& 
                 return false;
             }
             request.Gender = value;
+        } else if (key == "figures") {
+            if (value != "recorded" && value != "scaled") {
+                why = "figures= takes recorded or scaled, not '" + value + "'";
+                return false;
+            }
+            request.RecordedFigures = value == "recorded";
+        } else if (key == "realism") {
+            if (!WholeNumber(value, kMostRealismMatches, request.RealismMatches)) {
+                why = "realism= takes a number of matches from 0 to " + std::to_string(kMostRealismMatches) +
+                      ", not '" + value + "'";
+                return false;
+            }
+        } else if (key == "seed") {
+            int seed = 0;
+            if (!WholeNumber(value, 2147483647, seed)) {
+                why = "seed= takes a whole number from 0 to 2147483647, not '" + value + "'";
+                return false;
+            }
+            request.RealismSeed = static_cast<uint32_t>(seed);
         } else if (key == "styles") {
             stylesPath = value;
         } else {

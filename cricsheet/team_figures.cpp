@@ -8,6 +8,7 @@
 #include "cricsheet/conversion_steps.h"
 #include "cricsheet/figure_text.h"
 #include "cricsheet/fitted_names.h"
+#include "document/figure_scaling.h"
 #include "tables/capacities.h"
 
 namespace creaseby::cricsheet {
@@ -24,7 +25,8 @@ std::string IdentityOf(const PlayerInMatch& player) {
 }
 
 struct Career {
-    std::string Name;  // the latest spelling
+    const std::string* Identity = nullptr;  // the key it is found by
+    std::string Name;                       // the latest spelling
     std::string Id;
     std::string LatestDay;
     int64_t Matches = 0;
@@ -71,6 +73,11 @@ bool Names(const Career& person, const std::string& written, const std::string& 
 
 }  // namespace
 
+double StrikeRateFactor(MatchForm form, const ConversionRequest& request) {
+    if (request.StrikeRateScale > 0) return request.StrikeRateScale;
+    return form == MatchForm::T20 && !request.RecordedFigures ? kT20StrikeRateScale : 1.0;
+}
+
 int64_t DayNumber(const std::string& date) {
     int64_t y = std::stoll(date.substr(0, 4));
     int64_t m = std::stoll(date.substr(5, 2));
@@ -84,14 +91,27 @@ int64_t DayNumber(const std::string& date) {
     return era * 146097 + doe - 719468;
 }
 
-std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const ConversionRequest& request) {
+std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const ConversionRequest& request,
+                                   std::vector<std::string>& listNotes) {
+    std::vector<bool> keeperRowUsed(request.Keepers.size(), false);  // its team is among those written
+    std::vector<bool> styleRowUsed(request.Styles.size(), false);
     // Careers over every match kept, whichever side a player was on.
     std::unordered_map<std::string, Career> careers;
+    size_t mentions = 0;
+    for (const MatchTally* match : selection.Kept) mentions += match->Players.size();
+    careers.reserve(mentions);
     int64_t allBalls = 0;
     int64_t allWickets = 0;
-    for (const MatchTally* match : selection.Kept) {
+    // Each player of each match kept: his career, found once.
+    std::vector<std::vector<const Career*>> careerOf(selection.Kept.size());
+    for (size_t k = 0; k < selection.Kept.size(); ++k) {
+        const MatchTally* match = selection.Kept[k];
+        careerOf[k].reserve(match->Players.size());
         for (const PlayerInMatch& player : match->Players) {
-            Career& career = careers[IdentityOf(player)];
+            auto [at, added] = careers.try_emplace(IdentityOf(player));
+            Career& career = at->second;
+            if (added) career.Identity = &at->first;
+            careerOf[k].push_back(&career);
             if (career.LatestDay.empty() || match->FirstDay >= career.LatestDay) {
                 career.Name = player.Name;
                 career.LatestDay = match->FirstDay;
@@ -109,6 +129,8 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
         }
     }
     const double allStrikeRate = allWickets > 0 ? static_cast<double>(allBalls) / allWickets : 0;
+    // T20 strike rates are written as the one-day rules must read them to play them as they were.
+    const double strikeRateFactor = StrikeRateFactor(selection.Form, request);
 
     std::vector<WrittenTeam> teams;
     for (const std::string& teamName : selection.Teams) {
@@ -120,20 +142,21 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
         if (lastDay.empty()) continue;
         const int64_t windowStart = DayNumber(lastDay) - kDaysInYear;
 
-        std::map<std::string, Member> members;
+        std::unordered_map<const Career*, Member> members;
         int64_t teamMatches = 0;
         int64_t teamRecent = 0;
-        for (const MatchTally* match : selection.Kept) {
+        for (size_t k = 0; k < selection.Kept.size(); ++k) {
+            const MatchTally* match = selection.Kept[k];
             int side = match->Teams[0] == teamName ? 0 : (match->Teams[1] == teamName ? 1 : -1);
             if (side < 0) continue;
             const bool recent = DayNumber(match->FirstDay) > windowStart;
             ++teamMatches;
             teamRecent += recent;
-            for (const PlayerInMatch& player : match->Players) {
+            for (size_t p = 0; p < match->Players.size(); ++p) {
+                const PlayerInMatch& player = match->Players[p];
                 if (player.Side != side) continue;
-                std::string identity = IdentityOf(player);
-                Member& member = members[identity];
-                member.Person = &careers[identity];
+                Member& member = members[careerOf[k][p]];
+                member.Person = careerOf[k][p];
                 ++member.MatchesForTeam;
                 member.Recent += recent;
                 member.LastDay = std::max(member.LastDay, match->FirstDay);
@@ -142,15 +165,21 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
             }
         }
 
-        // Those with most matches for the team; then the latest to play, then by name.
+        // Those with most matches for the team; then the latest to play, then by name and identity. Only
+        // the first 25 are put in order, so that a file naming many players costs no more than it must.
         std::vector<Member> squad;
+        squad.reserve(members.size());
         for (auto& [identity, member] : members) squad.push_back(member);
-        std::stable_sort(squad.begin(), squad.end(), [](const Member& a, const Member& b) {
-            if (a.MatchesForTeam != b.MatchesForTeam) return a.MatchesForTeam > b.MatchesForTeam;
-            if (a.LastDay != b.LastDay) return a.LastDay > b.LastDay;
-            return a.Person->Name < b.Person->Name;
-        });
-        if (squad.size() > static_cast<size_t>(kMaxPlayers)) squad.resize(kMaxPlayers);
+        const size_t kept = std::min(squad.size(), static_cast<size_t>(kMaxPlayers));
+        std::partial_sort(squad.begin(), squad.begin() + static_cast<std::ptrdiff_t>(kept), squad.end(),
+                          [](const Member& a, const Member& b) {
+                              if (a.MatchesForTeam != b.MatchesForTeam)
+                                  return a.MatchesForTeam > b.MatchesForTeam;
+                              if (a.LastDay != b.LastDay) return a.LastDay > b.LastDay;
+                              if (a.Person->Name != b.Person->Name) return a.Person->Name < b.Person->Name;
+                              return *a.Person->Identity < *b.Person->Identity;
+                          });
+        squad.resize(kept);
 
         WrittenTeam team;
         team.Original = teamName;
@@ -162,8 +191,10 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
         // The keeper: from the keepers list, else the player with most stumpings, else with most catches in
         // matches he did not bowl in, else the player with most matches who never bowled.
         int keeper = -1;
-        for (const KeeperRow& row : request.Keepers) {
+        for (size_t r = 0; r < request.Keepers.size(); ++r) {
+            const KeeperRow& row = request.Keepers[r];
             if (Lower(row.Team) != Lower(teamName)) continue;
+            keeperRowUsed[r] = true;
             for (size_t i = 0; i < squad.size() && keeper < 0; ++i) {
                 if (Names(*squad[i].Person, written[i], row.Player)) keeper = static_cast<int>(i);
             }
@@ -171,9 +202,11 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
                 team.KeeperNote = written[keeper] + " (from the keepers list)";
                 break;
             }
-            team.Notes.push_back("the keepers list names " + row.Player +
-                                 ", who is not among the players of " + teamName);
+            team.Notes.push_back("the keepers list names " + row.Player + " (line " +
+                                 std::to_string(row.Line) + "), who is not among the players of " + teamName);
         }
+        // The one with most of a count; among equals the first, who has most matches for the side. The
+        // note says the count is the side's own and, for a tie, who else had as many.
         auto most = [&](int64_t Member::*count) {
             int best = -1;
             for (size_t i = 0; i < squad.size(); ++i) {
@@ -182,14 +215,28 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
             }
             return best;
         };
+        auto tied = [&](int best, int64_t Member::*count) {
+            std::vector<std::string> others;
+            for (size_t i = 0; i < squad.size(); ++i) {
+                if (static_cast<int>(i) != best && squad[i].*count == squad[best].*count)
+                    others.push_back(written[i]);
+            }
+            if (others.empty()) return std::string();
+            std::string names;
+            for (size_t i = 0; i < others.size(); ++i)
+                names += (i == 0 ? "" : (i + 1 == others.size() ? " and " : ", ")) + others[i];
+            return "; tied with " + names + ", taken as the one with most matches for the side";
+        };
         if (keeper < 0 && (keeper = most(&Member::Stumpings)) >= 0) {
             team.KeeperNote = written[keeper] + " (" + std::to_string(squad[keeper].Stumpings) +
-                              (squad[keeper].Stumpings == 1 ? " stumping" : " stumpings") + ")";
+                              (squad[keeper].Stumpings == 1 ? " stumping" : " stumpings") + " for " +
+                              teamName + tied(keeper, &Member::Stumpings) + ")";
         }
         if (keeper < 0 && (keeper = most(&Member::CatchesNotBowling)) >= 0) {
             team.KeeperNote = written[keeper] +
                               " (no stumpings in the side; the most catches while not bowling: " +
-                              std::to_string(squad[keeper].CatchesNotBowling) + ")";
+                              std::to_string(squad[keeper].CatchesNotBowling) + " for " + teamName +
+                              tied(keeper, &Member::CatchesNotBowling) + ")";
         }
         if (keeper < 0) {
             for (size_t i = 0; i < squad.size() && keeper < 0; ++i) {
@@ -224,10 +271,12 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
             const Career& person = *member.Person;
             bool spin = false;
             bool styled = false;
-            for (const StyleRow& row : request.Styles) {
+            for (size_t r = 0; r < request.Styles.size(); ++r) {
+                const StyleRow& row = request.Styles[r];
                 if (Names(person, written[i], row.Player)) {
                     spin = row.Spin;
                     styled = true;
+                    styleRowUsed[r] = true;
                 }
             }
             if (spin) team.Spinners.push_back(written[i]);
@@ -246,15 +295,27 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
             out.Figures[Matches] = FigureText(static_cast<double>(person.Matches), 0);
             out.Figures[BattingPosition] = FigureText(Median(person.Places), 1);
             out.Figures[BattingAverage] =
-                FigureText(static_cast<double>(person.Runs) / std::max<int64_t>(person.Dismissals, 1), 2);
-            out.Figures[Reserved] = "0";
+                FigureText(request.AverageScale * static_cast<double>(person.Runs) /
+                               static_cast<double>(std::max<int64_t>(person.Dismissals, 1)),
+                           2);
+            // Career runs: the match rules never read them, but a season carried forward combines its runs
+            // with them, so that a career's average stays exact.
+            out.Figures[Reserved] = FigureText(static_cast<double>(person.Runs), 0);
             out.Figures[Overs] = FigureText(person.Balls / 6.0, 2);
-            out.Figures[StrikeRate] = FigureText(strikeRate, 2);
-            out.Figures[Economy] = FigureText(economy, 2);
+            out.Figures[StrikeRate] = FigureText(strikeRate * strikeRateFactor, 2);
+            out.Figures[Economy] = FigureText(economy * request.EconomyScale, 2);
             out.Figures[BowlingOrder] = FigureText(order[i], 0);
             out.Figures[BowlingType] = spin ? "3" : "1";
             out.Figures[SelectionWeight] =
                 FigureText(static_cast<double>(Weight(member.Recent, teamRecent)), 0);
+            out.Record.Matches = person.Matches;
+            out.Record.MatchesForSide = member.MatchesForTeam;
+            out.Record.Runs = person.Runs;
+            out.Record.Dismissals = person.Dismissals;
+            out.Record.Innings = static_cast<int64_t>(person.Places.size());
+            out.Record.Balls = person.Balls;
+            out.Record.Wickets = person.Wickets;
+            out.Record.Position = Median(person.Places);
             team.Players.push_back(std::move(out));
         }
         teams.push_back(std::move(team));
@@ -264,6 +325,24 @@ std::vector<WrittenTeam> MakeTeams(const MatchSelection& selection, const Conver
     for (const WrittenTeam& team : teams) teamOriginals.push_back(team.Original);
     std::vector<std::string> teamNames = FitNames(teamOriginals, kTeamNameBytes);
     for (size_t t = 0; t < teams.size(); ++t) teams[t].Name = teamNames[t];
+
+    for (size_t r = 0; r < request.Keepers.size(); ++r) {
+        if (keeperRowUsed[r]) continue;
+        const KeeperRow& row = request.Keepers[r];
+        std::string note = "keepers list line " + std::to_string(row.Line) + " (" + row.Team + "," +
+                           row.Player + "): no team of that name among the teams written";
+        for (const WrittenTeam& team : teams) {
+            if (team.Name != team.Original && Lower(team.Name) == Lower(row.Team))
+                note += " (that is how the file writes " + team.Original + "; name it as the match files do)";
+        }
+        listNotes.push_back(note);
+    }
+    for (size_t r = 0; r < request.Styles.size(); ++r) {
+        if (styleRowUsed[r]) continue;
+        const StyleRow& row = request.Styles[r];
+        listNotes.push_back("styles list line " + std::to_string(row.Line) + " (" + row.Player +
+                            "): no player of that name or identifier among the players written");
+    }
     return teams;
 }
 

@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scratch.Write("match.json", data, size);
     creaseby::cricsheet::ConversionRequest request;
     request.Sources = {scratch.File("match.json")};
+    // A couple of the realism report's matches: its code is fuzzed too, at little cost an input.
+    request.RealismMatches = 2;
     creaseby::cricsheet::ConversionResult result = creaseby::cricsheet::ConvertMatchFiles(request);
     if (result.Outcome != ConversionOutcome::Made) return 0;
     const std::string players = scratch.File("players.txt");

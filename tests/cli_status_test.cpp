@@ -140,7 +140,9 @@ TEST_F(CliStatusTest, ASecondSessionLeavesTheFirstsBookAndKeepsItsStatus) {
         "wait $pid; echo \"first $?\"\n"
         "rm in.fifo\n");
     EXPECT_EQ(run.Err, "creaseby-cli: another session is using the records book " + Full("data/test3.rec") +
-                           "; this run's records are not written to it\n");
+                           "; this run's records are not written to it\n"
+                           "creaseby-cli: line 3: The match is not over yet: press Continue to see its next "
+                           "innings.\n");
     EXPECT_NE(run.Out.find("second 0\nsame 0\n"), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("first 0\n"), std::string::npos) << run.Out;
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "tests/cli_runner.h"
 
@@ -124,13 +126,17 @@ TEST_F(CliTest, ScriptedSeasonVisitsEveryPageAndReplaysExactly) {
     script += "new\nshow\ncopy\n" + pages;
     auto first = testing::RunCli(dir_, script, "--seed 99");
     ASSERT_EQ(first.Status, 0) << first.Err;
-    EXPECT_EQ(first.Err, "");
+    // Page commands with no page to turn to say why, each on a line of its own.
+    std::istringstream reasons(first.Err);
+    for (std::string line; std::getline(reasons, line);)
+        EXPECT_TRUE(line.starts_with("creaseby-cli: line ")) << line;
     EXPECT_NE(first.Out.find("Man of the match is "), std::string::npos);
     EXPECT_NE(first.Out.find("Creaseby Results"), std::string::npos);
     std::filesystem::remove_all(dir_ / "data");
     std::filesystem::copy(std::filesystem::path(CREASEBY_SOURCE_DIR) / "data", dir_ / "data");
     auto second = testing::RunCli(dir_, script, "--seed 99");
     EXPECT_EQ(second.Out, first.Out);
+    EXPECT_EQ(second.Err, first.Err);
 }
 
 }  // namespace

@@ -70,6 +70,11 @@ TEST_F(CricsheetCommand, BadOptionsEndWithStatusTwoAndWriteNothing) {
         {odi + " out=p.txt styles=bad_styles.csv",
          "bad_styles.csv line 1: the style of S Shaw must be spin or seam"},
         {odi + " out=p.txt keepers=none.csv", "cannot open none.csv"},
+        {odi + " out=p.txt keepers=/dev/zero", "/dev/zero is not a plain file"},
+        {odi + " out=p.txt figures=raw", "figures= takes recorded or scaled, not 'raw'"},
+        {odi + " out=p.txt realism=-1", "realism= takes a number of matches from 0 to 100000, not '-1'"},
+        {odi + " out=p.txt realism=100001", "realism= takes a number of matches from 0 to 100000"},
+        {odi + " out=p.txt seed=7x", "seed= takes a whole number from 0 to 2147483647, not '7x'"},
         {odi + " '" + Fixture("t20.json") + "' out=p.txt",
          "the matches are of more than one form (1 one-day, 1 t20)"},
     };

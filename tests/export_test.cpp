@@ -88,7 +88,7 @@ TEST(CsvExport, EachTablePageReadsBackLineByLineAsItIsDrawn) {
     CCreaseby4View& v = s.h.View();
     struct Case {
         const char* Name;
-        void (CCreaseby4View::*Command)();
+        CommandResult (CCreaseby4View::*Command)();
     } cases[] = {{"results", &CCreaseby4View::OnShowResultsTable},
                  {"leading", &CCreaseby4View::OnLeadingAverages},
                  {"team", &CCreaseby4View::OnTeamAverages},

@@ -209,7 +209,7 @@ TEST_F(ForecastPageTest, AChampionshipShowsEveryPlaceInBlocksAsWideAsThePage) {
         // The page runs as long as its blocks need: a screen makes room for all of its lines.
         int32_t lowest = 0;
         for (const PlacedText& t : canvas.Placed()) lowest = std::max(lowest, t.Y);
-        EXPECT_GE(ForecastPageLines(view) * 16, lowest + 16) << c.Teams << " teams";
+        EXPECT_EQ(view.PreparedPage().Bottom(), lowest + 16) << c.Teams << " teams";
     }
 }
 

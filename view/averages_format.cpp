@@ -32,7 +32,7 @@ Colour AveragesRowColour(int32_t row) {
 }
 
 AveragesRow AveragesRow::Begin(PageSheet& sheet, int32_t u, int32_t y, int32_t row, const std::string& name,
-                               const char* gap, std::string& text) {
+                               const char* gap, PageCopy& text) {
     sheet.SetTextColour(AveragesRowColour(row));
     const std::string number = Printf("%d", row);
     sheet.TableCell(kRowNumberColumn, 2 * u, y, number);

@@ -28,11 +28,11 @@ inline constexpr int32_t kFirstFigureColumn = 2;
 // clipboard text followed by a tab, the last one by a line feed.
 class AveragesRow {
 public:
-    AveragesRow(PageSheet& sheet, int32_t y, std::string& text) : sheet_(sheet), y_(y), text_(text) {}
+    AveragesRow(PageSheet& sheet, int32_t y, PageCopy& text) : sheet_(sheet), y_(y), text_(text) {}
     // Starts a player's row: its colour, the row number at 2u and the name at 6u, and in the text the number,
     // two blanks, the name and gap.
     static AveragesRow Begin(PageSheet& sheet, int32_t u, int32_t y, int32_t row, const std::string& name,
-                             const char* gap, std::string& text);
+                             const char* gap, PageCopy& text);
     void Add(int32_t x, const std::string& value);
     // Ends the row's text: the last tab becomes a line feed.
     void End();
@@ -40,7 +40,7 @@ public:
 private:
     PageSheet& sheet_;
     int32_t y_;
-    std::string& text_;
+    PageCopy& text_;
     int32_t column_ = kFirstFigureColumn;
 };
 

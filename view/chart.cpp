@@ -5,6 +5,7 @@
 
 #include "document/document.h"
 #include "view/page_geometry.h"
+#include "view/page_sheet.h"
 #include "view/page_text.h"
 #include "view/story_card.h"
 
@@ -58,7 +59,7 @@ void DrawAxes(Canvas& canvas, const PageGeometry& g, const PlotArea& p, const Ax
 }
 
 // A table of one figure per over and innings, for Copy: a heading row and a row per over.
-void WriteTable(std::string& text, const CCreaseby4Doc& doc, const std::vector<InningsFigures>& all,
+void WriteTable(PageCopy& text, const CCreaseby4Doc& doc, const std::vector<InningsFigures>& all,
                 bool cumulative) {
     text += "Over";
     size_t overs = 0;
@@ -155,7 +156,7 @@ int32_t RunsY(const PlotArea& p, int32_t runs, const AxisScale& scale) {
 namespace {
 
 // The chart's heading in blue, and the same line in the page text.
-void ChartHeading(Canvas& canvas, const PageGeometry& g, int32_t y, const char* heading, std::string& text) {
+void ChartHeading(Canvas& canvas, const PageGeometry& g, int32_t y, const char* heading, PageCopy& text) {
     canvas.SetTextColour(kBlue);
     canvas.TextOut(2 * g.u, y, heading);
     canvas.SetTextColour(kBlack);
@@ -165,8 +166,7 @@ void ChartHeading(Canvas& canvas, const PageGeometry& g, int32_t y, const char* 
 
 }  // namespace
 
-int32_t DrawWorm(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, int32_t y,
-                 std::string& text) {
+int32_t DrawWorm(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, int32_t y, PageCopy& text) {
     const std::vector<InningsFigures> all = ChartFigures(doc);
     ChartHeading(canvas, g, y, "Worm: the runs of each innings over by over", text);
     int32_t legendY = y + g.Lines(1.25);
@@ -216,7 +216,7 @@ int32_t DrawWorm(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc
 }
 
 int32_t DrawManhattan(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, int32_t y,
-                      std::string& text) {
+                      PageCopy& text) {
     const std::vector<InningsFigures> all = ChartFigures(doc);
     ChartHeading(canvas, g, y, "Manhattan: the runs of each over", text);
     const MatchState& m = doc.Match;

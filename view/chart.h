@@ -11,6 +11,8 @@
 
 namespace creaseby {
 
+class PageCopy;
+
 class CCreaseby4Doc;
 struct PageGeometry;
 
@@ -61,13 +63,12 @@ struct PlotArea {
 
 // The worm: cumulative runs against overs, one line per innings, wickets marked on the line. Starts at y,
 // gives the y below it, and writes the figures to text as a tab-separated table.
-int32_t DrawWorm(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, int32_t y,
-                 std::string& text);
+int32_t DrawWorm(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, int32_t y, PageCopy& text);
 
 // The Manhattan: the runs of each over as bars, one panel per innings on a common scale, each wicket marked
 // above its over's bar.
 int32_t DrawManhattan(Canvas& canvas, const PageGeometry& g, const CCreaseby4Doc& doc, int32_t y,
-                      std::string& text);
+                      PageCopy& text);
 
 // The layout the drawing uses, for the tests that check where the bars and lines went.
 PlotArea WormPlot(const PageGeometry& g, int32_t y, size_t inningsCount);

@@ -106,9 +106,12 @@ void CCreaseby4View::OnFileSave() {
 std::optional<std::string> CCreaseby4View::SaveChosenFile() {
     std::optional<std::string> path;
     if (Ports().Files) path = Ports().Files->Save("Save state of play", kStateFilter, "ckt");
-    // The document tells the user itself when the file could not be written.
-    if (path) GetDocument().SaveState(path->c_str());
+    if (path) SaveFile(*path);
     return path;
+}
+
+bool CCreaseby4View::SaveFile(const std::string& path) {
+    return GetDocument().SaveState(path.c_str());
 }
 
 }  // namespace creaseby

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "document/document.h"
-#include "stats/rematch.h"
 #include "document/preferences_model.h"
 #include "platform/dialog_runner.h"
 #include "platform/prompter.h"
+#include "stats/rematch.h"
 #include "stats/team_selection_model.h"
+#include "view/command_refusals.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -25,25 +26,25 @@ void CCreaseby4View::ShowNewMatch() {
     m_nWatchBalls = -1;  // a match being watched gives way to the new one
 }
 
-void CCreaseby4View::OnPlayMatch() {
-    if (!m_bNavigationFree) return;
+CommandResult CCreaseby4View::OnPlayMatch() {
+    if (!m_bNavigationFree) return NavigationHeld(*this);
     CCreaseby4Doc& doc = GetDocument();
     Prompter* prompts = Ports().Prompts;
     if (doc.DataLoaded != 1) {
         if (prompts)
             prompts->Ask("You must load player data before starting a match!", "Warning", Buttons::Ok,
                          Icon::Warning);
-        return;
+        return kDone;
     }
     m_bAveragesMode = 0;
     m_bTeamRecords = 0;
-    if (!prompts || !Ports().Dialogs) return;
+    if (!prompts || !Ports().Dialogs) return kDone;
 
     // The dialog works on copies; they are large, so they live on the heap for the length of the command.
     auto input = std::make_unique<TeamSelectionInput>(
         TeamSelectionInputFrom(doc, m_nFirstTeam, m_nSecondTeam, m_bSeriesInProgress, m_bMatchPlayed));
     auto model = std::make_unique<TeamSelectionModel>(*input, *prompts, *Ports().Dialogs, doc.Rng);
-    if (!Ports().Dialogs->RunTeamSelection(*model) || model->Result() != 1) return;
+    if (!Ports().Dialogs->RunTeamSelection(*model) || model->Result() != 1) return kDone;
     TeamSelectionResult choice = model->Choices();
 
     doc.ResetSeries();
@@ -56,29 +57,31 @@ void CCreaseby4View::OnPlayMatch() {
     m_nInningsPlayed = doc.Match.InningsCount;
     m_bMatchPlayed = 1;
     Repaint();
+    return kDone;
 }
 
-void CCreaseby4View::OnRematch() {
-    if (!m_bNavigationFree || !m_bSeriesInProgress) return;
+CommandResult CCreaseby4View::OnRematch() {
+    if (!m_bNavigationFree) return NavigationHeld(*this);
+    if (!m_bSeriesInProgress) return NoSeriesInProgress();
     CCreaseby4Doc& doc = GetDocument();
     Prompter* prompts = Ports().Prompts;
-    if (!prompts) return;
+    if (!prompts) return kDone;
     // After New the series flag may still be up, but there is no squad left to play.
     if (doc.DataLoaded != 1) {
         prompts->Ask("You must load player data before starting a match!", "Warning", Buttons::Ok,
                      Icon::Warning);
-        return;
+        return kDone;
     }
     if (doc.Results.ChampionshipInProgress == 1 &&
         prompts->Ask("A rematch will terminate championship! Continue?", "Championship in progress",
                      Buttons::YesNo, Icon::Question) != Answer::Yes) {
-        return;
+        return kDone;
     }
     bool newSeries = false;
     if (IsTeamIndex(m_nFirstTeam) && doc.Results.PlayedSeries[m_nFirstTeam] == m_nMatchesPerSeries) {
         if (prompts->Ask("Start a new series?", "Current series completed", Buttons::YesNo, Icon::Question) !=
             Answer::Yes) {
-            return;
+            return kDone;
         }
         newSeries = true;
     }
@@ -90,7 +93,7 @@ void CCreaseby4View::OnRematch() {
     std::string refusal;
     if (!SelectRematchElevens(doc, m_nFirstTeam, m_nSecondTeam, homeEleven, awayEleven, refusal)) {
         prompts->Ask(refusal, kCannotFieldCaption, Buttons::Ok, Icon::Warning);
-        return;
+        return kDone;
     }
     if (newSeries) doc.ResetSeries();
 
@@ -102,10 +105,12 @@ void CCreaseby4View::OnRematch() {
                    doc.Match.SelectionMode[1], overs);
     m_nInningsPlayed = doc.Match.InningsCount;
     Repaint();
+    return kDone;
 }
 
-void CCreaseby4View::OnPreferences() {
-    if (!m_bNavigationFree || !Ports().Dialogs) return;
+CommandResult CCreaseby4View::OnPreferences() {
+    if (!m_bNavigationFree) return NavigationHeld(*this);
+    if (!Ports().Dialogs) return kDone;
     CCreaseby4Doc& doc = GetDocument();
     int teams = TeamsInTables(doc.TeamCount);
     PreferencesInput input;
@@ -121,12 +126,13 @@ void CCreaseby4View::OnPreferences() {
     input.DataCorrection = doc.DataCorrection;
 
     PreferencesModel model(input);
-    if (!Ports().Dialogs->RunPreferences(model) || model.Result() != 1) return;
+    if (!Ports().Dialogs->RunPreferences(model) || model.Result() != 1) return kDone;
     PreferencesResult chosen = model.Choices();
     for (int t = 0; t < teams; ++t) doc.Pitch[t] = chosen.Pitch[t];
     m_nMatchesPerSeries = chosen.MatchesPerSeries;
     doc.HomeAndAway = chosen.HomeAndAway;
     doc.DataCorrection = chosen.DataCorrection;
+    return kDone;
 }
 
 }  // namespace creaseby

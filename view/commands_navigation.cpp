@@ -2,6 +2,7 @@
 // Next and Previous Page, Next and Previous Opposition. The cases test the modes the last page command,
 // Play Match or Rematch left, not the page shown.
 #include "document/document.h"
+#include "view/command_refusals.h"
 #include "view/page_text.h"
 #include "view/view.h"
 #include "view/view_queries.h"
@@ -16,16 +17,16 @@ bool BeforeEnd(int32_t t, bool forward) {
 
 }  // namespace
 
-void CCreaseby4View::OnNextPage() {
-    TurnPage(1);
+CommandResult CCreaseby4View::OnNextPage() {
+    return TurnPage(1);
 }
 
-void CCreaseby4View::OnPreviousPage() {
-    TurnPage(-1);
+CommandResult CCreaseby4View::OnPreviousPage() {
+    return TurnPage(-1);
 }
 
-void CCreaseby4View::TurnPage(int32_t step) {
-    if (!m_bNavigationFree) return;
+CommandResult CCreaseby4View::TurnPage(int32_t step) {
+    if (!m_bNavigationFree) return NavigationHeld(*this);
     CCreaseby4Doc& doc = GetDocument();
     m_bScorecardsAvailable = 0;
     const bool forward = step > 0;
@@ -38,7 +39,7 @@ void CCreaseby4View::TurnPage(int32_t step) {
             m_nAveragesTeam = t;
             doc.SortTeamAverages(t, false);
             Repaint();
-            return;
+            return kDone;
         }
     } else if (m_bAveragesMode && m_bCurrentAverages && m_nCurrentSide == (forward ? 0 : 1)) {
         // The two sides of the current series.
@@ -46,34 +47,39 @@ void CCreaseby4View::TurnPage(int32_t step) {
         m_nAveragesTeam = forward ? m_nSecondTeam : m_nFirstTeam;
         if (IsTeamIndex(m_nAveragesTeam)) doc.SortTeamAverages(m_nAveragesTeam, true);
         Repaint();
+        return kDone;
     } else if (m_bTeamRecords && hasNext(m_nRecordsTeam)) {
         for (int32_t t = m_nRecordsTeam + step; BeforeEnd(t, forward); t += step) {
             if (!TeamHasRecords(doc, t)) continue;
             m_nRecordsTeam = m_nRecordsOpponent = t;
             m_bVersusOpponent = 0;
             Repaint();
-            return;
+            return kDone;
         }
     } else if (m_nLeadingPage == (forward ? 1 : 2)) {
         m_nLeadingPage = forward ? 2 : 1;
         m_nPage = LeadingAverages;
         Repaint();
+        return kDone;
     }
+    return forward ? NoNextPage() : NoPreviousPage();
 }
 
-void CCreaseby4View::OnNextOpposition() {
-    TurnOpposition(1);
+CommandResult CCreaseby4View::OnNextOpposition() {
+    return TurnOpposition(1);
 }
 
-void CCreaseby4View::OnPreviousOpposition() {
-    TurnOpposition(-1);
+CommandResult CCreaseby4View::OnPreviousOpposition() {
+    return TurnOpposition(-1);
 }
 
-void CCreaseby4View::TurnOpposition(int32_t step) {
-    if (!m_bNavigationFree || !m_bTeamRecords) return;
+CommandResult CCreaseby4View::TurnOpposition(int32_t step) {
+    if (!m_bNavigationFree) return NavigationHeld(*this);
+    if (!m_bTeamRecords) return NotOnTeamRecords();
     m_bScorecardsAvailable = 0;
     const bool forward = step > 0;
-    if (forward ? m_nRecordsTeam == 24 : m_nRecordsOpponent == 0) return;
+    const CommandResult none = forward ? NoFurtherOpposition() : NoEarlierOpposition();
+    if (forward ? m_nRecordsTeam == 24 : m_nRecordsOpponent == 0) return none;
     // From the team's records against all teams the search starts at the first or last opposition.
     int32_t from = m_nRecordsOpponent == m_nRecordsTeam ? (forward ? 0 : 24) : m_nRecordsOpponent + step;
     for (int32_t o = from; BeforeEnd(o, forward); o += step) {
@@ -81,8 +87,9 @@ void CCreaseby4View::TurnOpposition(int32_t step) {
         m_nRecordsOpponent = o;
         m_bVersusOpponent = 1;
         Repaint();
-        return;
+        return kDone;
     }
+    return none;
 }
 
 }  // namespace creaseby

@@ -2,34 +2,46 @@
 // The page commands: averages, records and results. Each acts only while navigation is free and player data
 // is loaded; the members each one sets before its test stay set when it then finds nothing to show.
 #include "document/document.h"
+#include "view/command_refusals.h"
 #include "view/page_text.h"
 #include "view/view.h"
 #include "view/view_queries.h"
 
 namespace creaseby {
+namespace {
 
-void CCreaseby4View::OnTeamAverages() {
+// The test every page command makes first.
+CommandResult PagesMayChange(const CCreaseby4View& view) {
+    if (!view.m_bNavigationFree) return NavigationHeld(view);
+    if (view.GetDocument().DataLoaded != 1) return NoPlayerData();
+    return kDone;
+}
+
+}  // namespace
+
+CommandResult CCreaseby4View::OnTeamAverages() {
+    if (CommandResult held = PagesMayChange(*this); !held.Done()) return held;
     CCreaseby4Doc& doc = GetDocument();
-    if (!m_bNavigationFree || doc.DataLoaded != 1) return;
     m_bScorecardsAvailable = 0;
     m_nLeadingPage = 0;
     m_bTeamRecords = 0;
     int32_t team = FirstTeamThatHasPlayed(doc);
-    if (team < 0) return;
+    if (team < 0) return NoMatchPlayed();
     m_bAveragesMode = 1;
     m_nPage = TeamAverages;
     m_nAveragesTeam = team;
     doc.SortTeamAverages(team, false);
     m_bCurrentAverages = 0;
     Repaint();
+    return kDone;
 }
 
-void CCreaseby4View::OnCurrentAverages() {
+CommandResult CCreaseby4View::OnCurrentAverages() {
+    if (CommandResult held = PagesMayChange(*this); !held.Done()) return held;
     CCreaseby4Doc& doc = GetDocument();
-    if (!m_bNavigationFree || doc.DataLoaded != 1) return;
     m_bScorecardsAvailable = 0;
     m_nLeadingPage = 0;
-    if (!IsTeamIndex(m_nFirstTeam) || doc.Results.PlayedSeries[m_nFirstTeam] <= 0) return;
+    if (!IsTeamIndex(m_nFirstTeam) || doc.Results.PlayedSeries[m_nFirstTeam] <= 0) return NoCurrentSeries();
     m_bAveragesMode = 1;
     m_nPage = TeamAverages;
     m_nCurrentSide = 0;
@@ -37,57 +49,62 @@ void CCreaseby4View::OnCurrentAverages() {
     doc.SortTeamAverages(m_nFirstTeam, true);
     m_bCurrentAverages = 1;
     Repaint();
+    return kDone;
 }
 
-void CCreaseby4View::OnLeadingAverages() {
+CommandResult CCreaseby4View::OnLeadingAverages() {
+    if (CommandResult held = PagesMayChange(*this); !held.Done()) return held;
     CCreaseby4Doc& doc = GetDocument();
-    if (!m_bNavigationFree || doc.DataLoaded != 1) return;
     m_bScorecardsAvailable = 0;
     m_bTeamRecords = 0;
     m_bAveragesMode = 0;
-    if (!AnyPlayerHasPlayed(doc)) return;
+    if (!AnyPlayerHasPlayed(doc)) return NoMatchPlayed();
     m_nLeadingPage = 1;
     m_nPage = LeadingAverages;
     doc.SortLeadingAverages();
     Repaint();
+    return kDone;
 }
 
-void CCreaseby4View::OnShowResultsTable() {
+CommandResult CCreaseby4View::OnShowResultsTable() {
+    if (CommandResult held = PagesMayChange(*this); !held.Done()) return held;
     CCreaseby4Doc& doc = GetDocument();
-    if (!m_bNavigationFree || doc.DataLoaded != 1) return;
     m_bAveragesMode = m_bTeamRecords = m_nLeadingPage = m_bCurrentAverages = 0;
-    if (FirstTeamThatHasPlayed(doc) < 0) return;
+    if (FirstTeamThatHasPlayed(doc) < 0) return NoMatchPlayed();
     m_bScorecardsAvailable = 0;
     doc.SortResultsTable();
     m_nPage = ResultsTable;
     Repaint();
+    return kDone;
 }
 
-void CCreaseby4View::OnTeamRecords() {
+CommandResult CCreaseby4View::OnTeamRecords() {
+    if (CommandResult held = PagesMayChange(*this); !held.Done()) return held;
     CCreaseby4Doc& doc = GetDocument();
-    if (!m_bNavigationFree || doc.DataLoaded != 1) return;
     m_bScorecardsAvailable = 0;
     m_nLeadingPage = 0;
     // The page changes even when no team has records; it shows empty at the next repaint.
     m_nPage = Records;
     int32_t team = FirstTeamWithRecords(doc);
-    if (team < 0) return;
+    if (team < 0) return NoRecordsYet();
     m_nRecordsTeam = m_nRecordsOpponent = team;
     m_bCurrentAverages = 0;
     m_bTeamRecords = 1;
     m_bAveragesMode = 0;
     m_bVersusOpponent = 0;
     Repaint();
+    return kDone;
 }
 
-void CCreaseby4View::OnOverallRecords() {
+CommandResult CCreaseby4View::OnOverallRecords() {
+    if (CommandResult held = PagesMayChange(*this); !held.Done()) return held;
     CCreaseby4Doc& doc = GetDocument();
-    if (!m_bNavigationFree || doc.DataLoaded != 1) return;
-    if (FirstTeamWithRecords(doc) < 0) return;
+    if (FirstTeamWithRecords(doc) < 0) return NoRecordsYet();
     m_bAveragesMode = m_bTeamRecords = m_bVersusOpponent = m_nLeadingPage = m_bCurrentAverages =
         m_bScorecardsAvailable = 0;
     m_nPage = Records;
     Repaint();
+    return kDone;
 }
 
 }  // namespace creaseby

@@ -4,8 +4,9 @@
 
 #include "document/document.h"
 #include "platform/canvas.h"
-#include "view/layout_canvas.h"
+#include "platform/repainter.h"
 #include "view/page_geometry.h"
+#include "view/text_canvas.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -26,18 +27,21 @@ PageGeometry MeasurePage(const Canvas& canvas) {
 
 PageEffects CCreaseby4View::CurrentEffects() const {
     PageEffects fx;
-    fx.PageText = m_strPageText;
     fx.RecordsOpponent = m_nRecordsOpponent;
     fx.NavigationFree = m_bNavigationFree;
     return fx;
 }
 
 void CCreaseby4View::PreparePage() {
-    LayoutCanvas layout;
-    PageSheet sheet(layout);
+    // Laid out once for the screen; the paints that follow draw what is kept.
+    TextCanvas textScreen;
+    Canvas* device = Ports().Repaint ? Ports().Repaint->PageDevice() : nullptr;
+    PageSheet sheet(device ? *device : textScreen);
     PageEffects fx = CurrentEffects();
     LayOutPage(sheet, ShownPage(), fx);
-    m_strPageText = std::move(fx.PageText);
+    page_ = sheet.Take();
+    pageChoice_ = ShownPage();
+    if (page_.Copy().Written()) m_strPageText = page_.Copy().Text();
     m_nRecordsOpponent = fx.RecordsOpponent;
     m_bNavigationFree = fx.NavigationFree;
     const int32_t T = fx.MatchBowlingTeam, O = fx.MatchBowlingOpponent;
@@ -50,6 +54,13 @@ void CCreaseby4View::PreparePage() {
 }
 
 void CCreaseby4View::OnDraw(Canvas& canvas) const {
+    // What the layout changed is kept, and the kept page is the one the state now lays out: the holder the
+    // overall records page picks does not depend on the one before, and the best match bowling it filled
+    // in is the best innings bowling it showed.
+    if (pageChoice_ == ShownPage() && PageMeasures::Of(canvas) == page_.Measures()) {
+        page_.Draw(canvas);
+        return;
+    }
     DrawPage(canvas, ShownPage());
 }
 
@@ -57,11 +68,11 @@ void CCreaseby4View::DrawPage(Canvas& canvas, const PageChoice& choice) const {
     BuildPage(canvas, choice).Draw(canvas);
 }
 
-PageSheet CCreaseby4View::BuildPage(Canvas& measure, const PageChoice& choice) const {
-    PageSheet sheet(measure);
+Page CCreaseby4View::BuildPage(Canvas& device, const PageChoice& choice) const {
+    PageSheet sheet(device);
     PageEffects thrownAway = CurrentEffects();
     LayOutPage(sheet, choice, thrownAway);
-    return sheet;
+    return sheet.Take();
 }
 
 void CCreaseby4View::LayOutPage(PageSheet& canvas, const PageChoice& choice, PageEffects& fx) const {
@@ -84,28 +95,28 @@ void CCreaseby4View::LayOutPage(PageSheet& canvas, const PageChoice& choice, Pag
             DrawRecords(canvas, g, fx);
             break;
         case ResultsTable:
-            DrawResultsTable(canvas, g, fx);
+            DrawResultsTable(canvas, g);
             break;
         case TeamAverages:
-            DrawTeamAverages(canvas, g, fx);
+            DrawTeamAverages(canvas, g);
             break;
         case LeadingAverages:
-            DrawLeadingAverages(canvas, g, fx);
+            DrawLeadingAverages(canvas, g);
             break;
         case ImportSummary:
             DrawImportSummary(canvas, g);
             break;
         case Commentary:
-            DrawCommentary(canvas, g, choice.CommentaryInnings, fx);
+            DrawCommentary(canvas, g, choice.CommentaryInnings);
             break;
         case WormChart:
-            DrawWormChart(canvas, g, fx);
+            DrawWormChart(canvas, g);
             break;
         case ManhattanChart:
-            DrawManhattanChart(canvas, g, fx);
+            DrawManhattanChart(canvas, g);
             break;
         case ForecastPage:
-            DrawForecast(canvas, g, fx);
+            DrawForecast(canvas, g);
             break;
         default:
             break;

@@ -41,12 +41,10 @@ struct Fragment {
     std::string Title;
 };
 template <typename Build>
-Fragment FragmentOf(Build build) {
-    TextCanvas grid;
-    const PageSheet sheet = build(grid);
-    const std::vector<PageBlock> blocks = ReadPageTables(sheet, grid.Metrics().ColumnWidth);
+Fragment FragmentOf(const Page& page, Build build) {
+    const std::vector<PageBlock> blocks = PageTables(page);
     Fragment f{"", blocks.empty() ? "Creaseby" : blocks[0].Rows[0].Cells[0].Text};
-    if (!sheet.HasShapes()) {
+    if (!page.HasShapes()) {
         f.Html = HtmlOf(blocks);
     } else {
         SvgCanvas svg;
@@ -66,7 +64,9 @@ PageChoice ChoiceAside(const CCreaseby4View& view, int32_t page, int32_t innings
 
 std::string PageFragment(const CCreaseby4View& view, int32_t page, int32_t innings) {
     const PageChoice choice = ChoiceAside(view, page, innings);
-    return FragmentOf([&](Canvas& c) { return view.BuildPage(c, choice); }).Html;
+    TextCanvas grid;
+    return FragmentOf(view.BuildPage(grid, choice), [&](Canvas& c) { return view.BuildPage(c, choice); })
+        .Html;
 }
 
 std::string MatchTitle(const CCreaseby4Doc& doc) {
@@ -109,20 +109,19 @@ bool ExportShownPage(CCreaseby4View& view, const std::string& path) {
             Tell(view, kNotATable, kAppTitle, Icon::Information);
             return false;
         }
-        // Prepared and drawn as a repaint would, keeping what the layout decides.
+        // Prepared as a repaint would, keeping what the layout decides, and read from the page kept.
         view.PreparePage();
-        TextCanvas grid;
-        const PageSheet sheet = view.BuildPage(grid, view.ShownPage());
-        return WriteText(view, path, CsvOf(ReadPageTables(sheet, grid.Metrics().ColumnWidth)));
+        return WriteText(view, path, CsvOf(PageTables(view.PreparedPage())));
     }
     if (format != ExportFormat::Html) {
         Tell(view, "Choose a file ending in .csv or .html to write the page to.", kAppTitle,
              Icon::Information);
         return false;
     }
-    // Prepared and drawn as a repaint would, keeping what the layout decides.
+    // Prepared as a repaint would, keeping what the layout decides, and read from the page kept.
     view.PreparePage();
-    const Fragment page = FragmentOf([&](Canvas& c) { return view.BuildPage(c, view.ShownPage()); });
+    const Fragment page =
+        FragmentOf(view.PreparedPage(), [&](Canvas& c) { return view.BuildPage(c, view.ShownPage()); });
     return WriteText(view, path, HtmlDocument(page.Title, {page.Html}));
 }
 

@@ -56,7 +56,7 @@ std::string HtmlOf(const std::vector<PageBlock>& blocks) {
     for (const PageBlock& b : blocks) {
         if (!b.Table) {
             for (const PageRow& r : b.Rows) {
-                const PageCell& cell = r.Cells[0];
+                const PageTableCell& cell = r.Cells[0];
                 out += std::string("<p class=\"") + FontClass(r.Font) + "\"" + ColourStyle(cell.TextColour) +
                        ">" + EscapeMarkup(cell.Text) + "</p>\n";
             }
@@ -65,7 +65,7 @@ std::string HtmlOf(const std::vector<PageBlock>& blocks) {
         out += "<table>\n";
         for (const PageRow& r : b.Rows) {
             out += std::string("<tr class=\"") + FontClass(r.Font) + "\">";
-            for (const PageCell& cell : r.Cells) {
+            for (const PageTableCell& cell : r.Cells) {
                 out += "<td" + ColourStyle(cell.TextColour) + ">" + EscapeMarkup(cell.Text) + "</td>";
             }
             out += "</tr>\n";

@@ -8,14 +8,14 @@
 
 namespace creaseby {
 
-void CCreaseby4View::DrawWormChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
-    const int32_t y = DrawStoryHeading(canvas, g, GetDocument(), fx.PageText);
-    if (y >= 0) DrawWorm(canvas, g, GetDocument(), y, fx.PageText);
+void CCreaseby4View::DrawWormChart(PageSheet& canvas, const PageGeometry& g) const {
+    const int32_t y = DrawStoryHeading(canvas, g, GetDocument(), canvas.Copy());
+    if (y >= 0) DrawWorm(canvas, g, GetDocument(), y, canvas.Copy());
 }
 
-void CCreaseby4View::DrawManhattanChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
-    const int32_t y = DrawStoryHeading(canvas, g, GetDocument(), fx.PageText);
-    if (y >= 0) DrawManhattan(canvas, g, GetDocument(), y, fx.PageText);
+void CCreaseby4View::DrawManhattanChart(PageSheet& canvas, const PageGeometry& g) const {
+    const int32_t y = DrawStoryHeading(canvas, g, GetDocument(), canvas.Copy());
+    if (y >= 0) DrawManhattan(canvas, g, GetDocument(), y, canvas.Copy());
 }
 
 }  // namespace creaseby

@@ -10,28 +10,28 @@
 
 namespace creaseby {
 
-void CCreaseby4View::DrawCommentary(Canvas& canvas, const PageGeometry& g, int32_t innings,
-                                    PageEffects& fx) const {
+void CCreaseby4View::DrawCommentary(PageSheet& canvas, const PageGeometry& g, int32_t innings) const {
     const CCreaseby4Doc& doc = GetDocument();
     const MatchState& m = doc.Match;
     const int32_t i = innings;
-    int32_t y = DrawStoryHeading(canvas, g, doc, fx.PageText);
+    int32_t y = DrawStoryHeading(canvas, g, doc, canvas.Copy());
     if (y < 0 || i < 1 || i > 4) return;
 
     std::string title = TeamNameOf(doc, m.BattingTeamOf[i]) +
                         (i <= 2 ? " first innings" : " second innings") + ", ball by ball";
     canvas.SetTextColour(kBlue);
-    canvas.TextOut(2 * g.u, y, title);
+    // The innings' title and its balls are the one column of the page's table.
+    canvas.TableCell(0, 2 * g.u, y, title);
     canvas.SetTextColour(kBlack);
-    fx.PageText += title + "\n";
+    canvas.Copy() += title + "\n";
     y += g.Lines(1.25);
 
     const int32_t upTo = m_nWatchBalls >= 0 ? m_nWatchBalls : kMaxDeliveries;
     for (const CommentaryLine& line : BuildCommentary(doc, i, upTo)) {
         if (line.OverSummary) canvas.SetTextColour(kBlue);
-        canvas.TextOut(2 * g.u, y, line.Text);
+        canvas.TableCell(0, 2 * g.u, y, line.Text);
         canvas.SetTextColour(kBlack);
-        fx.PageText += line.Text + "\n";
+        canvas.Copy() += line.Text + "\n";
         y += g.h;
     }
 }

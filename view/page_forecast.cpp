@@ -9,7 +9,6 @@
 #include "platform/repainter.h"
 #include "view/page_geometry.h"
 #include "view/page_text.h"
-#include "view/story_page.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -35,7 +34,7 @@ size_t PlacesPerBlock(int32_t pageWidth) {
 struct RowWriter {
     PageSheet& sheet;
     const PageGeometry& g;
-    std::string& text;
+    PageCopy& text;
     void Row(int32_t y, const std::vector<std::pair<int32_t, std::string>>& cells) {
         for (size_t i = 0; i < cells.size(); ++i) {
             sheet.TableCell(static_cast<int32_t>(i), cells[i].first * g.u, y, cells[i].second);
@@ -45,23 +44,6 @@ struct RowWriter {
 };
 
 }  // namespace
-
-int32_t ForecastPageLines(CCreaseby4View& view) {
-    if (view.m_nPage != ForecastPage || !view.m_pForecast) return 0;
-    const ForecastReport& r = *view.m_pForecast;
-    const bool nextMatch = r.Header.Kind == ForecastKind::NextMatch;
-    const double rows = static_cast<double>(nextMatch ? r.Outcomes.size() : r.Teams.size());
-    // Title and runs, the table, the chart and its axis, with the gaps between them.
-    double lines = 2 + 1.25 + 1 + rows + 1.5 + 1 + rows + 1;
-    if (r.Header.Kind == ForecastKind::Championship && !r.Teams.empty()) {
-        const size_t perBlock = PlacesPerBlock(view.GetDocument().PageExtent[0]);
-        const size_t blocks = (r.Teams[0].Places.size() + perBlock - 1) / perBlock;
-        lines += static_cast<double>(blocks) * (1.5 + 1 + static_cast<double>(r.Teams.size()));
-    }
-    if (r.Header.Kind == ForecastKind::Series) lines += 1.5 + 1 + static_cast<double>(r.Outcomes.size());
-    if (nextMatch) lines += 1.5 + 1;
-    return static_cast<int32_t>(lines) + 2;
-}
 
 ForecastSetup CCreaseby4View::ForecastSetupNow() const {
     ForecastSetup s;
@@ -82,12 +64,12 @@ void CCreaseby4View::ShowForecast(std::shared_ptr<const ForecastReport> report) 
     Repaint();
 }
 
-void CCreaseby4View::DrawForecast(PageSheet& canvas, const PageGeometry& g, PageEffects& fx) const {
-    fx.PageText.clear();
+void CCreaseby4View::DrawForecast(PageSheet& canvas, const PageGeometry& g) const {
+    canvas.Copy().clear();
     if (!m_pForecast) return;
     const ForecastReport& r = *m_pForecast;
     const bool nextMatch = r.Header.Kind == ForecastKind::NextMatch;
-    std::string& text = fx.PageText;
+    PageCopy& text = canvas.Copy();
     RowWriter rows{canvas, g, text};
 
     canvas.TextOut(2 * g.u, g.h, r.Title);

@@ -26,7 +26,7 @@ std::string NameWithTeam(const CCreaseby4Doc& doc, int32_t slot) {
 
 }  // namespace
 
-void CCreaseby4View::DrawLeadingAverages(PageSheet& canvas, const PageGeometry& g, PageEffects& fx) const {
+void CCreaseby4View::DrawLeadingAverages(PageSheet& canvas, const PageGeometry& g) const {
     const CCreaseby4Doc& doc = GetDocument();
     const int32_t u = g.u;
     const bool oneDay = doc.MatchType == OneDay;
@@ -35,18 +35,18 @@ void CCreaseby4View::DrawLeadingAverages(PageSheet& canvas, const PageGeometry& 
     const AveragesColumns bowling{{32 * u, 39 * u, 46 * u, 54 * u, 61 * u}, 61 * u + g.At(8.5), {step, step}};
 
     canvas.TextOut(2 * u, g.h, "Creaseby Leading Averages");
-    fx.PageText = "Creaseby Leading Averages\n\n";
+    canvas.Copy() = "Creaseby Leading Averages\n\n";
     canvas.SelectFont(g.TableFont);
     canvas.SetTextColour(kBlue);
     int32_t y = g.h + g.Lines(1.25);
 
     if (m_nLeadingPage == 1) {
         canvas.TextOut(2 * u, y, "Batting");
-        fx.PageText += "Batting\n";
+        canvas.Copy() += "Batting\n";
         y += g.h;
         DrawBattingHeadings(canvas, u, y, "Player             Team", batting, oneDay);
-        fx.PageText += std::string("Player             Team") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S\t" +
-                       (oneDay ? "" : "200+\t") + "100s" + "\t50s\tAve\n";
+        canvas.Copy() += std::string("Player             Team") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S\t" +
+                         (oneDay ? "" : "200+\t") + "100s" + "\t50s\tAve\n";
         canvas.SetTextColour(kBlack);
 
         // The thirty highest batting keys, best first; players without a match are passed over.
@@ -59,7 +59,7 @@ void CCreaseby4View::DrawLeadingAverages(PageSheet& canvas, const PageGeometry& 
             y += g.h;
             ++row;
             AveragesRow values =
-                AveragesRow::Begin(canvas, u, y, row, NameWithTeam(doc, slot), "\t", fx.PageText);
+                AveragesRow::Begin(canvas, u, y, row, NameWithTeam(doc, slot), "\t", canvas.Copy());
             AddBattingFigures(values, a, batting, oneDay);
             values.End();
         }
@@ -68,11 +68,11 @@ void CCreaseby4View::DrawLeadingAverages(PageSheet& canvas, const PageGeometry& 
         const int32_t q = oneDay ? 2 : 4;
         std::string heading = Printf("Bowling (qualification %d wickets)", q + 1);
         canvas.TextOut(2 * u, y, heading);
-        fx.PageText += heading + "\n\n";
+        canvas.Copy() += heading + "\n\n";
         y += g.h;
         DrawBowlingHeadings(canvas, u, y, "Bowler             Team", bowling, oneDay);
-        fx.PageText += std::string("Bowler             Team") + "\tOvs\tMdns\tRuns\tWkts\tBest\t" +
-                       (oneDay ? "" : "10W\t") + (oneDay ? "4W" : "5W") + "\t" + "Ave" + "\n";
+        canvas.Copy() += std::string("Bowler             Team") + "\tOvs\tMdns\tRuns\tWkts\tBest\t" +
+                         (oneDay ? "" : "10W\t") + (oneDay ? "4W" : "5W") + "\t" + "Ave" + "\n";
         canvas.SetTextColour(kBlack);
 
         // Only the thirty lowest bowling keys are looked at; those among them who do not qualify are skipped.
@@ -85,7 +85,7 @@ void CCreaseby4View::DrawLeadingAverages(PageSheet& canvas, const PageGeometry& 
             y += g.h;
             ++row;
             AveragesRow values =
-                AveragesRow::Begin(canvas, u, y, row, NameWithTeam(doc, slot), "\t", fx.PageText);
+                AveragesRow::Begin(canvas, u, y, row, NameWithTeam(doc, slot), "\t", canvas.Copy());
             AddBowlingFigures(values, a, bowling, oneDay);
             values.End();
         }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "document/document.h"
 #include "platform/canvas.h"
@@ -34,10 +35,25 @@ std::string PartnershipLabel(int32_t wicket) {
     }
 }
 
+// The records table: what the record is (a heading, a wicket), its figure, who holds it, in which match and
+// when. A record's line is drawn as one text and keeps its parts in their columns.
+constexpr int32_t kWhatColumn = 0;
+constexpr int32_t kFigureColumn = 1;
+constexpr int32_t kHolderColumn = 2;
+constexpr int32_t kMatchColumn = 3;
+constexpr int32_t kDateColumn = 4;
+
+using Cells = std::vector<std::pair<int32_t, std::string>>;
+
+Cells operator+(Cells a, const Cells& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // Draws the lines of the page and keeps the clipboard text in step with them.
 class RecordsWriter {
 public:
-    RecordsWriter(Canvas& canvas, const PageGeometry& g, std::string& text, int32_t y)
+    RecordsWriter(PageSheet& canvas, const PageGeometry& g, PageCopy& text, int32_t y)
         : canvas_(canvas), g_(g), text_(text), y_(y) {}
 
     void Gap() { y_ += g_.Lines(1.25); }
@@ -45,21 +61,22 @@ public:
 
     void Heading(const std::string& heading, const char* before = "") {
         canvas_.SetTextColour(kBlue);
-        canvas_.TextOut(2 * g_.u, y_, heading);
+        canvas_.TableCell(kWhatColumn, 2 * g_.u, y_, heading);
         canvas_.SetTextColour(kBlack);
         text_ += before + heading + "\n";
     }
-    void Line(const std::string& line, const char* after = "\n") {
-        canvas_.TextOut(2 * g_.u, y_, line);
-        text_ += line + after;
+    void Line(const Cells& cells, const char* after = "\n") {
+        canvas_.TableCells(2 * g_.u, y_, cells);
+        for (const auto& cell : cells) text_ += cell.second;
+        text_ += after;
     }
-    void At(double units, const std::string& s) { canvas_.TextOut(g_.At(units), y_, s); }
+    void At(double units, const Cells& cells) { canvas_.TableCells(g_.At(units), y_, cells); }
     void Text(const std::string& s) { text_ += s; }
 
 private:
-    Canvas& canvas_;
+    PageSheet& canvas_;
     const PageGeometry& g_;
-    std::string& text_;
+    PageCopy& text_;
     int32_t y_;
 };
 
@@ -69,8 +86,8 @@ private:
 // of the section before.
 class RecordsLayout {
 public:
-    RecordsLayout(const CCreaseby4Doc& doc, Canvas& canvas, const PageGeometry& g, bool overall, int32_t team,
-                  PageEffects& fx)
+    RecordsLayout(const CCreaseby4Doc& doc, PageSheet& canvas, const PageGeometry& g, bool overall,
+                  int32_t team, PageEffects& fx)
         : doc_(doc),
           book_(doc.Records),
           canvas_(canvas),
@@ -80,7 +97,7 @@ public:
           oneDay_(doc.MatchType == OneDay),
           T(team),
           O(fx.RecordsOpponent),
-          out_(canvas, g, fx.PageText, g.h + g.Lines(1.25)) {}
+          out_(canvas, g, canvas.Copy(), g.h + g.Lines(1.25)) {}
 
     // The title, and whether there is a page: nothing is drawn before a team has a highest total.
     bool Heading() {
@@ -88,14 +105,14 @@ public:
             0, [&](int32_t t) { return book_.HighestTotal[t][t].Runs; }, Greater);
         if (!IsTeamIndex(T) || !IsTeamIndex(O) || book_.HighestTotal[T][O].Runs <= 0) return false;
         canvas_.TextOut(2 * g_.u, g_.h, "Creaseby Records");
-        fx_.PageText = "Creaseby Records\n\n";
+        canvas_.Copy() = "Creaseby Records\n\n";
         canvas_.SelectFont(g_.TableFont);
         canvas_.SetTextColour(kBlue);
         if (!overall_) {
             std::string line = "Records for " + Name(T);
             if (O != T) line += " against " + Name(O);
             canvas_.TextOut(2 * g_.u, g_.h + g_.Lines(1.25), line);
-            fx_.PageText += line + "\n\n";
+            canvas_.Copy() += line + "\n\n";
             out_.Gap();
         }
         return true;
@@ -114,7 +131,7 @@ public:
             }
             out_.Heading("Highest total");
             out_.Down();
-            out_.Line(line + Versus(r.Opponent, book_.HighestTotalDate[T][O]));
+            out_.Line(Cells{{kFigureColumn, line}} + Versus(r.Opponent, book_.HighestTotalDate[T][O]));
         }
 
         out_.Gap();
@@ -125,9 +142,9 @@ public:
             out_.Heading("Lowest all out total");
             out_.Down();
             if (r.Runs >= 10000) {
-                out_.Line(Name(T) + " have never been all out");
+                out_.Line({{kFigureColumn, Name(T) + " have never been all out"}});
             } else {
-                out_.Line(Printf("%d ", r.Runs) + "All out " +
+                out_.Line(Cells{{kFigureColumn, Printf("%d ", r.Runs) + "All out "}} +
                           Versus(r.Opponent, book_.LowestAllOutDate[T][O]));
             }
         }
@@ -140,11 +157,13 @@ public:
             out_.Heading("Highest Fourth Innings total to win");
             out_.Down();
             if (r.Runs <= 0) {
-                out_.Line(overall_ ? std::string("No team have ever won a match in the fourth innings")
-                                   : Name(T) + " have never won a match in the fourth innings");
+                out_.Line({{kFigureColumn,
+                            overall_ ? std::string("No team have ever won a match in the fourth innings")
+                                     : Name(T) + " have never won a match in the fourth innings"}});
             } else {
-                out_.Line(Printf("%d ", r.Runs) + Printf("- %d ", std::abs(r.Wickets)) +
-                          Versus(r.Opponent, book_.HighestWinningChaseDate[T][O]));
+                out_.Line(
+                    Cells{{kFigureColumn, Printf("%d ", r.Runs) + Printf("- %d ", std::abs(r.Wickets))}} +
+                    Versus(r.Opponent, book_.HighestWinningChaseDate[T][O]));
             }
         }
     }
@@ -155,9 +174,10 @@ public:
             0, [&](int32_t t) { return std::abs(book_.HighestInnings[t][t].Runs); }, Greater);
         {
             const RunsRecord& r = book_.HighestInnings[T][O];
-            std::string line = Printf("%d", std::abs(r.Runs)) + (r.Runs < 0 ? "*" : "") + " " +
-                               FixedText(book_.HighestInningsHolder[T][O]) + " " +
-                               Versus(r.Opponent, book_.HighestInningsDate[T][O]);
+            const Cells line =
+                Cells{{kFigureColumn, Printf("%d", std::abs(r.Runs)) + (r.Runs < 0 ? "*" : "") + " "},
+                      {kHolderColumn, FixedText(book_.HighestInningsHolder[T][O]) + " "}} +
+                Versus(r.Opponent, book_.HighestInningsDate[T][O]);
             out_.Heading("Highest Individual Innings");
             out_.Down();
             out_.Line(line);
@@ -170,9 +190,10 @@ public:
         out_.Heading("Fastest Century");
         out_.Down();
         if (r.Balls >= 1000) {
-            out_.Line("No centuries scored", "\n\n");
+            out_.Line({{kFigureColumn, "No centuries scored"}}, "\n\n");
         } else {
-            out_.Line(Printf("%d", r.Balls) + " balls " + FixedText(book_.FastestCenturyHolder[T][O]) + " " +
+            out_.Line(Cells{{kFigureColumn, Printf("%d", r.Balls) + " balls "},
+                            {kHolderColumn, FixedText(book_.FastestCenturyHolder[T][O]) + " "}} +
                           Versus(r.Opponent, book_.FastestCenturyDate[T][O]),
                       "\n\n");
         }
@@ -188,20 +209,20 @@ public:
             std::string label = PartnershipLabel(w);
             std::string runs = Printf("%d", std::abs(r.Runs)) + (r.Runs < 0 ? "*" : "");
             out_.Down();
-            out_.At(2, label);
-            out_.At(8, runs);
+            out_.At(2, {{kWhatColumn, label}});
+            out_.At(8, {{kFigureColumn, runs}});
             out_.Text(label + "  " + runs + "  ");
             if (r.Runs == 0) {
-                out_.At(14, "No record for this wicket");
+                out_.At(14, {{kHolderColumn, "No record for this wicket"}});
                 out_.Text("No record for this wicket\n");
             } else {
                 std::string names = FixedText(book_.PartnershipsBatsmen[T][O][w - 1]);
-                std::string pair = AbbreviatedTeamName(Name(T)) + " v " +
-                                   AbbreviatedTeamName(Name(r.Opponent)) + "  " +
-                                   FixedText(book_.PartnershipsDate[T][O][w - 1]);
-                out_.At(14, names);
-                out_.At(57, pair);
-                out_.Text(names + "  " + pair + "\n");
+                const std::string match =
+                    AbbreviatedTeamName(Name(T)) + " v " + AbbreviatedTeamName(Name(r.Opponent));
+                const std::string date = "  " + FixedText(book_.PartnershipsDate[T][O][w - 1]);
+                out_.At(14, {{kHolderColumn, names}});
+                out_.At(57, {{kMatchColumn, match}, {kDateColumn, date}});
+                out_.Text(names + "  " + match + date + "\n");
             }
         }
     }
@@ -242,8 +263,8 @@ public:
         {
             const SeriesBattingRecord& r = book_.SeriesBatting[T];
             out_.Line(Most(r.Runs, "No runs scored", "runs in a series",
-                           FixedText(book_.SeriesBattingHolder[T][0]) + " " +
-                               Versus(r.RunsOpponent, book_.SeriesBattingDate[T][0])));
+                           SeriesHolder(FixedText(book_.SeriesBattingHolder[T][0]), r.RunsOpponent,
+                                        book_.SeriesBattingDate[T][0])));
             out_.Down();
         }
         scan(
@@ -251,16 +272,16 @@ public:
         {
             const SeriesBattingRecord& r = book_.SeriesBatting[T];
             out_.Line(Most(r.Hundreds, "No centuries scored", "centuries in a series",
-                           FixedText(book_.SeriesBattingHolder[T][1]) + " " +
-                               Versus(r.HundredsOpponent, book_.SeriesBattingDate[T][1])));
+                           SeriesHolder(FixedText(book_.SeriesBattingHolder[T][1]), r.HundredsOpponent,
+                                        book_.SeriesBattingDate[T][1])));
             out_.Down();
         }
         scan(
             0, [&](int32_t t) { return book_.SeriesWickets[t].Wickets; }, Greater);
         const SeriesWicketsRecord& r = book_.SeriesWickets[T];
         out_.Line(Most(r.Wickets, "No wickets taken", "wickets in a series",
-                       FixedText(book_.SeriesWicketsHolder[T]) + " " +
-                           Versus(r.Opponent, book_.SeriesWicketsDate[T])),
+                       SeriesHolder(FixedText(book_.SeriesWicketsHolder[T]), r.Opponent,
+                                    book_.SeriesWicketsDate[T])),
                   "\n\n");
         out_.Down();
     }
@@ -272,21 +293,21 @@ public:
         scan(
             0, [&](int32_t t) { return book_.ChampionshipBatting[t].Runs; }, Greater);
         out_.Line(Most(book_.ChampionshipBatting[T].Runs, "No runs scored", "runs in a championship",
-                       FixedText(book_.ChampionshipBattingHolder[T][0]) + "  " +
-                           FixedText(book_.ChampionshipBattingDate[T][0])));
+                       ChampionshipHolder(FixedText(book_.ChampionshipBattingHolder[T][0]),
+                                          FixedText(book_.ChampionshipBattingDate[T][0]))));
         out_.Down();
         scan(
             0, [&](int32_t t) { return book_.ChampionshipBatting[t].Hundreds; }, Greater);
         out_.Line(Most(book_.ChampionshipBatting[T].Hundreds, "No centuries scored",
                        "centuries in a championship",
-                       FixedText(book_.ChampionshipBattingHolder[T][1]) + "  " +
-                           FixedText(book_.ChampionshipBattingDate[T][1])));
+                       ChampionshipHolder(FixedText(book_.ChampionshipBattingHolder[T][1]),
+                                          FixedText(book_.ChampionshipBattingDate[T][1]))));
         out_.Down();
         scan(
             0, [&](int32_t t) { return book_.ChampionshipWickets[t]; }, Greater);
         out_.Line(Most(book_.ChampionshipWickets[T], "No wickets taken", "wickets in a championship",
-                       FixedText(book_.ChampionshipWicketsHolder[T]) + "  " +
-                           FixedText(book_.ChampionshipWicketsDate[T])));
+                       ChampionshipHolder(FixedText(book_.ChampionshipWicketsHolder[T]),
+                                          FixedText(book_.ChampionshipWicketsDate[T]))));
     }
 
 private:
@@ -317,21 +338,32 @@ private:
     }
 
     std::string Name(int32_t team) const { return TeamNameOf(doc_, team); }
-    std::string Versus(int32_t opponent, const char* date) const {
-        return Name(T) + " v " + Name(opponent) + "  " + FixedText(date, kRecordDateSize);
+    // "Northshire v Southshire", "  4/1/27".
+    Cells Versus(int32_t opponent, const char* date) const {
+        return {{kMatchColumn, Name(T) + " v " + Name(opponent)},
+                {kDateColumn, "  " + FixedText(date, kRecordDateSize)}};
     }
-    std::string BowlingLine(const BowlingRecord& r, const char* holder, const char* date) const {
-        return Printf("%d", r.Wickets) + "-" + Printf("%d ", r.Runs) + FixedText(holder, kPlayerNameSize) +
-               " " + Versus(r.Opponent, date);
+    Cells BowlingLine(const BowlingRecord& r, const char* holder, const char* date) const {
+        return Cells{{kFigureColumn, Printf("%d", r.Wickets) + "-" + Printf("%d ", r.Runs)},
+                     {kHolderColumn, FixedText(holder, kPlayerNameSize) + " "}} +
+               Versus(r.Opponent, date);
     }
     // "Most runs in a series 512 " and who, against whom and when; or what stands when nobody holds it.
-    static std::string Most(int32_t value, const char* none, const char* what, const std::string& rest) {
-        return value < 1 ? std::string(none) : Printf("Most %s %d ", what, value) + rest;
+    static Cells Most(int32_t value, const char* none, const char* what, const Cells& rest) {
+        if (value < 1) return {{kFigureColumn, none}};
+        return Cells{{kFigureColumn, Printf("Most %s %d ", what, value)}} + rest;
+    }
+    // Who holds a series record and against whom, or a championship record and when.
+    Cells SeriesHolder(const std::string& holder, int32_t opponent, const char* date) const {
+        return Cells{{kHolderColumn, holder + " "}} + Versus(opponent, date);
+    }
+    static Cells ChampionshipHolder(const std::string& holder, const std::string& date) {
+        return {{kHolderColumn, holder}, {kDateColumn, "  " + date}};
     }
 
     const CCreaseby4Doc& doc_;
     const RecordsBook& book_;
-    Canvas& canvas_;
+    PageSheet& canvas_;
     const PageGeometry& g_;
     PageEffects& fx_;
     const bool overall_;
@@ -342,7 +374,7 @@ private:
 
 }  // namespace
 
-void CCreaseby4View::DrawRecords(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const {
+void CCreaseby4View::DrawRecords(PageSheet& canvas, const PageGeometry& g, PageEffects& fx) const {
     RecordsLayout page(GetDocument(), canvas, g, !m_bTeamRecords, m_nRecordsTeam, fx);
     if (!page.Heading()) return;
     page.TeamTotals();

@@ -21,7 +21,7 @@ std::string NameTabs(const std::string& name) {
 // after it, in the page text.
 class ResultsWriter {
 public:
-    ResultsWriter(PageSheet& sheet, const PageGeometry& g, std::string& text, int32_t y)
+    ResultsWriter(PageSheet& sheet, const PageGeometry& g, PageCopy& text, int32_t y)
         : sheet_(sheet), g_(g), text_(text), y(y) {}
 
     void Text(int32_t at, const std::string& shown) { sheet_.TableCell(column++, at, y, shown); }
@@ -56,7 +56,7 @@ public:
 private:
     PageSheet& sheet_;
     const PageGeometry& g_;
-    std::string& text_;
+    PageCopy& text_;
 
 public:
     int32_t y;           // the line being written
@@ -79,7 +79,7 @@ bool SeriesTableAddsSomething(const Standings& s) {
     return !s.ChampionshipInProgress && (teamsPlayed > 2 || playedOutsideSeries);
 }
 
-void DrawHeadings(const PageGeometry& g, ResultsWriter& out, std::string& text, int32_t matchType) {
+void DrawHeadings(const PageGeometry& g, ResultsWriter& out, PageCopy& text, int32_t matchType) {
     const int32_t u = g.u;
     out.column = 0;
     out.Text(2 * u, "Team");
@@ -98,7 +98,7 @@ void DrawHeadings(const PageGeometry& g, ResultsWriter& out, std::string& text, 
     text += "\n";
 }
 
-void DrawTeamRows(const CCreaseby4Doc& doc, const PageGeometry& g, ResultsWriter& out, std::string& text) {
+void DrawTeamRows(const CCreaseby4Doc& doc, const PageGeometry& g, ResultsWriter& out, PageCopy& text) {
     const Standings& s = doc.Results;
     const int32_t u = g.u;
     // Highest ranking key first: the order is ascending, so it is read from its end.
@@ -134,7 +134,7 @@ void DrawTeamRows(const CCreaseby4Doc& doc, const PageGeometry& g, ResultsWriter
 }
 
 void DrawCurrentSeries(PageSheet& canvas, const CCreaseby4Doc& doc, const PageGeometry& g, ResultsWriter& out,
-                       std::string& text) {
+                       PageCopy& text) {
     const Standings& s = doc.Results;
     const int32_t u = g.u;
     text += "\n";
@@ -162,17 +162,17 @@ void DrawCurrentSeries(PageSheet& canvas, const CCreaseby4Doc& doc, const PageGe
 
 }  // namespace
 
-void CCreaseby4View::DrawResultsTable(PageSheet& canvas, const PageGeometry& g, PageEffects& fx) const {
+void CCreaseby4View::DrawResultsTable(PageSheet& canvas, const PageGeometry& g) const {
     const CCreaseby4Doc& doc = GetDocument();
     canvas.TextOut(2 * g.u, g.h, "Creaseby Results");
-    fx.PageText = "Creaseby Results\n\n";
+    canvas.Copy() = "Creaseby Results\n\n";
     canvas.SelectFont(g.TableFont);
     canvas.SetTextColour(kBlue);
-    ResultsWriter out(canvas, g, fx.PageText, g.h + g.Lines(1.25));
-    DrawHeadings(g, out, fx.PageText, doc.MatchType);
+    ResultsWriter out(canvas, g, canvas.Copy(), g.h + g.Lines(1.25));
+    DrawHeadings(g, out, canvas.Copy(), doc.MatchType);
     canvas.SetTextColour(kBlack);
-    DrawTeamRows(doc, g, out, fx.PageText);
-    if (SeriesTableAddsSomething(doc.Results)) DrawCurrentSeries(canvas, doc, g, out, fx.PageText);
+    DrawTeamRows(doc, g, out, canvas.Copy());
+    if (SeriesTableAddsSomething(doc.Results)) DrawCurrentSeries(canvas, doc, g, out, canvas.Copy());
 }
 
 }  // namespace creaseby

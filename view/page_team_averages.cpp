@@ -9,7 +9,7 @@
 
 namespace creaseby {
 
-void CCreaseby4View::DrawTeamAverages(PageSheet& canvas, const PageGeometry& g, PageEffects& fx) const {
+void CCreaseby4View::DrawTeamAverages(PageSheet& canvas, const PageGeometry& g) const {
     const CCreaseby4Doc& doc = GetDocument();
     const int32_t u = g.u;
     const int32_t T = m_nAveragesTeam;
@@ -19,7 +19,7 @@ void CCreaseby4View::DrawTeamAverages(PageSheet& canvas, const PageGeometry& g, 
     const AveragesColumns bowling{{26 * u, 34 * u, 42 * u, 50 * u, 58 * u}, 67 * u, {step, 7 * u}};
 
     canvas.TextOut(2 * u, g.h, "Creaseby Averages");
-    fx.PageText = "Creaseby Averages\n\n";
+    canvas.Copy() = "Creaseby Averages\n\n";
     canvas.SelectFont(g.TableFont);
     canvas.SetTextColour(kBlue);
     if (!IsTeamIndex(T)) return;
@@ -33,16 +33,16 @@ void CCreaseby4View::DrawTeamAverages(PageSheet& canvas, const PageGeometry& g, 
         title += " v " + TeamNameOf(doc, other);
     }
     canvas.TextOut(2 * u, y, title);
-    fx.PageText += title + "\n";
+    canvas.Copy() += title + "\n";
 
     y += g.Lines(1.25);
     canvas.TextOut(2 * u, y, "Batting");
-    fx.PageText += "Batting\n";
+    canvas.Copy() += "Batting\n";
 
     y += g.h;
     DrawBattingHeadings(canvas, u, y, "Player", batting, oneDay);
-    fx.PageText += std::string("Player") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S" + (oneDay ? "" : "\t200+") +
-                   "\t100s\t50s\tAve\n";
+    canvas.Copy() += std::string("Player") + "\t\t\tMat\tInns\tN/O\tRuns\tH/S" + (oneDay ? "" : "\t200+") +
+                     "\t100s\t50s\tAve\n";
     canvas.SetTextColour(kBlack);
 
     // Best batting average first: the order is ascending, so it is read from its end.
@@ -54,15 +54,15 @@ void CCreaseby4View::DrawTeamAverages(PageSheet& canvas, const PageGeometry& g, 
         y += g.h;
         ++row;
         AveragesRow values =
-            AveragesRow::Begin(canvas, u, y, row, PlayerNameOf(doc, T, p), "\t\t", fx.PageText);
+            AveragesRow::Begin(canvas, u, y, row, PlayerNameOf(doc, T, p), "\t\t", canvas.Copy());
         AddBattingFigures(values, a, batting, oneDay);
         values.End();
     }
 
     const int32_t y0 = y + g.Lines(1.25);
     y = y0 + 2 * g.h;
-    fx.PageText += std::string("\nBowler\t\t\tOvs\tMdn\tRuns\tWkts\tBest") +
-                   (oneDay ? "\t4w\tAve\n" : "\t10w\t5w\tAve\n");
+    canvas.Copy() += std::string("\nBowler\t\t\tOvs\tMdn\tRuns\tWkts\tBest") +
+                     (oneDay ? "\t4w\tAve\n" : "\t10w\t5w\tAve\n");
 
     // Lowest bowling average first: the order is read from its start.
     row = 0;
@@ -73,7 +73,7 @@ void CCreaseby4View::DrawTeamAverages(PageSheet& canvas, const PageGeometry& g, 
         y += g.h;
         ++row;
         AveragesRow values =
-            AveragesRow::Begin(canvas, u, y, row, PlayerNameOf(doc, T, p), "\t\t", fx.PageText);
+            AveragesRow::Begin(canvas, u, y, row, PlayerNameOf(doc, T, p), "\t\t", canvas.Copy());
         AddBowlingFigures(values, a, bowling, oneDay);
         values.End();
     }

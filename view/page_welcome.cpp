@@ -8,7 +8,7 @@
 
 namespace creaseby {
 
-void CCreaseby4View::DrawWelcome(Canvas& canvas, const PageGeometry& g) const {
+void CCreaseby4View::DrawWelcome(PageSheet& canvas, const PageGeometry& g) const {
     canvas.SelectFont(g.TitleFont);
     // Centred on screen; a portrait printout keeps the left alignment and starts each line mid-window.
     if (!g.Portrait) canvas.SetTextAlign(TextAlign::CentreTop);
@@ -26,7 +26,7 @@ void CCreaseby4View::DrawWelcome(Canvas& canvas, const PageGeometry& g) const {
     canvas.TextOut(x, y, "Written by the Creaseby developers, 2026");
 }
 
-void CCreaseby4View::DrawImportSummary(Canvas& canvas, const PageGeometry& g) const {
+void CCreaseby4View::DrawImportSummary(PageSheet& canvas, const PageGeometry& g) const {
     const CCreaseby4Doc& doc = GetDocument();
     canvas.SetTextAlign(TextAlign::LeftTop);
     canvas.SelectFont(g.TextFont);

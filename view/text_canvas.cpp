@@ -101,11 +101,6 @@ std::string TextCanvas::Line(int32_t row) const {
     return RenderRow(rows_[static_cast<size_t>(row)], false);
 }
 
-std::string TextCanvas::CharAt(int32_t column, int32_t row) const {
-    const Cell* cell = CellAt(column, row);
-    return cell ? cell->Char : " ";
-}
-
 Colour TextCanvas::ColourAt(int32_t column, int32_t row) const {
     const Cell* cell = CellAt(column, row);
     return cell ? cell->CellColour : Colour{};

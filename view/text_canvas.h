@@ -77,8 +77,7 @@ public:
     const PlacedText* Find(const std::string& text) const;
     // One grid row as plain text (trailing blanks cut); "" beyond the last row.
     std::string Line(int32_t row) const;
-    // The character in a cell (" " when empty) and its colour (black when empty).
-    std::string CharAt(int32_t column, int32_t row) const;
+    // The colour of the character in a cell (black when empty).
     Colour ColourAt(int32_t column, int32_t row) const;
     int32_t RowCount() const { return static_cast<int32_t>(rows_.size()); }
 

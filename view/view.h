@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forecast/forecast_plan.h"
+#include "view/command_result.h"
 #include "view/page_sheet.h"
 
 namespace creaseby {
@@ -27,12 +28,12 @@ struct PageChoice {
     int32_t Page = 0;
     int32_t InningsShown = 0;       // the Scorecard page
     int32_t CommentaryInnings = 1;  // the Commentary page
+    friend bool operator==(const PageChoice&, const PageChoice&) = default;
 };
 
-// What laying out a page changes besides the picture. PreparePage keeps it; a plain draw throws it away, so
-// that painting the same page again changes nothing.
+// What laying out a page changes besides the picture and its Copy text. PreparePage keeps it; a plain draw
+// throws it away, so that painting the same page again changes nothing.
 struct PageEffects {
-    std::string PageText;     // the Copy command's text of the page
     int32_t RecordsOpponent;  // the team that holds the overall records page's last section
     int32_t NavigationFree;   // the final scorecard has been seen
     // A team's records page whose best match bowling is still empty shows its best innings bowling there,
@@ -72,7 +73,8 @@ public:
     const CCreaseby4Doc& GetDocument() const { return doc_; }
     const ViewPorts& Ports() const { return ports_; }
 
-    // Commands, one per menu or toolbar command handled by the view.
+    // Commands, one per menu or toolbar command handled by the view. Those that can find nothing to do give
+    // back the reason (view/command_refusals.h).
     void OnImportTeamData();
     // New, after any question the shell asks: the document starts afresh and the view shows its welcome
     // page, with no match or series left to page through.
@@ -84,27 +86,30 @@ public:
     // came from the file, or the state of play was read from it.
     bool ImportFile(const std::string& path);
     bool OpenFile(const std::string& path);
+    // Save to a file known by its path: true when the state of play was written (the document tells the
+    // user itself when it could not be).
+    bool SaveFile(const std::string& path);
     // Import, Open and Save through their file dialog, for a shell that goes on with the file: Import gives
     // back the file only when its data is now in play; Open and Save give back the file chosen, whatever
     // became of it.
     std::optional<std::string> ImportChosenFile();
     std::optional<std::string> OpenChosenFile();
     std::optional<std::string> SaveChosenFile();
-    void OnPlayMatch();
-    void OnContinue();
-    void OnRematch();
-    void OnInnings(int innings);  // First..Fourth Innings
-    void OnLeadingAverages();
-    void OnTeamAverages();
-    void OnCurrentAverages();
-    void OnNextPage();
-    void OnPreviousPage();
-    void OnOverallRecords();
-    void OnTeamRecords();
-    void OnNextOpposition();
-    void OnPreviousOpposition();
-    void OnShowResultsTable();
-    void OnPreferences();
+    CommandResult OnPlayMatch();
+    CommandResult OnContinue();
+    CommandResult OnRematch();
+    CommandResult OnInnings(int innings);  // First..Fourth Innings
+    CommandResult OnLeadingAverages();
+    CommandResult OnTeamAverages();
+    CommandResult OnCurrentAverages();
+    CommandResult OnNextPage();
+    CommandResult OnPreviousPage();
+    CommandResult OnOverallRecords();
+    CommandResult OnTeamRecords();
+    CommandResult OnNextOpposition();
+    CommandResult OnPreviousOpposition();
+    CommandResult OnShowResultsTable();
+    CommandResult OnPreferences();
     void OnEditCopy();
     // The story of the last match: its commentary (innings 0: the innings shown, or the first), and its
     // worm and Manhattan charts. Refused with a message when no match has been played.
@@ -123,18 +128,22 @@ public:
     // Shows a finished forecast on its page, when the pages may be changed (not while a match is revealed).
     void ShowForecast(std::shared_ptr<const ForecastReport> report);
 
-    // Lays out the current page and keeps what that changes: the final scorecard frees navigation, the
-    // records, results and averages pages rebuild m_strPageText, the overall records page picks its holder
-    // and a team's records page may fill its best match bowling in the records book. Runs before every
-    // repaint a command asks for, before printing and before an export of the page shown.
+    // Lays out the current page for the screen (the repainter's page device, or the text canvas) and keeps
+    // it, with what the layout changes: the final scorecard frees navigation, the records, results and
+    // averages pages rebuild m_strPageText, the overall records page picks its holder and a team's records
+    // page may fill its best match bowling in the records book. Runs before every repaint a command asks
+    // for, before printing and before an export of the page shown.
     void PreparePage();
+    // The page PreparePage laid out and kept.
+    const Page& PreparedPage() const { return page_; }
 
-    // Draws the current page, changing nothing: paint it as often as the window likes.
+    // Draws the current page, changing nothing: paint it as often as the window likes. The page kept by
+    // PreparePage is drawn as it stands on a device of its measures; on any other it is laid out anew.
     void OnDraw(Canvas& canvas) const;
     // Draws any page of the last match (an export's page that is not shown), changing nothing.
     void DrawPage(Canvas& canvas, const PageChoice& choice) const;
-    // The page as data, laid out on the measures of a canvas (whose font it changes), changing nothing.
-    PageSheet BuildPage(Canvas& measure, const PageChoice& choice) const;
+    // The page as data, laid out on the measures of a device (whose font it changes), changing nothing.
+    Page BuildPage(Canvas& device, const PageChoice& choice) const;
     PageChoice ShownPage() const { return {m_nPage, m_nInningsShown, m_nCommentaryInnings}; }
 
     // Invalidate, erase and repaint the whole view at once.
@@ -173,9 +182,9 @@ private:
     bool ReadStateFile(const std::string& path);
     void ShowNewMatch();
     // Next Page (step 1) and Previous Page (step -1).
-    void TurnPage(int32_t step);
+    CommandResult TurnPage(int32_t step);
     // Next Opposition (step 1) and Previous Opposition (step -1).
-    void TurnOpposition(int32_t step);
+    CommandResult TurnOpposition(int32_t step);
 
     // Lays a page out on the canvas, with what that changes written to effects (which starts as the view's
     // own). The one routine of every page: drawing, printing, exports and PreparePage all go through it.
@@ -183,21 +192,23 @@ private:
     PageEffects CurrentEffects() const;
 
     // One routine per page kind, each in a file of its own.
-    void DrawWelcome(Canvas& canvas, const PageGeometry& g) const;
-    void DrawImportSummary(Canvas& canvas, const PageGeometry& g) const;
-    void DrawTeamSheets(Canvas& canvas, const PageGeometry& g) const;
-    void DrawScorecard(Canvas& canvas, const PageGeometry& g, int32_t innings, PageEffects& fx) const;
-    void DrawRecords(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
-    void DrawTeamAverages(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
-    void DrawLeadingAverages(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
-    void DrawResultsTable(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
-    void DrawCommentary(Canvas& canvas, const PageGeometry& g, int32_t innings, PageEffects& fx) const;
-    void DrawWormChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
-    void DrawManhattanChart(Canvas& canvas, const PageGeometry& g, PageEffects& fx) const;
-    void DrawForecast(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
+    void DrawWelcome(PageSheet& sheet, const PageGeometry& g) const;
+    void DrawImportSummary(PageSheet& sheet, const PageGeometry& g) const;
+    void DrawTeamSheets(PageSheet& sheet, const PageGeometry& g) const;
+    void DrawScorecard(PageSheet& sheet, const PageGeometry& g, int32_t innings, PageEffects& fx) const;
+    void DrawRecords(PageSheet& sheet, const PageGeometry& g, PageEffects& fx) const;
+    void DrawTeamAverages(PageSheet& sheet, const PageGeometry& g) const;
+    void DrawLeadingAverages(PageSheet& sheet, const PageGeometry& g) const;
+    void DrawResultsTable(PageSheet& sheet, const PageGeometry& g) const;
+    void DrawCommentary(PageSheet& sheet, const PageGeometry& g, int32_t innings) const;
+    void DrawWormChart(PageSheet& sheet, const PageGeometry& g) const;
+    void DrawManhattanChart(PageSheet& sheet, const PageGeometry& g) const;
+    void DrawForecast(PageSheet& sheet, const PageGeometry& g) const;
 
     CCreaseby4Doc& doc_;
     ViewPorts ports_;
+    Page page_;                             // the page shown, as PreparePage last laid it out
+    std::optional<PageChoice> pageChoice_;  // the choice it was laid out for
 };
 
 }  // namespace creaseby

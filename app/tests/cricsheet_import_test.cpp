@@ -74,7 +74,11 @@ TEST_F(CricsheetImportTest, ConvertsShowsTheReportAndImportsWithoutAWord) {
     EXPECT_TRUE(report.Seen);
     EXPECT_EQ(report.Heading,
               QString::fromStdString("Player data written to " + out + ": 2 teams, 10 players."));
-    EXPECT_TRUE(report.Text.contains("Wicket-keeper: Q Quill (1 stumping)")) << report.Text.toStdString();
+    EXPECT_TRUE(report.Text.contains("Wicket-keeper: Q Quill (1 stumping for Southport)"))
+        << report.Text.toStdString();
+    // The realism report closes it, as on the command line (five a side cannot field an eleven to play).
+    EXPECT_TRUE(report.Text.contains("\nRealism: no matches played: fewer than two teams can field an eleven\n"))
+        << report.Text.toStdString();
     EXPECT_TRUE(session_.Prompts().Shown().empty());
     const CCreaseby4Doc& doc = session_.Doc();
     EXPECT_EQ(doc.DataLoaded, 1);

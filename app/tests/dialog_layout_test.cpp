@@ -29,6 +29,7 @@ namespace {
 void ExpectLaidOut(const QDialog& form) {
     QRect inside(QPoint(0, 0), form.size());
     for (const QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden()) continue;  // a label for the ear only is not on the form
         QString what = w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
         if (auto* label = qobject_cast<const QLabel*>(w)) what += " " + label->text();
         if (auto* button = qobject_cast<const QAbstractButton*>(w)) what += " " + button->text();

@@ -48,6 +48,10 @@ const std::vector<MenuCase> kMenus = {
       {"View Player Data", "", "", "", true},
       {"E&dit Player Data...", "", "Make or mend the teams and players of a player data file",
        "Edit Player Data"},
+      {"C&arry Careers Forward...", "",
+       "Write the next season's player data: each career carried forward by the matches since the import, the "
+       "state of play opened or the last championship began",
+       "Carry Careers Forward"},
       {"-"},
       {"&Print...\tCtrl+P", "Ctrl+P", "Print the active document", "Print"},
       {"Print Pre&view", "", "Display full pages", "Print Preview"},

@@ -74,7 +74,7 @@ TEST_F(StatusBar, EveryCommandThatHasWorkStaysAvailable) {
     session_.Reveal();
     Trigger(kContinueId);
     for (const CommandRow& row : Commands()) {
-        if (row.Id == 0 || !row.Run) continue;
+        if (row.Id == 0 || !Runs(row)) continue;
         EXPECT_TRUE(session_.Frame().Action(row.Id)->isEnabled()) << row.Text;
     }
 }

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CareersCommand</name>
+    <message>
+        <source>Matches</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Career runs</source>
+        <translation>Career runs</translation>
+    </message>
+    <message>
+        <source>Overs</source>
+        <translation>Overs</translation>
+    </message>
+    <message>
+        <source>Balls/wkt</source>
+        <translation>Balls/wkt</translation>
+    </message>
+    <message>
+        <source>Runs/over</source>
+        <translation>Runs/over</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Carry Careers Forward</source>
+        <translation>Carry Careers Forward</translation>
+    </message>
+    <message>
+        <source>Figures before and after</source>
+        <translation>Figures before and after</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Estimated: the file holds no career runs for him</source>
+        <translation>Estimated: the file holds no career runs for him</translation>
+    </message>
+    <message>
+        <source>&amp;Carry this season&apos;s records book on to the new file</source>
+        <translation>&amp;Carry this season&apos;s records book on to the new file</translation>
+    </message>
+    <message>
+        <source>&amp;Write New File...</source>
+        <translation>&amp;Write New File...</translation>
+    </message>
+    <message>
+        <source>Next Season&apos;s Player Data</source>
+        <translation>Next Season&apos;s Player Data</translation>
+    </message>
+    <message>
+        <source>Each career in %1 carried forward over %2.</source>
+        <translation>Each career in %1 carried forward over %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 players&apos; batting averages rest on estimated dismissals, the file holding no career runs for them.</source>
+        <translation>%1 of %2 players&apos; batting averages rest on estimated dismissals, the file holding no career runs for them.</translation>
+    </message>
+</context>
+<context>
     <name>CricsheetImport</name>
     <message>
         <source>Import from Cricsheet</source>
@@ -1025,6 +1096,18 @@ The teams and players of the sample data are fictional. Matches are played by ch
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>C&amp;arry Careers Forward...</source>
+        <translation>C&amp;arry Careers Forward...</translation>
+    </message>
+    <message>
+        <source>Write the next season&apos;s player data: each career carried forward by the matches since the import, the state of play opened or the last championship began</source>
+        <translation>Write the next season&apos;s player data: each career carried forward by the matches since the import, the state of play opened or the last championship began</translation>
+    </message>
+    <message>
+        <source>Carry Careers Forward</source>
+        <translation>Carry Careers Forward</translation>
     </message>
     <message>
         <source>Next innings (F5)</source>
