@@ -213,6 +213,8 @@ TEST_F(Accessibility, TheShellsOwnWindowsNameEveryControl) {
 
     ScriptedSession session;
     ExpectAccessible(session.Frame().Watch());
+    // The main window: its menu titles and the Watch panel's keys answer Alt together.
+    ExpectAccessible(session.Frame());
     HelpWindow help(nullptr);
     ExpectAccessible(help, {}, {"helpText"});
 }
