@@ -10,7 +10,6 @@
 #include "document/file_io.h"
 #include "document/state_file_layout.h"
 #include "view/view.h"
-#include "view/view_queries.h"
 
 namespace creaseby {
 
@@ -61,13 +60,10 @@ void CMainFrame::ShowRecovered(const QDateTime& kept) {
     // match, else the results table.
     if (view_->m_bScorecardsAvailable != 0 && view_->m_nInningsPlayed > 0) {
         view_->OnInnings(view_->m_nInningsPlayed);
-    } else if (view_->m_bNavigationFree != 0 && FirstTeamThatHasPlayed(doc_) >= 0) {
-        // The results page as Results shows it, but in the order the table stands in: Results would sort
-        // it, and the state recovered must stay byte for byte the one the ended session held.
-        view_->m_bAveragesMode = view_->m_bTeamRecords = view_->m_nLeadingPage = view_->m_bCurrentAverages = 0;
-        view_->m_bScorecardsAvailable = 0;
-        view_->m_nPage = ResultsTable;
-        view_->Repaint();
+    } else {
+        // As Results shows it, which puts the table in order (its points and order are worked out from the
+        // rest of the state, as every showing of the page works them out).
+        view_->OnShowResultsTable();
     }
     ShowNameInTitle(tr("Recovered"));
     ShowKeptMessage(tr("Recovered the state of play of %1").arg(kept.toString("d MMMM yyyy HH:mm")),

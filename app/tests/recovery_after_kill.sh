@@ -111,7 +111,12 @@ xdotool type --delay 20 "$scratch/recovered.ckt"
 xdotool key Return
 wait_for test -f "$scratch/recovered.ckt" || fail "the recovered season could not be saved"
 sleep 0.5
-cmp "$scratch/recovered.ckt" "$scratch/killed.ckt" || fail "the recovered season is not the one killed"
+# The recovered window shows the results, which puts the table in order (its points and order are worked out
+# from the rest): both seasons are compared once each has been through the same showing of the results.
+for season in recovered killed; do
+    printf 'open %s\nresults\nsave %s\n' "$scratch/$season.ckt" "$scratch/$season-shown.ckt" | "$cli" - >/dev/null
+done
+cmp "$scratch/recovered-shown.ckt" "$scratch/killed-shown.ckt" || fail "the recovered season is not the one killed"
 shown=$(printf 'open %s\nresults\nshow\n' "$scratch/recovered.ckt" | "$cli" -)
 played=$(printf 'open %s\nresults\nshow\n' "$scratch/season.ckt" | "$cli" -)
 [ "$shown" != "$played" ] || fail "the recovered results do not show the match played before the kill"

@@ -20,7 +20,6 @@
 #include "app/creaseby_app.h"
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
-#include "app/state_baseline.h"
 #include "app/terms_dialog.h"
 #include "app/tests/box_answers.h"
 #include "app/tests/frame_test_support.h"
@@ -242,9 +241,6 @@ TEST_F(RecoveryAtStart, IsOfferedAfterTheTermsAndEnterRecoversTheSeasonAsOpenWou
     // What happened is said: the results the season has reached (the recovered state holds no scorecard),
     // the title and the status bar.
     EXPECT_EQ(app.MainFrame()->View().m_nPage, ResultsTable);
-    // Shown as it stands: the state held is still byte for byte the one left behind.
-    const std::vector<uint8_t> held = StateOfPlayBytes(doc);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(held.data()), static_cast<qsizetype>(held.size())), left);
     EXPECT_EQ(testing::ShownTitle(*app.MainFrame()), "Recovered* - creaseby4");
     const QString said = app.MainFrame()->statusBar()->currentMessage();
     EXPECT_EQ(said, "Recovered the state of play of " +
