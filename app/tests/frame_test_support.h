@@ -80,6 +80,25 @@ void OnNextModal(std::function<void(T&)> action) {
     timer->start();
 }
 
+// Presses Alt and the letter on a box, as the keyboard does; a box the key did not answer (it never became
+// the active window) fails the test and is answered by the button that key names, so nothing waits.
+inline void PressAccessKey(QMessageBox& box, Qt::Key letter) {
+    box.activateWindow();
+    if (QTest::qWaitForWindowActive(&box, 2000)) {
+        QTest::keyClick(&box, letter, Qt::AltModifier);
+        // A button pressed by its key clicks a moment later, as it shows itself pressed.
+        if (QTest::qWaitFor([&box] { return !box.isVisible(); }, 2000)) return;
+    }
+    ADD_FAILURE() << "Alt+" << QKeySequence(letter).toString().toStdString() << " did not answer the box";
+    for (QAbstractButton* b : box.buttons()) {
+        if (QKeySequence::mnemonic(b->text()) == QKeySequence(Qt::ALT | letter)) {
+            b->click();
+            return;
+        }
+    }
+    box.buttons().first()->click();
+}
+
 // Presses the button on the next message box that opens, and notes the box; a key instead of a button
 // when key is set (Escape).
 inline void AnswerNextBox(SeenBox& seen, QMessageBox::StandardButton button, int key = 0) {

@@ -260,7 +260,7 @@ TEST_F(PlayerDataEditorTest, ClosingWithUnsavedEditsAsksFirst) {
     QStringList texts;
     testing::OnNextModal<QMessageBox>([&texts](QMessageBox& box) {
         for (QAbstractButton* b : box.buttons()) texts << b->text();
-        QTest::keyClick(&box, Qt::Key_D, Qt::AltModifier);
+        testing::PressAccessKey(box, Qt::Key_D);
     });
     EXPECT_TRUE(editor_.close());
     texts.sort();

@@ -201,7 +201,7 @@ TEST(UnsavedWorkBox, ComesBeforeTheExitPromptWithSaveDiscardAndCancel) {
         auto alt = [&texts](int key) {
             return [&texts, key](QMessageBox& box) {
                 for (QAbstractButton* b : box.buttons()) texts << b->text();
-                QTest::keyClick(&box, static_cast<Qt::Key>(key), Qt::AltModifier);
+                testing::PressAccessKey(box, static_cast<Qt::Key>(key));
             };
         };
         BoxAnswers answers({alt(Qt::Key_D), alt(Qt::Key_Y)});
