@@ -17,6 +17,7 @@
 #include "app/translations.h"
 #include "document/document.h"
 #include "document/random.h"
+#include "season/season_files.h"
 
 // The artwork and the help page are compiled into the static library; naming them here keeps the linker
 // from leaving them out of the programs that link it.
@@ -51,7 +52,7 @@ bool CCreaseby4App::InitInstance(const QStringList& arguments) {
 
     // The document (construction, then New), the main window with its view, shown.
     doc_ = std::make_unique<CCreaseby4Doc>(nullptr, SeedFromEnvironment());
-    doc_->OnNewDocument();
+    OnNewDocument(*doc_);
     trouble_ = std::make_unique<QtFileTrouble>();
     PortOverrides ports;
     ports.Trouble = trouble_.get();
@@ -87,7 +88,7 @@ void CCreaseby4App::OfferRecovery() {
     switch (RecoveryQuestion::Ask(frame_.get())) {
         case RecoveryAnswer::Recover:
             if (frame_->RecoverFrom(recovery_->Path())) {
-                recovery_->Matches(*doc_);
+                recovery_->Matches(frame_->View());
             } else {
                 recovery_->SetAside();  // the document has said why; the file is kept for whoever asks
             }

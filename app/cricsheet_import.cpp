@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QPromise>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "cricsheet/request_words.h"
 #include "document/document.h"
 #include "document/file_io.h"
+#include "document/write_over_rule.h"
 #include "platform/prompter.h"
 #include "view/view.h"
 
@@ -83,6 +84,13 @@ bool CricsheetImport::ConvertAndImport(CMainFrame& frame, const std::vector<std:
     }
     request.MadeBy = "Creaseby's Import from Cricsheet";
 
+    // The loaded data file and its records book are never written over, though the one looks like player
+    // data.
+    if (WritesOverDataOrRecords(outPath, frame.View().GetDocument())) {
+        Tell(frame, QString::fromStdString(WriteOverRefusal(outPath)), Icon::Warning);
+        return false;
+    }
+
     // The conversion reads files only and touches nothing of the window's: the document stays on this thread.
     ConversionProgress progress;
     QProgressDialog dialog(tr("Reading Cricsheet match files..."), tr("Cancel"), 0, 0, &frame);
@@ -93,27 +101,34 @@ bool CricsheetImport::ConvertAndImport(CMainFrame& frame, const std::vector<std:
     dialog.setMinimumDuration(0);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(30);
-    QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
-        if (dialog.wasCanceled()) progress.Cancel = true;
-        const int total = static_cast<int>(progress.Total.load());
-        if (total > 0 && dialog.maximum() != total) dialog.setMaximum(total);
-        dialog.setValue(static_cast<int>(progress.Done.load()));
-    });
-    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { progress.Cancel = true; });
     QFutureWatcher<ConversionResult> watcher;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(
-        QtConcurrent::run([request, &progress] { return ConvertMatchFiles(request, &progress); }));
-    poll.start();
-    dialog.show();
-    if (!watcher.isFinished()) loop.exec();
+    QObject::connect(&watcher, &QFutureWatcherBase::progressRangeChanged, &dialog,
+                     &QProgressDialog::setRange);
+    QObject::connect(&watcher, &QFutureWatcherBase::progressValueChanged, &dialog,
+                     &QProgressDialog::setValue);
+    const QMetaObject::Connection cancel =
+        QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { progress.Cancel = true; });
+    bool cancelled = false;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &dialog, [&] {
+        // Read before the dialog goes, since closing a progress dialog counts as cancelling it.
+        cancelled = progress.Cancel.load();
+        QObject::disconnect(cancel);
+        dialog.accept();
+    });
+    watcher.setFuture(QtConcurrent::run([request, &progress](QPromise<ConversionResult>& promise) {
+        progress.FileRead = [&promise](size_t done, size_t total) {
+            if (done == 1) promise.setProgressRange(0, static_cast<int>(total));
+            promise.setProgressValue(static_cast<int>(done));
+        };
+        promise.addResult(ConvertMatchFiles(request, &progress));
+    }));
+    // The dialog's own loop keeps the window's events going until the watcher ends it.
+    if (dialog.exec() != QDialog::Accepted) {
+        // Closed some other way before the conversion finished (Escape): as Cancel.
+        progress.Cancel = true;
+        cancelled = true;
+    }
     watcher.waitForFinished();
-    poll.stop();
-    // Read before the dialog goes, since closing a progress dialog counts as cancelling it.
-    const bool cancelled = progress.Cancel.load();
     dialog.hide();
     const ConversionResult result = watcher.result();
 

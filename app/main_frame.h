@@ -113,6 +113,11 @@ public:
     // Opens the recovery file as Open would, without making it a saved file of the user's: no recent
     // entry, no new baseline. False when it could not be opened.
     bool RecoverFrom(const QString& path);
+    // Whether the session now shown was recovered from a recovery file (its last match and page included).
+    bool Recovered() const { return recovered_; }
+    // Whether the state of play differs from the one last saved, opened, imported or cleared by New: what
+    // Exit, Open, Import and New ask about, and what the title marks.
+    bool PlayUnsaved() const { return baseline_.Changed(doc_); }
     // The session is being ended from outside: the recovery file written now, no question asked.
     void EndSession();
 
@@ -146,6 +151,8 @@ private:
     void RefreshRecentMenu();
     // After Open or Save: a file that now holds the state of play is the new baseline and a recent file.
     void NoteStateFile(const std::string& path);
+    // After a successful import: the state it leaves is the new baseline, and the file a recent file.
+    void NoteImportedFile(const std::string& path);
     // A file imported, opened or saved names the window and heads the recent-file list.
     void NoteFile(const QString& path);
     // After a command that may have played a match: watch it when asked to.
@@ -166,6 +173,7 @@ private:
     UnsavedWorkAsker* unsaved_ = nullptr;
     RecoveryFile* recovery_ = nullptr;
     bool recoveryTroubleTold_ = false;
+    bool recovered_ = false;
     bool endingSession_ = false;
     Prompter* prompts_ = nullptr;
     PageView* page_ = nullptr;

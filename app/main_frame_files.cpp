@@ -49,11 +49,17 @@ void CMainFrame::RefreshRecentMenu() {
 
 void CMainFrame::ImportTeamData() {
     if (!SettleUnsavedWork()) return;
-    if (std::optional<std::string> path = view_->ImportChosenFile()) NoteFile(QString::fromStdString(*path));
+    if (std::optional<std::string> path = view_->ImportChosenFile()) NoteImportedFile(*path);
 }
 
 void CMainFrame::ImportKnownFile(const std::string& path) {
-    if (view_->ImportFile(path)) NoteFile(QString::fromStdString(path));
+    if (view_->ImportFile(path)) NoteImportedFile(path);
+}
+
+void CMainFrame::NoteImportedFile(const std::string& path) {
+    // A fresh import with nothing played is no unsaved play: nothing is asked until something changes.
+    baseline_.Take(doc_);
+    NoteFile(QString::fromStdString(path));
 }
 
 void CMainFrame::NoteStateFile(const std::string& path) {

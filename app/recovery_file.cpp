@@ -6,9 +6,10 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "app/state_baseline.h"
 #include "document/document.h"
 #include "document/file_io.h"
+#include "view/recovery_image.h"
+#include "view/view.h"
 
 namespace creaseby {
 
@@ -47,31 +48,31 @@ bool RecoveryFile::Found() const {
     return Claimed() && QFileInfo(path_).isFile();
 }
 
-bool RecoveryFile::Keep(const CCreaseby4Doc& doc) {
+bool RecoveryFile::Keep(const CCreaseby4View& view) {
     if (!Claimed()) return true;
-    if (doc.DataLoaded != 1) {
+    if (view.GetDocument().DataLoaded != 1) {
         // Nothing to recover: an old file must not come back after New or a first import refused.
         Remove();
         return true;
     }
-    std::vector<uint8_t> bytes = StateOfPlayBytes(doc);
+    std::vector<uint8_t> bytes = RecoveryImage(view);
     if (bytes == held_) return true;
-    return Write(doc, std::move(bytes));
+    return Write(std::move(bytes));
 }
 
-bool RecoveryFile::KeepNow(const CCreaseby4Doc& doc) {
+bool RecoveryFile::KeepNow(const CCreaseby4View& view) {
     if (!Claimed()) return true;
-    if (doc.DataLoaded != 1) return Keep(doc);
-    return Write(doc, StateOfPlayBytes(doc));
+    if (view.GetDocument().DataLoaded != 1) return Keep(view);
+    return Write(RecoveryImage(view));
 }
 
-void RecoveryFile::Matches(const CCreaseby4Doc& doc) {
-    held_ = StateOfPlayBytes(doc);
+void RecoveryFile::Matches(const CCreaseby4View& view) {
+    held_ = RecoveryImage(view);
 }
 
-bool RecoveryFile::Write(const CCreaseby4Doc& doc, std::vector<uint8_t> bytes) {
+bool RecoveryFile::Write(std::vector<uint8_t> bytes) {
     std::string reason;
-    if (!doc.WriteStateCopy(QFile::encodeName(path_).constData(), &reason)) {
+    if (!ReplaceFile(QFile::encodeName(path_).toStdString(), bytes, &reason)) {
         trouble_ = QString::fromStdString(reason);
         held_.clear();
         return false;

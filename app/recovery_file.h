@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The state of play kept for the next start, should the program end without Exit: written after every
-// command that changed it, removed when the program ends normally, and held by one running session only.
+// The session kept for the next start, should the program end without Exit: written after every command
+// that changed it, removed when the program ends normally, and held by one running session only. It holds
+// the state of play, the records book in memory, the last match and what the window showed (a recovery
+// image, which Open refuses: it is not a state of play file).
 #pragma once
 
 #include <QLockFile>
@@ -11,7 +13,7 @@
 
 namespace creaseby {
 
-class CCreaseby4Doc;
+class CCreaseby4View;
 
 class RecoveryFile {
 public:
@@ -34,13 +36,13 @@ public:
     // A file left by a session that did not end normally.
     bool Found() const;
 
-    // Brings the file up to date with the document: written when the state of play differs from what it
-    // last held, removed when no data is loaded. False when a write failed.
-    bool Keep(const CCreaseby4Doc& doc);
+    // Brings the file up to date with the view and its document: written when the session differs from
+    // what it last held, removed when no data is loaded. False when a write failed.
+    bool Keep(const CCreaseby4View& view);
     // Written now, whatever it last held (the session is being ended from outside).
-    bool KeepNow(const CCreaseby4Doc& doc);
-    // The document now holds what the file holds (it was just recovered from it).
-    void Matches(const CCreaseby4Doc& doc);
+    bool KeepNow(const CCreaseby4View& view);
+    // The session now holds what the file holds (it was just recovered from it).
+    void Matches(const CCreaseby4View& view);
 
     // What went wrong with the last write that failed.
     const QString& Trouble() const { return trouble_; }
@@ -50,7 +52,7 @@ public:
     void SetAside();
 
 private:
-    bool Write(const CCreaseby4Doc& doc, std::vector<uint8_t> bytes);
+    bool Write(std::vector<uint8_t> bytes);
 
     QString path_;
     std::unique_ptr<QLockFile> lock_;

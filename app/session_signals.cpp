@@ -13,8 +13,10 @@ namespace {
 
 // The socket pair between the handler and the event loop: the handler writes to [0], the loop reads [1].
 int g_pipe[2] = {-1, -1};
-struct sigaction g_previous[2];
-constexpr int kHandled[2] = {SIGTERM, SIGHUP};
+// SIGINT (Ctrl+C in the terminal that started the program) ends the session as SIGTERM does.
+constexpr int kHandledCount = 3;
+struct sigaction g_previous[kHandledCount];
+constexpr int kHandled[kHandledCount] = {SIGTERM, SIGHUP, SIGINT};
 
 // Only async-signal-safe calls: write(2), with errno kept for the code the signal interrupted.
 extern "C" void OnSessionSignal(int signalNumber) {
@@ -34,7 +36,7 @@ SessionSignals::SessionSignals(QObject* parent) : QObject(parent) {
     }
     notifier_ = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &SessionSignals::Drain);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kHandledCount; ++i) {
         struct sigaction action {};
         action.sa_handler = OnSessionSignal;
         sigemptyset(&action.sa_mask);
@@ -45,7 +47,7 @@ SessionSignals::SessionSignals(QObject* parent) : QObject(parent) {
 
 SessionSignals::~SessionSignals() {
     if (!notifier_) return;
-    for (int i = 0; i < 2; ++i) sigaction(kHandled[i], &g_previous[i], nullptr);
+    for (int i = 0; i < kHandledCount; ++i) sigaction(kHandled[i], &g_previous[i], nullptr);
     delete notifier_;
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/bare_draws.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
 #include <random>
 
 #include "bench/bench.h"
+#include "cli/stop_signals.h"
 #include "document/mt19937.h"
 
 namespace creaseby {
@@ -24,7 +26,13 @@ BareDraws TimeDraws(uint64_t draws) {
     Engine engine(kBenchSeed);
     uint64_t sum = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (uint64_t d = 0; d < draws; ++d) sum += static_cast<uint32_t>(engine()) % moduli[d & 15];
+    // In blocks, so that a stop signal (Ctrl+C) is seen within a fraction of a second of a long loop; the
+    // inner loop is the bare one.
+    constexpr uint64_t kBlock = uint64_t{1} << 24;
+    for (uint64_t from = 0; from < draws && !StopRequested(); from += kBlock) {
+        const uint64_t to = std::min(draws, from + kBlock);
+        for (uint64_t d = from; d < to; ++d) sum += static_cast<uint32_t>(engine()) % moduli[d & 15];
+    }
     const auto stop = std::chrono::steady_clock::now();
     generatorSink = sum;
     return {std::chrono::duration<double>(stop - start).count(), sum};

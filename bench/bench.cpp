@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "bench/bare_draws.h"
+#include "cli/stop_signals.h"
 #include "document/document.h"
+#include "season/season_files.h"
+#include "season/season_updates.h"
 #include "stats/selection.h"
 
 namespace creaseby {
@@ -94,12 +97,12 @@ std::string LoadPlayers(CCreaseby4Doc& doc, const FormSpec& form, const fs::path
         std::error_code ec;
         fs::path copy = scratch / form.DataFile;
         if (!source.empty() && fs::copy_file(source, copy, fs::copy_options::overwrite_existing, ec)) {
-            doc.ImportPlayerData(copy.string().c_str());
+            ImportPlayerData(doc, copy.string().c_str());
             if (doc.DataLoaded == 1 && doc.MatchType == form.MatchType)
                 return "data/" + std::string(form.DataFile);
         }
     }
-    doc.OnNewDocument();
+    OnNewDocument(doc);
     LoadBenchSquads(doc, form.MatchType, 6);
     std::snprintf(doc.DataFilePath, kDataPathSize, "%s", (scratch / "bench_squads.txt").string().c_str());
     return "squads made in code";
@@ -110,7 +113,7 @@ FormRun PlayForm(const FormSpec& form, int matches, RandomSource::Generator gene
     ScratchFolder scratch;
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, kBenchSeed);
     doc->Rng.UseGenerator(generator);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     run.Source = LoadPlayers(*doc, form, scratch.Path);
 
     int32_t elevens[kMaxTeams][kElevenSize];
@@ -124,7 +127,7 @@ FormRun PlayForm(const FormSpec& form, int matches, RandomSource::Generator gene
         const uint64_t drawsBefore = doc->Rng.Draws();
         const int pairs = teamCount * (teamCount - 1);
         Clock::duration played{};
-        for (int n = 0; n < matches; ++n) {
+        for (int n = 0; n < matches && !StopRequested(); ++n) {
             // Every ordered pair of sides in turn, so each side plays at home and away.
             const int pair = n % pairs;
             const int home = teams[pair / (teamCount - 1)];
@@ -133,7 +136,7 @@ FormRun PlayForm(const FormSpec& form, int matches, RandomSource::Generator gene
             const int away = teams[awayIndex];
 
             const auto start = Clock::now();
-            doc->StartMatch(home, away, elevens[home], elevens[away], 1, 1, kOneDayOvers);
+            PlayMatch(*doc, home, away, elevens[home], elevens[away], 1, 1, kOneDayOvers);
             played += Clock::now() - start;
 
             run.Signature = ScorecardSignature(*doc, run.Signature);
@@ -202,6 +205,8 @@ BenchOutcome RunBench(std::ostream& out, const std::vector<RandomSource::Generat
             for (size_t k = 0; k < tallies.size(); ++k) {
                 GeneratorRuns& runs = tallies[r % 2 == 0 ? k : tallies.size() - 1 - k];
                 const FormRun run = PlayForm(form, form.Matches, runs.Generator);
+                // Stopped (Ctrl+C): what was measured so far is not a benchmark.
+                if (StopRequested()) return outcome;
                 if (r == 0) {
                     runs.First = run;
                 } else if (run.Signature != runs.First.Signature || run.Draws != runs.First.Draws) {

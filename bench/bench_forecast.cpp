@@ -13,10 +13,14 @@
 #include "bench/bare_draws.h"
 #include "bench/bench.h"
 #include "bench/processes_at_once.h"
+#include "cli/stop_signals.h"
 #include "document/document.h"
-#include "stats/rematch.h"
 #include "forecast/forecast_run.h"
+#include "season/season_files.h"
+#include "season/season_updates.h"
+#include "stats/rematch.h"
 #include "stats/selection.h"
+#include "stats/stats.h"
 
 namespace creaseby {
 namespace {
@@ -43,7 +47,7 @@ ForecastTally PlayDirectly(CCreaseby4Doc& doc, const ForecastPlan& plan, int64_t
     auto start = std::make_unique<Standings>(doc.Results);
     ForecastTally tally(plan.Teams.size());
     RunOutcome outcome;
-    for (int64_t i = 0; i < runs; ++i) {
+    for (int64_t i = 0; i < runs && !StopRequested(); ++i) {
         doc.Results = *start;
         doc.Rng.SetFixedSeed(RunSeed(kForecastSeed, i));
         doc.Rng.Seed();
@@ -51,9 +55,9 @@ ForecastTally PlayDirectly(CCreaseby4Doc& doc, const ForecastPlan& plan, int64_t
             int32_t home[kElevenSize], away[kElevenSize];
             std::string refusal;
             SelectRematchElevens(doc, plan.FirstTeam, plan.SecondTeam, home, away, refusal);
-            doc.ContinueSeriesForRematch();
-            doc.StartMatch(plan.FirstTeam, plan.SecondTeam, home, away, doc.Match.SelectionMode[0],
-                           doc.Match.SelectionMode[1], doc.Match.OversPerInnings);
+            ContinueSeriesForRematch(doc);
+            PlayMatch(doc, plan.FirstTeam, plan.SecondTeam, home, away, doc.Match.SelectionMode[0],
+                      doc.Match.SelectionMode[1], doc.Match.OversPerInnings);
         }
         tally.Runs += 1;
         tally.SeriesScores[{doc.Results.WonSeries[plan.FirstTeam], doc.Results.WonSeries[plan.SecondTeam]}] +=
@@ -63,16 +67,28 @@ ForecastTally PlayDirectly(CCreaseby4Doc& doc, const ForecastPlan& plan, int64_t
     return tally;
 }
 
+// A forecast whose runs each look for a stop signal (Ctrl+C) first, as the forecast command's do; nothing
+// once one has come.
+std::optional<ForecastTally> RunStoppably(const CCreaseby4Doc& doc, const ForecastPlan& plan,
+                                          const ForecastSetup& setup, const ForecastRunOptions& options) {
+    ForecastProgress progress;
+    progress.RunPlayed = [&progress](int64_t) {
+        if (StopRequested()) progress.Cancel = true;
+    };
+    if (StopRequested()) return std::nullopt;
+    return RunForecast(doc, plan, setup, options, &progress);
+}
+
 }  // namespace
 
 BenchOutcome RunForecastBench(std::ostream& out, const std::vector<RandomSource::Generator>& generators) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, kSessionSeed);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     LoadBenchSquads(*doc, TestMatch, 6);
     int32_t home[kElevenSize], away[kElevenSize];
     FirstElevenSelection(*doc, 0, home);
     FirstElevenSelection(*doc, 1, away);
-    doc->StartMatch(0, 1, home, away, 1, 1, 50);  // the first match of a five-match series
+    PlayMatch(*doc, 0, 1, home, away, 1, 1, 50);  // the first match of a five-match series
 
     ForecastSetup setup;
     setup.SeriesInProgress = 1;
@@ -109,26 +125,37 @@ BenchOutcome RunForecastBench(std::ostream& out, const std::vector<RandomSource:
             // Every run seeds the generator again, and each worker's copy of the document takes this choice.
             doc->Rng.UseGenerator(t.Generator);
             options.Threads = 1;
+            // Stopped (Ctrl+C): what was measured so far is not a benchmark.
+            auto stopped = [&] {
+                doc->DataLoaded = 0;
+                return BenchOutcome::Steady;
+            };
             auto start = Clock::now();
-            ForecastTally one = *RunForecast(*doc, *plan, setup, options);
+            std::optional<ForecastTally> single = RunStoppably(*doc, *plan, setup, options);
+            if (!single) return stopped();
+            const ForecastTally one = *single;
             t.Single.push_back(Seconds(start));
             options.Threads = cores;
             start = Clock::now();
-            ForecastTally many = *RunForecast(*doc, *plan, setup, options);
+            std::optional<ForecastTally> all = RunStoppably(*doc, *plan, setup, options);
+            if (!all) return stopped();
+            const ForecastTally many = *all;
             t.All.push_back(Seconds(start));
             start = Clock::now();
             ForecastTally byHand = PlayDirectly(*doc, *plan, runs);
+            if (StopRequested()) return stopped();
             t.Direct.push_back(Seconds(start));
             t.Same = t.Same && one == many && byHand.SeriesScores == one.SeriesScores;
             if (!t.First) t.First = one;
             // Each process plays the very runs of the one-thread forecast and checks it drew the same.
             options.Threads = 1;
             const auto sameForecast = [&] {
-                std::optional<ForecastTally> again = RunForecast(*doc, *plan, setup, options);
+                std::optional<ForecastTally> again = RunStoppably(*doc, *plan, setup, options);
                 return again && *again == one;
             };
             std::optional<double> alone = SecondsOfProcessesAtOnce(1, sameForecast);
             std::optional<double> atOnce = SecondsOfProcessesAtOnce(cores, sameForecast);
+            if (StopRequested()) return stopped();
             t.CeilingMeasured = t.CeilingMeasured && alone && atOnce;
             if (alone && atOnce) {
                 t.Alone.push_back(*alone);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/processes_at_once.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,14 +9,26 @@
 #include <chrono>
 #include <vector>
 
+#include "cli/stop_signals.h"
+
 namespace creaseby {
 namespace {
 
-// Waits for one child and tells whether it ended well.
+// Waits for one child and tells whether it ended well. A stop signal (Ctrl+C) that reached this process
+// alone is passed on, so that the child stops as quickly as this process does.
 bool Reap(pid_t pid) {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return false;
+    bool passedOn = false;
+    while (true) {
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid) break;
+        if (ended < 0 && errno != EINTR) return false;
+        if (StopRequested() && !passedOn) {
+            ::kill(pid, StopSignal());
+            passedOn = true;
+        }
+        // A millisecond at a time: a small part of the second or more that the processes take.
+        ::usleep(1000);
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

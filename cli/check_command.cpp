@@ -1,12 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/check_command.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
-#include "tables/capacities.h"
 #include "document/player_data_text.h"
+#include "tables/capacities.h"
 
 namespace creaseby {
+namespace {
+
+// A file name as a message line shows it: as it is, unless it holds a control character, a quote or a
+// backslash; then in double quotes with C's escapes, as compilers show such names, so that a newline in a
+// name cannot start a line of its own.
+std::string ShownName(const std::string& name) {
+    const bool plain = std::none_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f || c == '"' || c == '\\';
+    });
+    if (plain) return name;
+    std::string shown = "\"";
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '\n':
+                shown += "\\n";
+                break;
+            case '\t':
+                shown += "\\t";
+                break;
+            case '\r':
+                shown += "\\r";
+                break;
+            case '"':
+                shown += "\\\"";
+                break;
+            case '\\':
+                shown += "\\\\";
+                break;
+            default:
+                if (u < 0x20 || u == 0x7f) {
+                    char octal[5];
+                    std::snprintf(octal, sizeof octal, "\\%03o", u);
+                    shown += octal;
+                } else {
+                    shown += c;
+                }
+        }
+    }
+    return shown + "\"";
+}
+
+}  // namespace
 
 std::string CheckHelp() {
     return "usage: creaseby-cli check [--strict] FILE...\n"
@@ -60,7 +107,7 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
         std::vector<uint8_t> bytes;
         std::string reason;
         if (!ReadPlayerDataFile(file, bytes, reason)) {
-            out << file << ": error: cannot be read: " << reason << '\n';
+            out << ShownName(file) << ": error: cannot be read: " << reason << '\n';
             status = 1;
             continue;
         }
@@ -68,13 +115,14 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
         std::error_code error;
         const std::string full = std::filesystem::absolute(file, error).string();
         if (!error && full.size() >= static_cast<size_t>(kDataPathSize)) {
-            out << file << ": error: its full name is " << full.size() << " characters long, and the import "
+            out << ShownName(file) << ": error: its full name is " << full.size()
+                << " characters long, and the import "
                 << "takes at most " << kDataPathSize - 1 << '\n';
             status = 1;
         }
         const PlayerDataText text = ReadPlayerDataText(bytes);
         for (const DataProblem& problem : text.Problems) {
-            out << file << ':' << DescribeProblem(problem) << '\n';
+            out << ShownName(file) << ':' << DescribeProblem(problem) << '\n';
             if (problem.Kind == ProblemKind::Warning && strict) status = 1;
         }
         if (text.Verdict != ImportVerdict::Accepted) status = 1;

@@ -37,9 +37,10 @@ int RunCricsheetCommand(const std::vector<std::string>& words, std::ostream& out
     out << result.Report;
     if (result.Outcome != ConversionOutcome::Made) return 1;
     std::vector<uint8_t> bytes(result.FileText.begin(), result.FileText.end());
-    if (!ReplaceFile(outPath, bytes)) {
+    std::string reason;
+    if (!ReplaceFile(outPath, bytes, &reason)) {
         out << "\nThe player data could not be written to " << outPath << ".\n";
-        err << "creaseby-cli cricsheet: cannot write " << outPath << '\n';
+        err << "creaseby-cli cricsheet: cannot write " << outPath << ": " << reason << '\n';
         return 1;
     }
     out << "\nPlayer data written to " << outPath << ": " << result.TeamCount

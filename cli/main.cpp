@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // creaseby-cli [--seed N] [FILE.ckt | FILE.txt]... [SCRIPT | -]
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -94,6 +97,7 @@ int CheckStandardOutput(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    creaseby::PrepareProcess();
     // A first word that names a subcommand runs it; a script of that name runs as ./check or from stdin.
     // Each has options and statuses of its own.
     if (argc > 1 && std::string_view(argv[1]) == "check")
@@ -147,6 +151,7 @@ int main(int argc, char** argv) {
     }
     // The script is read through its descriptor, so that a stop signal ends the wait for a line.
     int scriptFd = STDIN_FILENO;
+    const std::string scriptName = script.empty() || script == "-" ? "standard input" : script;
     if (!script.empty() && script != "-") {
         scriptFd = ::open(script.c_str(), O_RDONLY | O_CLOEXEC);
         if (scriptFd < 0) {
@@ -154,10 +159,17 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // A folder opens but reads as nothing at all: it is no script, and running nothing is no success.
+    struct stat scriptStat {};
+    if (::fstat(scriptFd, &scriptStat) == 0 && S_ISDIR(scriptStat.st_mode)) {
+        std::cerr << "creaseby-cli: " << scriptName << " is a folder, not a script\n";
+        return 1;
+    }
     creaseby::CatchStopSignals();
 
     creaseby::Shell shell(std::cout, std::cerr, seed);
     for (const std::string& file : dataFiles) {
+        if (creaseby::StopRequested()) break;
         const char* command = CommandForFile(file);
         if (!shell.RunWords({command, file})) return 2;
         // A file that could not be opened or imported stops the run before its script.
@@ -175,8 +187,16 @@ int main(int argc, char** argv) {
     creaseby::StoppableInput input(scriptFd);
     std::istream in(&input);
     const bool interactive = scriptFd == STDIN_FILENO && isatty(STDIN_FILENO) != 0;
-    int status = shell.Run(in, interactive);
+    int status = creaseby::StopRequested() ? 0 : shell.Run(in, interactive);
+    // A read that failed ends the script there, as its end would, but the run did not do all it was asked.
+    if (input.ReadError() != 0 && !creaseby::StopRequested()) {
+        std::cerr << "creaseby-cli: cannot read " << scriptName << ": " << std::strerror(input.ReadError())
+                  << '\n';
+        status = std::max(status, 1);
+    }
     const int end = shell.End();
     if (status != 2) status = std::max(status, end);
-    return CheckStandardOutput(status);
+    status = CheckStandardOutput(status);
+    // Ctrl+C: the book is written and nothing is left half done, but the run was cut short.
+    return creaseby::StopSignal() == SIGINT ? creaseby::kInterruptedStatus : status;
 }

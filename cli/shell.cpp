@@ -13,6 +13,7 @@
 #include "document/file_io.h"
 #include "forecast/forecast_request.h"
 #include "forecast/report.h"
+#include "season/season_files.h"
 #include "shards/shard_merge.h"
 #include "shards/shard_target.h"
 #include "stats/careers.h"
@@ -51,7 +52,7 @@ Shell::Shell(std::ostream& out, std::ostream& err, std::optional<uint32_t> seed)
     prompter_.OnShownContext = &out_;
     doc_ = std::make_unique<CCreaseby4Doc>(&prompter_, seed);
     doc_->SetFileTrouble(&fileTrouble_);
-    doc_->OnNewDocument();
+    OnNewDocument(*doc_);
     ViewPorts ports;
     ports.Prompts = &prompter_;
     ports.Files = &files_;
@@ -102,7 +103,12 @@ int Shell::Run(std::istream& in, bool interactive) {
         if (StopRequested() || !std::getline(in, line) || StopRequested()) break;
         ++lineNumber_;
         if (!RunLine(line)) return 2;
-        out_.flush();
+        // Output that cannot be written (a closed pipe, a full disk) ends the run at once: what the
+        // commands would go on to print is lost, and the records book is still written at the end.
+        if (!out_.flush()) {
+            ++failedCommands_;
+            break;
+        }
     }
     lineNumber_ = 0;
     return FileCommandFailed() ? 1 : 0;
@@ -179,7 +185,13 @@ void Shell::Report(CommandResult result) {
 // A refused import, a failed Save or Open: the document counts each as a file not read or written.
 bool Shell::Import(const std::vector<std::string>& w) {
     if (w.size() != 2) return Fail("usage: " + w[0] + " PATH");
-    view_->ImportFile(FullPath(w[1]));
+    // The rules' one line says only that the file is not recognised: why goes to standard error.
+    const std::string full = FullPath(w[1]);
+    if (full.size() >= static_cast<size_t>(kDataPathSize)) {
+        Fail(w[1] + ": its full name is " + std::to_string(full.size()) +
+             " characters long, and the import takes at most " + std::to_string(kDataPathSize - 1));
+    }
+    view_->ImportFile(full);
     return true;
 }
 
@@ -332,9 +344,17 @@ bool Shell::Forecast(const std::vector<std::string>& w) {
         return false;
     };
     if (!out.empty() && PlanForecast(*doc_, setup, error) && !mayWrite()) return true;
-    auto shard = PlayForecast(*doc_, setup, options, error);
+    // A stop signal cancels the runs, as Cancel does the desktop's: each thread looks before its next run.
+    ForecastProgress progress;
+    progress.RunPlayed = [&progress](int64_t) {
+        if (StopRequested()) progress.Cancel = true;
+    };
+    auto shard = PlayForecast(*doc_, setup, options, error, &progress);
     if (!shard) {
+        if (StopRequested()) return true;
         prompter_.Ask(error, kForecastCaption, Buttons::Ok, Icon::Warning);
+        // The tallies asked for are not written: a failure, as a file not written is.
+        if (!out.empty()) ++failedCommands_;
         return true;
     }
     if (!out.empty()) {

@@ -29,6 +29,17 @@ void OnStopSignal(int sig) {
 
 }  // namespace
 
+void PrepareProcess() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number is the one just found closed.
+        const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != fd) ::close(opened);
+    }
+    ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 void CatchStopSignals() {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
@@ -41,10 +52,15 @@ void CatchStopSignals() {
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
 }
 
 bool StopRequested() {
     return stopSignal != 0;
+}
+
+int StopSignal() {
+    return stopSignal;
 }
 
 StoppableInput::int_type StoppableInput::underflow() {
@@ -59,6 +75,7 @@ StoppableInput::int_type StoppableInput::underflow() {
         if (waits[1].revents != 0 && wakeRead >= 0) break;
         const ssize_t got = ::read(fd_, buffer_, sizeof buffer_);
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got < 0) readError_ = errno;
         if (got <= 0) return traits_type::eof();
         setg(buffer_, buffer_, buffer_ + got);
         return traits_type::to_int_type(*gptr());

@@ -95,17 +95,20 @@ std::string BuildHelp() {
         "Every message the program shows is printed as one line [CAPTION] TEXT.\n"
         "A FILE that cannot be opened or imported stops the run before the script;\n"
         "to run a script whose name ends in .txt, give it after -- or on standard\n"
-        "input (creaseby-cli - < FILE). SIGTERM and SIGHUP end the run as its end\n"
-        "does: the records book is written.\n"
+        "input (creaseby-cli - < FILE). SIGTERM, SIGHUP and SIGINT (Ctrl+C) end the\n"
+        "run as its end does: a forecast or bench under way stops within a second,\n"
+        "no further command runs, and the records book is written.\n"
         "\n"
         "Exit status:\n"
         "  0  every command did its work\n"
         "  1  a file could not be read or written (a refused import or open, a\n"
         "     failed save, export or chart, a records book not written, standard\n"
-        "     output not written); the run still goes on to its end\n"
+        "     output not written); the run still goes on to its end, but a write\n"
+        "     error on standard output (a closed pipe) ends it at once\n"
         "  2  an option or a line could not be understood, or forecast or\n"
         "     forecast-merge stopped at a bad word or a refused shard (the message\n"
-        "     names the line, and no later line runs)\n";
+        "     names the line, and no later line runs)\n"
+        "  130  the run was stopped by SIGINT (Ctrl+C); the records book is written\n";
     return out;
 }
 

@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 
 # The version every front end reports and the package carries.
 set(CREASEBY_VERSION 4.2.0)
-target_compile_definitions(creaseby_core PUBLIC CREASEBY_VERSION="${CREASEBY_VERSION}")
+target_compile_definitions(creaseby_core INTERFACE CREASEBY_VERSION="${CREASEBY_VERSION}")
 
 # One lowercase reverse-domain id names the AppStream component, the desktop entry, the icon, the file type's
 # package file and the windows' entry in the desktop (QGuiApplication::desktopFileName), and the Flatpak.

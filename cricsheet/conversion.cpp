@@ -175,7 +175,10 @@ ConversionResult ConvertMatchFiles(const ConversionRequest& request, ConversionP
         } else {
             unread.push_back({files.Name(i), why});
         }
-        if (progress) progress->Done.store(i + 1, std::memory_order_relaxed);
+        if (progress) {
+            progress->Done.store(i + 1, std::memory_order_relaxed);
+            if (progress->FileRead) progress->FileRead(i + 1, files.Count());
+        }
     }
     result.UnreadFiles = unread.size();
 

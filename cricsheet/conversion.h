@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ struct ConversionProgress {
     std::atomic<size_t> Done{0};
     std::atomic<size_t> Total{0};
     std::atomic<bool> Cancel{false};
+    // Called on the converting thread after each file, when set: how many of how many are done.
+    std::function<void(size_t done, size_t total)> FileRead;
 };
 
 enum class ConversionOutcome {

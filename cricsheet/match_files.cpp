@@ -168,8 +168,14 @@ bool MatchFiles::Read(size_t i, std::vector<char>& buffer, size_t padding, size_
         zip_int64_t got = zip_fread(file, buffer.data(), entry.Size);
         // A damaged entry shows as a short read or as a checksum error when it is closed.
         bool whole = got == static_cast<zip_int64_t>(entry.Size);
-        if (!whole)
-            why = std::string("cannot be taken out of the zip file (") + zip_file_strerror(file) + ")";
+        if (!whole) {
+            // A short read with no error of the library's: the entry holds less than its size says.
+            zip_error_t* error = zip_file_get_error(file);
+            why = got >= 0 && zip_error_code_zip(error) == ZIP_ER_OK
+                      ? "is damaged in the zip file (it holds " + std::to_string(got) + " bytes, not the " +
+                            std::to_string(entry.Size) + " its entry says)"
+                      : std::string("cannot be taken out of the zip file (") + zip_file_strerror(file) + ")";
+        }
         int closed = zip_fclose(file);
         if (whole && closed != 0) {
             why = "is damaged in the zip file (" + ZipError(closed) + ")";

@@ -14,6 +14,8 @@
 
 #include "document/document.h"
 #include "document/figure_scaling.h"
+#include "season/season_files.h"
+#include "season/season_updates.h"
 #include "stats/selection.h"
 
 namespace creaseby::cricsheet {
@@ -210,8 +212,8 @@ RealismFigures MeasureRealism(const MatchSelection& selection, const std::vector
         if (!file) return figures;
     }
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, seed);
-    doc->OnNewDocument();
-    if (doc->ImportPlayerData(path.string().c_str()) != ImportOutcome::Imported) return figures;
+    OnNewDocument(*doc);
+    if (ImportPlayerData(*doc, path.string().c_str()) != ImportOutcome::Imported) return figures;
 
     // The sides that can field an eleven; a squad too small to sits out.
     std::vector<int> sides;
@@ -242,7 +244,7 @@ RealismFigures MeasureRealism(const MatchSelection& selection, const std::vector
         int32_t keeper = 0;
         ComputerSelection(*doc, home, doc->BowlersToPick, doc->Rng, homeEleven, keeper);
         ComputerSelection(*doc, away, doc->BowlersToPick, doc->Rng, awayEleven, keeper);
-        doc->StartMatch(home, away, homeEleven, awayEleven, 0, 0,
+        PlayMatch(*doc, home, away, homeEleven, awayEleven, 0, 0,
                         figures.Overs > 0 ? figures.Overs : kDefaultOneDayOvers);
 
         const MatchState& m = doc->Match;

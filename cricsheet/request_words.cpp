@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 
@@ -176,7 +177,9 @@ bool ReadRequestWords(const std::vector<std::string>& words, ConversionRequest& 
     }
     // Only a player data file is ever replaced: any other file of that name is left alone.
     FileContents existing = ReadWholeFile(outPath, size_t{64} << 20);
-    if (existing.Status != FileReadStatus::Missing &&
+    // A symbolic link to a name where nothing is yet is written through, as every writer writes links.
+    const bool dangling = existing.Status == FileReadStatus::Unreadable && existing.Error == ENOENT;
+    if (existing.Status != FileReadStatus::Missing && !dangling &&
         (existing.Status != FileReadStatus::Read || !IsPlayerData(existing.Bytes))) {
         why = outPath + " is there already and is not a player data file; it is left as it is";
         return false;

@@ -22,7 +22,6 @@ void FormatRecordDate(char (&out)[kRecordDateSize]) {
 
 }  // namespace
 
-
 Answer CCreaseby4Doc::Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
     return prompter_ != nullptr ? prompter_->Ask(text, caption, buttons, icon) : FirstButton(buttons);
 }
@@ -62,15 +61,6 @@ CCreaseby4Doc::CCreaseby4Doc(Prompter* prompter, std::optional<uint32_t> fixedSe
 
 CCreaseby4Doc::~CCreaseby4Doc() {
     if (DataLoaded == 1 && !recordsClosed_) WriteRecordsFile(DataFilePath);
-}
-
-bool CCreaseby4Doc::OnNewDocument() {
-    // No data set is loaded any more: its book is no longer this session's to hold.
-    recordsLock_.Release();
-    ClearAll();
-    ResetResults();
-    ResetMatchState();
-    return true;
 }
 
 void CCreaseby4Doc::ClearAll() {

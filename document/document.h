@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/file_lock.h"
 #include "document/random.h"
@@ -30,16 +31,6 @@ enum class ImportOutcome {
     RefusedSeasonKept,  // refused while data was loaded: the data, results and chances are as they were
 };
 
-// What the team-selection dialog hands back for the competition bookkeeping.
-struct CompetitionChoices {
-    int32_t SeriesFlag = 0;
-    int32_t ChampionshipFlag = 0;
-    int32_t FixtureOffset = 0;
-    int32_t FixtureIndex = 0;
-    int32_t StartTournament = 0;
-    int32_t SecondLeg = 0;
-};
-
 // The document is large (the records book alone is 600 kB): create it on the heap.
 class CCreaseby4Doc : public PlayerData {
 public:
@@ -51,6 +42,9 @@ public:
     void SetPrompter(Prompter* prompter) { prompter_ = prompter; }
     // Where a records book that cannot be kept in its place is reported; without one, nothing is asked.
     void SetFileTrouble(FileTrouble* trouble) { fileTrouble_ = trouble; }
+    // Whether this session locks the records book of the data it loads against other sessions (on unless
+    // its records are off: a run that writes no book keeps no other session from it).
+    void SetRecordsLocking(bool on) { lockRecords_ = on; }
     FileTrouble* GetFileTrouble() const { return fileTrouble_; }
 
     // How many times a file could not be read or written as asked: a refused or failed Save or Open, a
@@ -60,14 +54,18 @@ public:
 
     // --- Document and data files -------------------------------------------------------------
 
-    bool OnNewDocument();
+    // New and Import are the season's (season/season_files.h): they reset the results too. What the
+    // document does of them: the tables emptied, and a player data file read into them with its records.
     void ClearAll();
-    ImportOutcome ImportPlayerData(const char* path);
+    ImportOutcome LoadPlayerData(const char* path);
     bool SaveState(const char* path);
     // Why Save must not write to path (it holds something other than a state of play): the message Save
     // shows, or empty when it may.
     std::string SaveRefusal(const std::string& path) const;
     bool LoadState(const char* path);
+    // What Open does once the file is read: the state of play in bytes (as Save writes it) restored, and the
+    // data set's records book read. False, with nothing changed, when the bytes are no state of play.
+    bool RestoreStateOfPlay(const std::vector<uint8_t>& bytes);
     // The state of play written to path as Save writes it, but silently and leaving StateSaved as it was:
     // a copy kept for the shell, not a file the user saved. False when it could not be written, with what
     // went wrong in reason when given.
@@ -96,50 +94,10 @@ public:
 
     RandomSource Rng;
 
-    // --- Match engine ------------------------------------------------------------------------
-
-    void ResetMatchState();
-    void Toss();
-    void PlayOneDayMatch();
-    void PlayOneDayInnings();
-    void PlayMultiInningsMatch();
-    void PlayMultiInningsInnings();
-    void ChangeOver();
-    void BowlOver();
-    int DismissalTest();
-    int ScoringTest();
-    void ChooseAttack();
-    void FindKeeper();
-    void PrepareBowlers();
-    void PlanOneDayBowling(int innings);
-    void ChooseNextBowler();
-    void DecideResult();
-
-    // Play Match and Rematch on the document: the sides, how they were chosen and their elevens, then the
-    // toss and the whole match. Team or player indexes outside the tables leave everything untouched.
-    // oversPerInnings is used by one-day matches only and is held within 10..60.
-    void StartMatch(int home, int away, const int32_t (&homeEleven)[11], const int32_t (&awayEleven)[11],
-                    int homeMode, int awayMode, int oversPerInnings);
-
-    // Pieces of the innings flow, also used on hand-made states by the tests.
-    bool FollowOnDue() const;            // innings 1 leads by more than 150 (test: 200)
-    int FourthInningsTarget() const;     // from InningsTotal and FollowOn
-    void StartInningsCard(int innings);  // not-out texts, openers, zero counters
-    void AwardBonusPoints(int innings, int runs, int wickets);
-    int DismissBatsman(bool spinner);  // manner of a dismissal already decided: 1 bowler's wicket, 2 other
-
     MatchState Match;
 
-    // --- Statistics and competitions ---------------------------------------------------------
+    // --- The records file -------------------------------------------------------------------
 
-    void UpdateAveragesAfterInnings();
-    void CountMatchPlayed();
-    void ResetOverallAverages();
-    void ResetSeriesAverages();
-    void SortTeamAverages(int team, bool current);
-    void SortLeadingAverages();
-
-    void UpdateRecordsAfterInnings();
     void ResetRecordsBook();
     // Reads the book of the data file at path (from the user's data folder when the data file's folder cannot
     // be written, telling the FileTrouble port so) and locks it against other sessions. mustFitData (after
@@ -152,20 +110,9 @@ public:
     // What ending the program does to the records: the loaded data set's book is written and its lock let
     // go; the document then writes nothing when it is destroyed. False when the book was not written.
     bool CloseRecords();
-
-    void ResetResults();
-    void ResetSeries();
-    void CountMatchStart(int home, int touring);
-    void AddInningsRunRate();
-    void RecordMatchResult(MatchOutcome outcome);
-    // seriesInProgress is the view's m_bSeriesInProgress, which the competition rules move.
-    void AdvanceCompetition(const CompetitionChoices& choices, int32_t& seriesInProgress);
-    void AdvanceFixture();
-    void SortResultsTable();
-    void ComputeNetRunRate(int team);
-
-    // Rematch: the championship set aside for the series (the elevens: SelectRematchElevens, stats/).
-    void ContinueSeriesForRematch();
+    // New's part in the records: the records since the import are kept as a replacing import keeps them;
+    // then no data set is loaded any more, and its book is no longer this session's to hold.
+    void ReleaseRecords();
 
     AveragesTable OverallAverages;
     AveragesTable SeriesAverages;
@@ -186,8 +133,9 @@ private:
     Prompter* prompter_;
     FileTrouble* fileTrouble_ = nullptr;
     int32_t fileFailures_ = 0;
-    FileLock recordsLock_;              // on the loaded data set's records file, while this session holds it
-    bool recordsClosed_ = false;        // CloseRecords has written the book
+    FileLock recordsLock_;  // on the loaded data set's records lock file, while this session holds it
+    bool lockRecords_ = true;
+    bool recordsClosed_ = false;  // CloseRecords has written the book
     std::string recordsToldElsewhere_;  // the records path last told to be in the user's folder
 };
 

@@ -29,7 +29,7 @@ bool CountFits(int32_t count, int32_t most) {
 
 }  // namespace
 
-ImportOutcome CCreaseby4Doc::ImportPlayerData(const char* path) {
+ImportOutcome CCreaseby4Doc::LoadPlayerData(const char* path) {
     if (path == nullptr) path = "";
     // A refused file is a file that could not be read: the command line ends such a run with status 1.
     auto tell = [this](const char* text, const char* caption, const std::string& details) {
@@ -134,7 +134,6 @@ ImportOutcome CCreaseby4Doc::ImportPlayerData(const char* path) {
     AdjustCareerFigures();
     ResetRecordsBook();
     ReadRecordsFile(DataFilePath, true);
-    ResetResults();
     BowlersToPick = MatchType == OneDay ? 5 : 4;
     return ImportOutcome::Imported;
 }

@@ -484,7 +484,8 @@ private:
                                              ? "more than " + std::to_string(kLongestCounted)
                                              : std::to_string(extra);
                 AddWarning(field, v, t, p, f,
-                           what + " runs " + rest + " characters past the " + std::to_string(width) +
+                           what + " runs " + rest + (rest == "1" ? " character" : " characters") +
+                               " past the " + std::to_string(width) +
                                " a value of its kind holds (its comma is missing or too far on)");
                 pendingShift_ = static_cast<int>(out_.Problems.size()) - 1;
             }

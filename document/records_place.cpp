@@ -56,6 +56,15 @@ std::string FullPathOf(const std::string& path) {
     return ec ? path : full.string();
 }
 
+// Whether the file is somewhere under the folder (both canonical, as far as they exist).
+bool IsInside(const std::string& fullPath, const std::string& folder) {
+    if (folder.empty()) return false;
+    std::string base = FullPathOf(folder);
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return fullPath.size() > base.size() + 1 && fullPath.compare(0, base.size(), base) == 0 &&
+           fullPath[base.size()] == '/';
+}
+
 }  // namespace
 
 std::string RecordsFolderName(const std::string& fullDataPath) {
@@ -107,15 +116,33 @@ std::optional<std::string> UserRecordsFolder() {
     return base + "/creaseby/records";
 }
 
+std::string InstalledDataFolder() {
+#ifdef CREASEBY_INSTALLED_DATA_DIR
+    return CREASEBY_INSTALLED_DATA_DIR;
+#else
+    return "/usr/share/creaseby/data";
+#endif
+}
+
 RecordsPlace PlaceOfRecords(const char* dataPath, int32_t matchType) {
+    return PlaceOfRecords(dataPath, matchType, InstalledDataFolder());
+}
+
+RecordsPlace PlaceOfRecords(const char* dataPath, int32_t matchType, const std::string& installedDataFolder) {
     RecordsPlace place;
     place.Beside = RecordsFileName(dataPath, matchType);
     place.Path = place.Beside;
-    if (place.Beside.empty() || !FolderRefusesWrites(FolderOf(place.Beside))) return place;
+    if (place.Beside.empty()) return place;
     std::optional<std::string> folder = UserRecordsFolder();
     if (!folder) return place;
-    place.Path = *folder + "/" + RecordsFolderName(FullPathOf(dataPath)) + "/" + LeafOf(place.Beside);
-    place.Elsewhere = true;
+    const std::string fullDataPath = FullPathOf(dataPath);
+    place.InUserFolder = *folder + "/" + RecordsFolderName(fullDataPath) + "/" + LeafOf(place.Beside);
+    const bool keptThere = ::access(place.InUserFolder.c_str(), F_OK) == 0;
+    place.FolderUnwritable = FolderRefusesWrites(FolderOf(place.Beside));
+    if (keptThere || place.FolderUnwritable || IsInside(fullDataPath, installedDataFolder)) {
+        place.Path = place.InUserFolder;
+        place.Elsewhere = true;
+    }
     return place;
 }
 

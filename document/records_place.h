@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the records book of a data file is kept: beside the data file, or, when the user cannot write the
-// data file's folder (sample data installed with the program), in the user's own data folder.
+// Where the records book of a data file is kept: beside the data file, or in the user's own data folder when
+// the user cannot write the data file's folder, when the data file is the program's own installed sample
+// data (whoever runs it, so that nothing is left in the package's folder), or when a book is already kept
+// there (it stays the data file's book until the user moves it).
 #pragma once
 
 #include <cstdint>
@@ -18,10 +20,17 @@ std::string RecordsFileName(const char* dataPath, int32_t matchType);
 struct RecordsPlace {
     std::string Path;    // where the book is written, and read from first; "" when there is no records file
     std::string Beside;  // the records file's name beside the data file
-    bool Elsewhere = false;  // Path is in the user's data folder, not Beside
+    bool Elsewhere = false;         // Path is in the user's data folder, not Beside
+    bool FolderUnwritable = false;  // Elsewhere because the data file's folder cannot be written
+    std::string InUserFolder;  // the name the book has in the user's data folder, used or not; "" without one
 };
 
 RecordsPlace PlaceOfRecords(const char* dataPath, int32_t matchType);
+// The same, with the program's installed data folder given (the tests' own stand-in for it).
+RecordsPlace PlaceOfRecords(const char* dataPath, int32_t matchType, const std::string& installedDataFolder);
+
+// The folder the program's sample data is installed in (compiled in from the install prefix).
+std::string InstalledDataFolder();
 
 // $XDG_DATA_HOME/creaseby/records (an unset, empty or relative setting means ~/.local/share); nothing when
 // there is no home folder to put it in.

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Open: the state of play written to and read from its file.
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,29 +7,16 @@
 #include "document/document.h"
 #include "document/file_io.h"
 #include "document/fixed_text.h"
-#include "document/records_place.h"
+#include "document/recovery_mark.h"
 #include "document/state_file_layout.h"
+#include "document/write_over_rule.h"
 #include "platform/prompter.h"
 
 namespace creaseby {
-namespace {
-
-bool SamePath(const std::string& a, const std::string& b) {
-    if (a.empty() || b.empty()) return false;
-    return SameFile(a, b) ||
-           std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
-}
-
-}  // namespace
 
 bool CCreaseby4Doc::SaveWouldReplaceOtherFile(const std::string& path) const {
+    if (WritesOverDataOrRecords(path, *this)) return true;
     const std::string target = FollowLinks(path).value_or(path);
-    const std::string dataPath = FixedText(DataFilePath, kDataPathSize);
-    if (!dataPath.empty()) {
-        const RecordsPlace place = PlaceOfRecords(DataFilePath, MatchType);
-        for (const std::string& kept : {dataPath, place.Path, place.Beside})
-            if (SamePath(target, kept)) return true;
-    }
     // Only a state of play of our own making may be replaced: any other file is somebody's work.
     FileContents existing = ReadWholeFile(target, kStateFileBytes);
     // A folder or a device is no file to lose; the write itself fails on it and says so.
@@ -55,9 +41,10 @@ bool CCreaseby4Doc::SaveState(const char* path) {
     std::vector<uint8_t> bytes;
     WriteStateImage(*image, bytes);
     // Written beside the target and renamed over it, so a failed save leaves an earlier file whole.
-    if (!ReplaceFile(path, bytes)) {
-        Ask(std::string("The state of play could not be saved to ") + path + ".", "Error", Buttons::Ok,
-            Icon::Error);
+    std::string reason;
+    if (!ReplaceFile(path, bytes, &reason)) {
+        Ask(std::string("The state of play could not be saved to ") + path + ": " + reason + ".", "Error",
+            Buttons::Ok, Icon::Error);
         CountFileFailure();
         return false;
     }
@@ -71,23 +58,36 @@ bool CCreaseby4Doc::LoadState(const char* path) {
     if (DataLoaded == 1) WriteRecordsFile(DataFilePath);
 
     // The whole file is read and checked before any table of the document changes.
-    FileContents file = ReadWholeFile(path, kStateFileBytes);
+    FileContents file = ReadWholeFile(path, kLargestStateFileBytes);
     if (file.Status == FileReadStatus::Missing || file.Status == FileReadStatus::Unreadable ||
         file.Status == FileReadStatus::NotAFile) {
         Ask(std::string("The file ") + path + " could not be opened.", "Error", Buttons::Ok, Icon::Error);
         CountFileFailure();
         return false;
     }
-    auto image = std::make_unique<StateImage>();
-    image->Results = Results;
-    if (file.Status != FileReadStatus::Read || !ReadStateImage(file.Bytes, *image)) {
+    // The desktop's recovery file holds more than a state of play and is offered at start, not opened.
+    if (file.Status == FileReadStatus::Read && IsRecoveryFile(file.Bytes)) {
+        Ask(std::string("The file ") + path +
+                " is a recovery file, not a state of play file: Creaseby offers it when it starts after "
+                "ending without Exit. Nothing has been changed.",
+            "Error", Buttons::Ok, Icon::Error);
+        CountFileFailure();
+        return false;
+    }
+    if (file.Status != FileReadStatus::Read || !RestoreStateOfPlay(file.Bytes)) {
         Ask(std::string("The file ") + path +
                 " is not a state of play file or is damaged. Nothing has been changed.",
             "Error", Buttons::Ok, Icon::Error);
         CountFileFailure();
         return false;
     }
+    return true;
+}
 
+bool CCreaseby4Doc::RestoreStateOfPlay(const std::vector<uint8_t>& bytes) {
+    auto image = std::make_unique<StateImage>();
+    image->Results = Results;
+    if (bytes.size() > kStateFileBytes || !ReadStateImage(bytes, *image)) return false;
     RestoreState(*image, *this);
     // The story in memory is of a match played before the Open, perhaps on other data, and the file holds
     // none: it is forgotten, while the match state the file brought is kept.

@@ -2,7 +2,7 @@
 // The fielding side's attack for an innings, in order of preference, and its wicket-keeper.
 #include <utility>
 
-#include "document/document.h"
+#include "engine/engine.h"
 
 namespace creaseby {
 namespace {
@@ -13,12 +13,12 @@ constexpr int kLowestThreshold = -1000;
 
 }  // namespace
 
-void CCreaseby4Doc::ChooseAttack() {
-    MatchState& m = Match;
+void ChooseAttack(CCreaseby4Doc& doc) {
+    MatchState& m = doc.Match;
     InningsCard& card = m.Innings[m.CurrentInnings];
     const int side = m.FieldingSide;
     const int32_t* eleven = m.Elevens[side];
-    auto oversOf = [&](int slot) { return CareerFigures[side][eleven[slot]][Overs]; };
+    auto oversOf = [&](int slot) { return doc.CareerFigures[side][eleven[slot]][Overs]; };
 
     bool in[kElevenSize] = {};
     int size = 0;
@@ -27,9 +27,9 @@ void CCreaseby4Doc::ChooseAttack() {
         card.Attack[size++] = eleven[slot];
     };
 
-    if (MatchType == OneDay) {
+    if (doc.MatchType == OneDay) {
         for (int s = 0; s < kElevenSize; ++s) {
-            if (oversOf(s) + Random(5) > 6) join(s);
+            if (oversOf(s) + doc.Random(5) > 6) join(s);
         }
         for (int t = 5; size < kOneDayMinimumAttack; --t) {
             if (t < kLowestThreshold) {
@@ -49,7 +49,7 @@ void CCreaseby4Doc::ChooseAttack() {
         if (size == 0) {
             // Nobody bowls a full over a match: everyone but the wicket-keeper has to turn his arm over.
             for (int s = 0; s < kElevenSize; ++s) {
-                if (CareerFigures[side][eleven[s]][BowlingOrder] != -1.0) join(s);
+                if (doc.CareerFigures[side][eleven[s]][BowlingOrder] != -1.0) join(s);
             }
             for (int s = 0; s < kElevenSize && size == 0; ++s) join(s);
         }
@@ -57,23 +57,24 @@ void CCreaseby4Doc::ChooseAttack() {
     card.AttackSize = size;
 
     // A stable sort by bowling order, then a chance for equal neighbours to change places.
-    auto orderOf = [&](int j) { return CareerFigures[side][card.Attack[j]][BowlingOrder]; };
+    auto orderOf = [&](int j) { return doc.CareerFigures[side][card.Attack[j]][BowlingOrder]; };
     for (int j = 1; j < size; ++j) {
         for (int k = j; k > 0 && orderOf(k - 1) > orderOf(k); --k)
             std::swap(card.Attack[k - 1], card.Attack[k]);
     }
     for (int j = 0; j + 1 < size; ++j) {
-        if (orderOf(j) == orderOf(j + 1) && Random(100) > 25) std::swap(card.Attack[j], card.Attack[j + 1]);
+        if (orderOf(j) == orderOf(j + 1) && doc.Random(100) > 25)
+            std::swap(card.Attack[j], card.Attack[j + 1]);
     }
 }
 
-void CCreaseby4Doc::FindKeeper() {
-    MatchState& m = Match;
+void FindKeeper(CCreaseby4Doc& doc) {
+    MatchState& m = doc.Match;
     const InningsCard& card = m.Innings[m.CurrentInnings];
     const int side = m.FieldingSide;
     const int32_t* eleven = m.Elevens[side];
     for (int s = kElevenSize - 1; s >= 0; --s) {
-        if (CareerFigures[side][eleven[s]][BowlingOrder] == -1.0) {
+        if (doc.CareerFigures[side][eleven[s]][BowlingOrder] == -1.0) {
             m.Keeper = eleven[s];
             return;
         }
@@ -95,7 +96,8 @@ void CCreaseby4Doc::FindKeeper() {
     }
     int keeper = eleven[kElevenSize - 1];
     for (int s = kElevenSize - 2; s >= 0; --s) {
-        if (CareerFigures[side][eleven[s]][Overs] < CareerFigures[side][keeper][Overs]) keeper = eleven[s];
+        if (doc.CareerFigures[side][eleven[s]][Overs] < doc.CareerFigures[side][keeper][Overs])
+            keeper = eleven[s];
     }
     m.Keeper = keeper;
 }

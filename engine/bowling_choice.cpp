@@ -2,8 +2,8 @@
 // Multi-innings matches: the bowlers' stamina and spells, and the bowler of each over.
 #include <algorithm>
 
-#include "document/document.h"
 #include "engine/arithmetic.h"
+#include "engine/engine.h"
 
 namespace creaseby {
 namespace {
@@ -21,15 +21,15 @@ int StaminaFrom(double oversPerMatch) {
 
 }  // namespace
 
-void CCreaseby4Doc::PrepareBowlers() {
-    MatchState& m = Match;
+void PrepareBowlers(CCreaseby4Doc& doc) {
+    MatchState& m = doc.Match;
     const InningsCard& card = m.Innings[m.CurrentInnings];
     for (int j = 0; j < card.AttackSize; ++j) {
         const int p = card.Attack[j];
-        m.Stamina[p] = StaminaFrom(CareerFigures[m.FieldingSide][p][Overs]);
+        m.Stamina[p] = StaminaFrom(doc.CareerFigures[m.FieldingSide][p][Overs]);
         m.Freshness[p] = m.Stamina[p];
         if (j < 4) {
-            const int d = Random(SpellRange(m.Stamina[p], 4));
+            const int d = doc.Random(SpellRange(m.Stamina[p], 4));
             m.SpellLeft[p] = m.Stamina[p] > 10 ? d + 3 : 0;
         } else {
             m.SpellLeft[p] = 0;
@@ -37,8 +37,8 @@ void CCreaseby4Doc::PrepareBowlers() {
     }
 }
 
-void CCreaseby4Doc::ChooseNextBowler() {
-    MatchState& m = Match;
+void ChooseNextBowler(CCreaseby4Doc& doc) {
+    MatchState& m = doc.Match;
     const InningsCard& card = m.Innings[m.CurrentInnings];
     const int size = card.AttackSize;
 
@@ -51,14 +51,14 @@ void CCreaseby4Doc::ChooseNextBowler() {
         m.Bowler = chosen;
     } else {
         // The draw would be added to every candidate alike, so it never changes the choice.
-        static_cast<void>(Random(3));
+        static_cast<void>(doc.Random(3));
         for (int j = 0; j < size; ++j) {
             const int p = card.Attack[j];
             if (p != m.PreviousBowler && (chosen < 0 || m.Freshness[p] > m.Freshness[chosen])) chosen = p;
         }
         if (chosen >= 0) {
             m.Bowler = chosen;
-            m.SpellLeft[chosen] = Random(SpellRange(m.Stamina[chosen], 2)) + 1;
+            m.SpellLeft[chosen] = doc.Random(SpellRange(m.Stamina[chosen], 2)) + 1;
         }
     }
 

@@ -2,24 +2,24 @@
 // Between innings: which side bats next, and whether another innings will be played.
 #include <utility>
 
-#include "document/document.h"
+#include "engine/engine.h"
 
 namespace creaseby {
 
-bool CCreaseby4Doc::FollowOnDue() const {
-    const int margin = MatchType == TestMatch ? 200 : 150;
-    return Match.InningsTotal[1] > Match.InningsTotal[2] + margin;
+bool FollowOnDue(const CCreaseby4Doc& doc) {
+    const int margin = doc.MatchType == TestMatch ? 200 : 150;
+    return doc.Match.InningsTotal[1] > doc.Match.InningsTotal[2] + margin;
 }
 
-int CCreaseby4Doc::FourthInningsTarget() const {
-    const int32_t* total = Match.InningsTotal;
+int FourthInningsTarget(const CCreaseby4Doc& doc) {
+    const int32_t* total = doc.Match.InningsTotal;
     // After a follow-on the side that batted first bats last.
-    if (Match.FollowOn) return total[2] + total[3] - total[1] + 1;
+    if (doc.Match.FollowOn) return total[2] + total[3] - total[1] + 1;
     return total[1] + total[3] - total[2] + 1;
 }
 
-void CCreaseby4Doc::ChangeOver() {
-    MatchState& m = Match;
+void ChangeOver(CCreaseby4Doc& doc) {
+    MatchState& m = doc.Match;
     const int i = m.CurrentInnings;
     const int32_t* total = m.InningsTotal;
 
@@ -33,7 +33,7 @@ void CCreaseby4Doc::ChangeOver() {
     }
     m.AllOut = 0;
 
-    bool another = !m.MatchOver && (i != 3 || FourthInningsTarget() > 0);
+    bool another = !m.MatchOver && (i != 3 || FourthInningsTarget(doc) > 0);
     if (another) m.InningsCount += 1;
 }
 

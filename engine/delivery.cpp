@@ -2,8 +2,8 @@
 // One over: six deliveries, each a dismissal test, then a scoring test, then a small chance of extras.
 #include <algorithm>
 
-#include "document/document.h"
 #include "engine/delivery_rules.h"
+#include "engine/engine.h"
 
 namespace creaseby {
 namespace {
@@ -21,11 +21,11 @@ struct AtTheCrease {
 
 }  // namespace
 
-void CCreaseby4Doc::BowlOver() {
-    MatchState& m = Match;
+void BowlOver(CCreaseby4Doc& doc) {
+    MatchState& m = doc.Match;
     const int innings = m.CurrentInnings;
     InningsCard& card = m.Innings[innings];
-    const bool oneDay = MatchType == OneDay;
+    const bool oneDay = doc.MatchType == OneDay;
     if (oneDay) {
         m.Aggression = static_cast<float>(10 - card.Wickets) /
                        static_cast<float>(m.OversPerInnings - card.Overs + 5) * 10.0f;
@@ -36,20 +36,20 @@ void CCreaseby4Doc::BowlOver() {
         card.BowlersUsed[card.BowlersUsedCount++] = m.Bowler;
     }
 
-    const double* bowler = CareerFigures[m.FieldingSide][m.Bowler];
+    const double* bowler = doc.CareerFigures[m.FieldingSide][m.Bowler];
     const bool spinner = delivery::IsSpinner(bowler);
-    const double srAdj = delivery::AdjustedStrikeRate(bowler, Pitch[m.HomeTeam], spinner);
+    const double srAdj = delivery::AdjustedStrikeRate(bowler, doc.Pitch[m.HomeTeam], spinner);
     const double economy = bowler[Economy];
     const int form = m.TeamForm[m.BattingSide];
-    const int pace = Pitch[m.HomeTeam].Pace;
+    const int pace = doc.Pitch[m.HomeTeam].Pace;
     auto arrive = [&](int player) {
-        const double avg = CareerFigures[m.BattingSide][player][BattingAverage];
+        const double avg = doc.CareerFigures[m.BattingSide][player][BattingAverage];
         AtTheCrease at{player, card.BallsFaced[player], delivery::StrokeBase(form, avg, pace), 0.0, 0.0, 0};
         at.Threshold = at.StrokeBase + delivery::MultiInningsSettle(at.Balls);
         if (oneDay) {
             at.OneDayOdds = delivery::OneDayBaseOdds(avg, srAdj, m.OversPerInnings, m.WicketDivisor);
         } else {
-            at.MultiInningsOdds = delivery::MultiInningsBaseOdds(avg, srAdj, MatchType);
+            at.MultiInningsOdds = delivery::MultiInningsBaseOdds(avg, srAdj, doc.MatchType);
         }
         return at;
     };
@@ -83,11 +83,12 @@ void CCreaseby4Doc::BowlOver() {
         card.BallsFaced[striker] = balls;
         if (balls <= 50 && balls % 5 == 0) at.Threshold = at.StrokeBase + delivery::MultiInningsSettle(balls);
 
-        const int odds = oneDay ? delivery::OneDayOdds(at.OneDayOdds, Random(25), over, wickets, runs, target)
-                                : delivery::MultiInningsOdds(at.MultiInningsOdds, balls);
-        if (Random(odds) < 12) {
+        const int odds =
+            oneDay ? delivery::OneDayOdds(at.OneDayOdds, doc.Random(25), over, wickets, runs, target)
+                   : delivery::MultiInningsOdds(at.MultiInningsOdds, balls);
+        if (doc.Random(odds) < 12) {
             m.Striker = striker;
-            const int w = DismissBatsman(spinner);
+            const int w = DismissBatsman(doc, spinner);
             card.FallOfWicket[wickets] = runs;
             wickets += 1;
             if (m.SpellLeft[m.Bowler] < 3) m.SpellLeft[m.Bowler] += 2;
@@ -115,8 +116,8 @@ void CCreaseby4Doc::BowlOver() {
             continue;
         }
 
-        const int r = oneDay ? delivery::OneDayRuns(*this, at.StrokeBase, economy, balls, over)
-                             : delivery::MultiInningsRunsAgainst(*this, at.Threshold, economy);
+        const int r = oneDay ? delivery::OneDayRuns(doc, at.StrokeBase, economy, balls, over)
+                             : delivery::MultiInningsRunsAgainst(doc, at.Threshold, economy);
         ExtraKind extra = ExtraKind::None;
         int extraRuns = 0;
         if (r > 0) {
@@ -126,28 +127,28 @@ void CCreaseby4Doc::BowlOver() {
             if (r == 1 || r == 3) striker = striker == batsmanA ? batsmanB : batsmanA;
             overRuns += r;
             runs += r;
-        } else if (Random(1000) > 965) {
+        } else if (doc.Random(1000) > 965) {
             // Extras never change the strike and never add a delivery.
-            const int y = Random(10);
+            const int y = doc.Random(10);
             int v;
             if (y < 2) {
-                v = Random(5);
+                v = doc.Random(5);
                 extra = ExtraKind::Wide;
                 card.Wides += v;
                 maiden = 0;
                 overRuns += v;
             } else if (y < 4) {
-                v = Random(2);
+                v = doc.Random(2);
                 extra = ExtraKind::NoBall;
                 card.NoBalls += v;
                 maiden = 0;
                 overRuns += v;
             } else if (y < 6) {
-                v = Random(5);
+                v = doc.Random(5);
                 extra = ExtraKind::Bye;
                 card.Byes += v;
             } else {
-                v = Random(5);
+                v = doc.Random(5);
                 extra = ExtraKind::LegBye;
                 card.LegByes += v;
             }

@@ -2,12 +2,12 @@
 // What every innings does before its first ball: a clean card and the openers at the crease.
 #include <cstring>
 
-#include "document/document.h"
+#include "engine/engine.h"
 
 namespace creaseby {
 
-void CCreaseby4Doc::StartInningsCard(int innings) {
-    MatchState& m = Match;
+void StartInningsCard(CCreaseby4Doc& doc, int innings) {
+    MatchState& m = doc.Match;
     InningsCard& card = m.Innings[innings];
     for (auto& text : card.HowOut) std::memcpy(text, kNotOutText, sizeof kNotOutText);
     std::memset(m.BallsToHundred, 0, sizeof m.BallsToHundred);

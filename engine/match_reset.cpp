@@ -2,13 +2,13 @@
 // Clearing the match state before a new match.
 #include <cstring>
 
-#include "document/document.h"
+#include "engine/engine.h"
 
 namespace creaseby {
 
-void CCreaseby4Doc::ResetMatchState() {
-    MatchState& m = Match;
-    StateSaved = 0;
+void ResetMatchState(CCreaseby4Doc& doc) {
+    MatchState& m = doc.Match;
+    doc.StateSaved = 0;
 
     for (int i = 0; i < kInningsSlots; ++i) {
         InningsCard& card = m.Innings[i];

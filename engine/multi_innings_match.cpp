@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // First-class and test matches: up to four innings within the match's overs allowance.
-#include "document/document.h"
+#include "engine/engine.h"
 
 namespace creaseby {
 namespace {
@@ -14,61 +14,59 @@ bool NearMilestone(int runs) {
 
 }  // namespace
 
-void CCreaseby4Doc::PlayMultiInningsMatch() {
-    MatchState& m = Match;
-    ResetMatchState();
+void PlayMultiInningsMatch(CCreaseby4Doc& doc, MatchReports& reports) {
+    MatchState& m = doc.Match;
+    ResetMatchState(doc);
     m.Story.Begin();
-    CountMatchPlayed();
+    reports.MatchUnderWay();
 
     m.Target = kNoTarget;
-    m.MatchLength = MatchType == FirstClass ? 401 : 451;
+    m.MatchLength = doc.MatchType == FirstClass ? 401 : 451;
     m.OversLeft = m.MatchLength;
 
     for (int i = 1; i <= 3 && m.OversLeft > 1; ++i) {
         m.CurrentInnings = i;
-        PlayMultiInningsInnings();
-        UpdateAveragesAfterInnings();
-        UpdateRecordsAfterInnings();
+        PlayMultiInningsInnings(doc);
+        reports.InningsFinished();
         m.InningsTotal[i] = m.Innings[i].Runs;
         // The follow-on is always enforced.
-        if (i == 2 && FollowOnDue()) m.FollowOn = 1;
-        ChangeOver();
+        if (i == 2 && FollowOnDue(doc)) m.FollowOn = 1;
+        ChangeOver(doc);
     }
 
     m.CurrentInnings = 4;
     if (m.OversLeft > 1) {
-        m.Target = FourthInningsTarget();
+        m.Target = FourthInningsTarget(doc);
         // A target of 0 or less means the side due to bat last has already lost by an innings.
         if (m.Target > 0) {
             m.FollowOn = 0;
-            PlayMultiInningsInnings();
-            UpdateAveragesAfterInnings();
-            UpdateRecordsAfterInnings();
+            PlayMultiInningsInnings(doc);
+            reports.InningsFinished();
         }
     }
-    DecideResult();
+    DecideResult(doc, reports);
 }
 
-void CCreaseby4Doc::PlayMultiInningsInnings() {
-    MatchState& m = Match;
+void PlayMultiInningsInnings(CCreaseby4Doc& doc) {
+    MatchState& m = doc.Match;
     const int i = m.CurrentInnings;
     InningsCard& card = m.Innings[i];
 
-    const int a = Random(50);
-    const int b = Random(10);
-    const int c = Random(8);
+    const int a = doc.Random(50);
+    const int b = doc.Random(10);
+    const int c = doc.Random(8);
     const int spread = c * c + 1;
-    const int e = Random(10);
+    const int e = doc.Random(10);
     if (e < 5) {
-        m.DeclareAfter[i] = kDeclarationBase + Random(spread);
+        m.DeclareAfter[i] = kDeclarationBase + doc.Random(spread);
     } else {
-        m.DeclareAfter[i] = static_cast<int32_t>(kDeclarationBase - 1.3 * Random(spread));
+        m.DeclareAfter[i] = static_cast<int32_t>(kDeclarationBase - 1.3 * doc.Random(spread));
     }
 
-    ChooseAttack();
-    FindKeeper();
-    PrepareBowlers();
-    StartInningsCard(i);
+    ChooseAttack(doc);
+    FindKeeper(doc);
+    PrepareBowlers(doc);
+    StartInningsCard(doc, i);
     m.Bowler = card.Attack[0];
     m.PreviousBowler = card.Attack[0];
 
@@ -76,7 +74,7 @@ void CCreaseby4Doc::PlayMultiInningsInnings() {
     int runsAtLimit = 0, wicketsAtLimit = 0;
 
     while (!m.AllOut && !m.MatchOver && !card.Declared) {
-        BowlOver();
+        BowlOver(doc);
         m.Striker = m.Striker == m.BatsmanA ? m.BatsmanB : m.BatsmanA;
         card.Overs += 1;
         m.OversLeft -= 1;
@@ -96,24 +94,24 @@ void CCreaseby4Doc::PlayMultiInningsInnings() {
             (10 * (card.Runs + m.InningsTotal[1] - m.InningsTotal[2])) / m.OversLeft > b + 32 && !near) {
             card.Declared = 1;
         }
-        ChooseNextBowler();
+        ChooseNextBowler(doc);
     }
 
-    if (MatchType == FirstClass && i < 3) {
+    if (doc.MatchType == FirstClass && i < 3) {
         // An innings that lasts the full bonus-points allowance is scored as it stood at the mark.
         if (card.Overs < kBonusOversLimit) {
-            AwardBonusPoints(i, card.Runs, card.Wickets);
+            AwardBonusPoints(doc, i, card.Runs, card.Wickets);
         } else {
-            AwardBonusPoints(i, runsAtLimit, wicketsAtLimit);
+            AwardBonusPoints(doc, i, runsAtLimit, wicketsAtLimit);
         }
     }
 }
 
-void CCreaseby4Doc::AwardBonusPoints(int innings, int runs, int wickets) {
+void AwardBonusPoints(CCreaseby4Doc& doc, int innings, int runs, int wickets) {
     int batting = runs >= 400 ? 4 : (runs - 150) / 50;
     if (batting < 0) batting = 0;
-    Match.BattingBonus[innings - 1] = batting;
-    Match.BowlingBonus[innings - 1] = (wickets - 1) / 2;
+    doc.Match.BattingBonus[innings - 1] = batting;
+    doc.Match.BowlingBonus[innings - 1] = (wickets - 1) / 2;
 }
 
 }  // namespace creaseby

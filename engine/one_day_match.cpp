@@ -2,54 +2,52 @@
 // One-day matches: two innings of at most OversPerInnings overs, the bowlers planned before the first ball.
 #include <cstring>
 
-#include "document/document.h"
+#include "engine/engine.h"
 
 namespace creaseby {
 
-void CCreaseby4Doc::PlayOneDayMatch() {
-    MatchState& m = Match;
-    ResetMatchState();
+void PlayOneDayMatch(CCreaseby4Doc& doc, MatchReports& reports) {
+    MatchState& m = doc.Match;
+    ResetMatchState(doc);
     m.Story.Begin();
     m.Target = kNoTarget;
 
     const int n = m.OversPerInnings;
-    m.BoundaryShift = Random(5) + (n - 50) / 5;
-    const int shotDraw = Random(5);
+    m.BoundaryShift = doc.Random(5) + (n - 50) / 5;
+    const int shotDraw = doc.Random(5);
     m.ShotRange = 100 - (n - 50) / 5 + shotDraw;
-    m.WicketDivisor = Random(15) + 38;
+    m.WicketDivisor = doc.Random(15) + 38;
 
-    CountMatchPlayed();
+    reports.MatchUnderWay();
 
     m.CurrentInnings = 1;
-    PlayOneDayInnings();
-    UpdateAveragesAfterInnings();
-    UpdateRecordsAfterInnings();
-    ChangeOver();
+    PlayOneDayInnings(doc);
+    reports.InningsFinished();
+    ChangeOver(doc);
 
     m.CurrentInnings = 2;
-    PlayOneDayInnings();
-    UpdateAveragesAfterInnings();
-    UpdateRecordsAfterInnings();
-    DecideResult();
+    PlayOneDayInnings(doc);
+    reports.InningsFinished();
+    DecideResult(doc, reports);
 }
 
-void CCreaseby4Doc::PlayOneDayInnings() {
-    MatchState& m = Match;
+void PlayOneDayInnings(CCreaseby4Doc& doc) {
+    MatchState& m = doc.Match;
     const int i = m.CurrentInnings;
     const int n = m.OversPerInnings;
     InningsCard& card = m.Innings[i];
     if (i == 2) m.Target = m.Innings[1].Runs + 1;
 
-    ChooseAttack();
-    FindKeeper();
-    PlanOneDayBowling(i);
+    ChooseAttack(doc);
+    FindKeeper(doc);
+    PlanOneDayBowling(doc, i);
     std::memset(m.PlanSpell, 0, sizeof m.PlanSpell);
 
-    StartInningsCard(i);
+    StartInningsCard(doc, i);
 
     while (!m.AllOut && !m.MatchOver && card.Overs < n) {
         m.Bowler = m.BowlingPlan[(i - 1) * n + card.Overs + 1];
-        BowlOver();
+        BowlOver(doc);
         m.Striker = m.Striker == m.BatsmanA ? m.BatsmanB : m.BatsmanA;
         card.Overs += 1;
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One-day matches: the bowler of every over of an innings, planned before the first ball.
-#include "document/document.h"
+#include "engine/engine.h"
 
 namespace creaseby {
 namespace {
@@ -67,8 +67,8 @@ struct PlanSlots {
 
 }  // namespace
 
-void CCreaseby4Doc::PlanOneDayBowling(int innings) {
-    MatchState& m = Match;
+void PlanOneDayBowling(CCreaseby4Doc& doc, int innings) {
+    MatchState& m = doc.Match;
     const InningsCard& card = m.Innings[m.CurrentInnings];
     const int n = m.OversPerInnings;
 
@@ -77,14 +77,14 @@ void CCreaseby4Doc::PlanOneDayBowling(int innings) {
     const int q = (n + 4) / 5;
     for (int j = 0; j < 10; ++j) slots.Quota[j] = q;
     for (int j = 5; j < 10; ++j) {
-        if (q > 2) slots.Quota[j] = Random(q - 2) + 2;
+        if (q > 2) slots.Quota[j] = doc.Random(q - 2) + 2;
     }
     // The openers keep one over each for the finish.
     slots.Quota[0] -= 1;
     slots.Quota[1] -= 1;
     if (slots.Size == kElevenSize) {
         slots.Quota[10] = q;
-        if (q > 2) slots.Quota[10] = Random(q - 2) + 2;
+        if (q > 2) slots.Quota[10] = doc.Random(q - 2) + 2;
     }
 
     const int l1 = n / 10, l2 = 2 * (n / 10), l3 = 3 * (n / 10), l4 = 4 * (n / 10);
@@ -119,8 +119,8 @@ void CCreaseby4Doc::PlanOneDayBowling(int innings) {
                     }
                 }
                 if (!found) {
-                    const int r = Random(slots.Size);
-                    int spell = Random(6);
+                    const int r = doc.Random(slots.Size);
+                    int spell = doc.Random(6);
                     if (spell > slots.Left(r)) spell = slots.Left(r);
                     m.PlanSpell[r] = spell;
                     tries += 1;

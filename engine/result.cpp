@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "document/document.h"
+#include "engine/engine.h"
 
 namespace creaseby {
 namespace {
@@ -24,14 +24,14 @@ void Word(char (&text)[100], const char* format, ...) {
 
 }  // namespace
 
-void CCreaseby4Doc::DecideResult() {
-    MatchState& m = Match;
+void DecideResult(CCreaseby4Doc& doc, MatchReports& reports) {
+    MatchState& m = doc.Match;
     const InningsCard& last = m.Innings[m.CurrentInnings];
     const int r = last.Runs;
     const int w = last.Wickets;
     const int t = m.Target - 1;  // the score that would tie
     char(&text)[100] = m.ResultText;
-    const bool firstClass = MatchType == FirstClass;
+    const bool firstClass = doc.MatchType == FirstClass;
 
     // First-class match points: batting bonus of a side's innings and bowling bonus of the other's.
     const int p1 = m.BattingBonus[0] + m.BowlingBonus[1];
@@ -43,10 +43,10 @@ void CCreaseby4Doc::DecideResult() {
     auto win = [&](int winner, int winnerPoints, int loser, int loserPoints, const char* by, int margin,
                    const char* one, const char* many) {
         if (firstClass) {
-            Word(text, "%s %dpts beat %s %dpts by %s%d%s", TeamName[winner], winnerPoints + 16,
-                 TeamName[loser], loserPoints, by, margin, Plural(margin, one, many));
+            Word(text, "%s %dpts beat %s %dpts by %s%d%s", doc.TeamName[winner], winnerPoints + 16,
+                 doc.TeamName[loser], loserPoints, by, margin, Plural(margin, one, many));
         } else {
-            Word(text, "%s won by %s%d%s", TeamName[winner], by, margin, Plural(margin, one, many));
+            Word(text, "%s won by %s%d%s", doc.TeamName[winner], by, margin, Plural(margin, one, many));
         }
         m.Winner = winner;
     };
@@ -54,7 +54,7 @@ void CCreaseby4Doc::DecideResult() {
 
     MatchOutcome outcome = MatchOutcome::Draw;
     m.Winner = -1;
-    if (MatchType == OneDay) {
+    if (doc.MatchType == OneDay) {
         if (r > t) {
             win(bs, 0, fs, 0, "", 10 - w, " wicket", " wickets");
         } else if (r < t) {
@@ -73,8 +73,8 @@ void CCreaseby4Doc::DecideResult() {
         }
     } else if (r == t && w == 10) {
         if (firstClass) {
-            Word(text, "Match Tied (%s %dpts, %s %dpts)", TeamName[m.BattingTeamOf[1]], p1,
-                 TeamName[m.BattingTeamOf[2]], p2);
+            Word(text, "Match Tied (%s %dpts, %s %dpts)", doc.TeamName[m.BattingTeamOf[1]], p1,
+                 doc.TeamName[m.BattingTeamOf[2]], p2);
         } else {
             Word(text, " Match Tied");
         }
@@ -85,14 +85,14 @@ void CCreaseby4Doc::DecideResult() {
         // Bowled out with time left.
         win(fs, pointsOf(fs), bs, pointsOf(bs), "", t - r, " run", " runs");
     } else if (firstClass) {
-        Word(text, "Match Drawn (%s %dpts, %s %dpts)", TeamName[m.BattingTeamOf[1]], p1,
-             TeamName[m.BattingTeamOf[2]], p2);
+        Word(text, "Match Drawn (%s %dpts, %s %dpts)", doc.TeamName[m.BattingTeamOf[1]], p1,
+             doc.TeamName[m.BattingTeamOf[2]], p2);
     } else {
         Word(text, "Match Drawn");
     }
     if (m.Winner >= 0) outcome = MatchOutcome::Win;
 
-    RecordMatchResult(outcome);
+    reports.MatchFinished(outcome);
 
     // Within a slot the home player is scored first, and on equal scores the earlier one keeps the award.
     int best = 0;
@@ -102,15 +102,15 @@ void CCreaseby4Doc::DecideResult() {
         if (m.MomScore[team][player] > best) {
             best = m.MomScore[team][player];
             std::snprintf(m.ManOfTheMatch, sizeof m.ManOfTheMatch, "%.*s", kPlayerNameSize - 1,
-                          PlayerName[team][player]);
+                          doc.PlayerName[team][player]);
         }
     };
     for (int s = 0; s < kElevenSize; ++s) {
         if (m.Winner >= 0) m.MomScore[m.Winner][m.Elevens[m.Winner][s]] += 50;
-        m.MomScore[m.HomeTeam][home[s]] += Random(50);
-        m.MomScore[m.AwayTeam][away[s]] += Random(50);
+        m.MomScore[m.HomeTeam][home[s]] += doc.Random(50);
+        m.MomScore[m.AwayTeam][away[s]] += doc.Random(50);
         award(m.HomeTeam, home[s]);
-        m.MomScore[m.AwayTeam][away[s]] += Random(50);
+        m.MomScore[m.AwayTeam][away[s]] += doc.Random(50);
         award(m.AwayTeam, away[s]);
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "document/document.h"
+#include "engine/engine.h"
 
 namespace creaseby {
 namespace {
@@ -14,37 +14,37 @@ bool ValidEleven(const int32_t (&eleven)[11]) {
 
 }  // namespace
 
-void CCreaseby4Doc::Toss() {
-    MatchState& m = Match;
+void Toss(CCreaseby4Doc& doc, MatchReports& reports) {
+    MatchState& m = doc.Match;
     // The form of each side is drawn before the coin, so the coin is the third draw of a match.
-    m.TeamForm[m.HomeTeam] = Random(5) - 1;
-    m.TeamForm[m.AwayTeam] = Random(5) - 1;
+    m.TeamForm[m.HomeTeam] = doc.Random(5) - 1;
+    m.TeamForm[m.AwayTeam] = doc.Random(5) - 1;
 
-    CountMatchStart(m.HomeTeam, m.AwayTeam);
+    reports.MatchStarting(m.HomeTeam, m.AwayTeam);
     m.LastHomeTeam = m.HomeTeam;
     m.LastAwayTeam = m.AwayTeam;
 
-    int first = Random(10) < 5 ? m.AwayTeam : m.HomeTeam;
+    int first = doc.Random(10) < 5 ? m.AwayTeam : m.HomeTeam;
     int second = first == m.HomeTeam ? m.AwayTeam : m.HomeTeam;
     m.BattingSide = m.BattingTeamOf[1] = first;
     m.FieldingSide = m.FieldingTeamOf[1] = second;
 
-    if (Random(10) < 8) {
-        std::snprintf(m.TossText, sizeof m.TossText, "%s won the toss and chose to bat", TeamName[first]);
+    if (doc.Random(10) < 8) {
+        std::snprintf(m.TossText, sizeof m.TossText, "%s won the toss and chose to bat", doc.TeamName[first]);
     } else {
         std::snprintf(m.TossText, sizeof m.TossText, "%s won the toss and put %s in to bat first",
-                      TeamName[second], TeamName[first]);
+                      doc.TeamName[second], doc.TeamName[first]);
     }
 }
 
-void CCreaseby4Doc::StartMatch(int home, int away, const int32_t (&homeEleven)[11],
-                               const int32_t (&awayEleven)[11], int homeMode, int awayMode,
-                               int oversPerInnings) {
+void StartMatch(CCreaseby4Doc& doc, MatchReports& reports, int home, int away,
+                const int32_t (&homeEleven)[11], const int32_t (&awayEleven)[11], int homeMode, int awayMode,
+                int oversPerInnings) {
     if (!IsTeamIndex(home) || !IsTeamIndex(away) || home == away || !ValidEleven(homeEleven) ||
         !ValidEleven(awayEleven))
         return;
 
-    MatchState& m = Match;
+    MatchState& m = doc.Match;
     m.HomeTeam = home;
     m.AwayTeam = away;
     m.SelectionMode[0] = homeMode;
@@ -52,13 +52,13 @@ void CCreaseby4Doc::StartMatch(int home, int away, const int32_t (&homeEleven)[1
     std::copy(homeEleven, homeEleven + 11, m.Elevens[home]);
     std::copy(awayEleven, awayEleven + 11, m.Elevens[away]);
     m.CurrentInnings = 0;
-    Toss();
-    if (MatchType == OneDay) {
+    Toss(doc, reports);
+    if (doc.MatchType == OneDay) {
         // The bowling plan holds two innings of at most 60 overs.
         m.OversPerInnings = std::clamp(oversPerInnings, 10, 60);
-        PlayOneDayMatch();
+        PlayOneDayMatch(doc, reports);
     } else {
-        PlayMultiInningsMatch();
+        PlayMultiInningsMatch(doc, reports);
     }
 }
 

@@ -9,10 +9,12 @@
 
 #include "document/document.h"
 #include "platform/prompter.h"
+#include "season/season_updates.h"
 #include "stats/championship.h"
 #include "stats/eleven_rules.h"
 #include "stats/points.h"
 #include "stats/selection.h"
+#include "stats/stats.h"
 
 namespace creaseby {
 namespace {
@@ -85,12 +87,12 @@ void PlayNextFixture(CCreaseby4Doc& doc, const ForecastPlan& plan, int32_t& seri
     PickEleven(doc, plan, pair.Home, homeEleven);
     PickEleven(doc, plan, pair.Touring, awayEleven);
     CheckChampionshipSelection(c, pair.Home, pair.Touring, nobody);
-    doc.ResetSeries();
+    ResetSeries(doc);
     CompetitionChoices choices{c.Series,       c.Championship,    c.FixtureOffset,
                                c.FixtureIndex, c.StartTournament, c.SecondLeg};
-    doc.AdvanceCompetition(choices, seriesFlag);
-    doc.StartMatch(pair.Home, pair.Touring, homeEleven, awayEleven, plan.Mode[pair.Home],
-                   plan.Mode[pair.Touring], plan.Overs);
+    AdvanceCompetition(doc, choices, seriesFlag);
+    PlayMatch(doc, pair.Home, pair.Touring, homeEleven, awayEleven, plan.Mode[pair.Home],
+              plan.Mode[pair.Touring], plan.Overs);
 }
 
 // The results table's ranking key: points, and in one-day data the net run rate to two decimals; teams
@@ -108,7 +110,7 @@ void ReadOutcome(CCreaseby4Doc& doc, const ForecastPlan& plan, RunOutcome& out) 
     out.Points.resize(n);
     out.Wins.resize(n);
     // The points as the results table works them out, on the run's own copy.
-    if (plan.Kind == ForecastKind::Championship) doc.SortResultsTable();
+    if (plan.Kind == ForecastKind::Championship) SortResultsTable(doc);
     for (size_t i = 0; i < n; ++i) {
         const int t = plan.Teams[i];
         if (plan.Kind == ForecastKind::Championship) {
@@ -183,9 +185,9 @@ void ForecastWorker::PlayRun(const CCreaseby4Doc& base, const ForecastPlan& plan
                 int32_t homeEleven[kElevenSize], awayEleven[kElevenSize];
                 PickEleven(doc, plan, plan.FirstTeam, homeEleven);
                 PickEleven(doc, plan, plan.SecondTeam, awayEleven);
-                doc.ContinueSeriesForRematch();
-                doc.StartMatch(plan.FirstTeam, plan.SecondTeam, homeEleven, awayEleven,
-                               plan.Mode[plan.FirstTeam], plan.Mode[plan.SecondTeam], plan.Overs);
+                ContinueSeriesForRematch(doc);
+                PlayMatch(doc, plan.FirstTeam, plan.SecondTeam, homeEleven, awayEleven,
+                          plan.Mode[plan.FirstTeam], plan.Mode[plan.SecondTeam], plan.Overs);
             }
             break;
         case ForecastKind::Championship: {
@@ -198,12 +200,12 @@ void ForecastWorker::PlayRun(const CCreaseby4Doc& base, const ForecastPlan& plan
             int32_t homeEleven[kElevenSize], awayEleven[kElevenSize];
             PickEleven(doc, plan, plan.FirstTeam, homeEleven);
             PickEleven(doc, plan, plan.SecondTeam, awayEleven);
-            doc.ResetSeries();
+            ResetSeries(doc);
             int32_t seriesFlag = setup.SeriesInProgress;
             CompetitionChoices choices{1, 0, doc.Results.FixtureOffset, doc.Results.FixtureIndex, 0, 0};
-            doc.AdvanceCompetition(choices, seriesFlag);
-            doc.StartMatch(plan.FirstTeam, plan.SecondTeam, homeEleven, awayEleven, plan.Mode[plan.FirstTeam],
-                           plan.Mode[plan.SecondTeam], plan.Overs);
+            AdvanceCompetition(doc, choices, seriesFlag);
+            PlayMatch(doc, plan.FirstTeam, plan.SecondTeam, homeEleven, awayEleven, plan.Mode[plan.FirstTeam],
+                      plan.Mode[plan.SecondTeam], plan.Overs);
             break;
         }
     }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/records_file_layout.h"
 #include "fuzz/fuzz_session.h"
-#include "stats/records_file_layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace creaseby;

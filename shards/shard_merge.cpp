@@ -31,33 +31,54 @@ std::optional<ForecastShard> ReadShardFile(const std::string& path, std::string&
     return shard;
 }
 
+namespace {
+
+// How a shard's forecast differs from another's, or nothing when they are of one forecast.
+const char* HowForecastsDiffer(const ForecastHeader& h, const ForecastHeader& m) {
+    // The fingerprint decides everything else the state gives; a shard that agrees on it and not on them
+    // has been edited, and is of no forecast this one can be.
+    if (h.Fingerprint != m.Fingerprint || h.Kind != m.Kind || h.Teams != m.Teams || h.Names != m.Names ||
+        h.MatchType != m.MatchType || h.MatchesLeft != m.MatchesLeft || h.MatchesTotal != m.MatchesTotal)
+        return "another state of play";
+    if (h.Seed != m.Seed) return "another base seed";
+    if (h.Runs != m.Runs) return "another number of runs";
+    if (h.ShardCount != m.ShardCount) return "another number of shards";
+    return nullptr;
+}
+
+}  // namespace
+
 std::optional<ForecastShard> MergeShardFiles(const std::vector<std::string>& paths, std::string& refusal) {
-    std::optional<ForecastShard> merged;
-    std::set<int32_t> seen;
+    std::vector<ForecastShard> shards;
     for (const std::string& path : paths) {
         auto shard = ReadShardFile(path, refusal);
         if (!shard) return std::nullopt;
-        const ForecastHeader& h = shard->Header;
-        if (merged) {
-            const ForecastHeader& m = merged->Header;
-            const char* differs = nullptr;
-            // The fingerprint decides everything else the state gives; a shard that agrees on it and not
-            // on them has been edited, and is of no forecast this one can be.
-            if (h.Fingerprint != m.Fingerprint || h.Kind != m.Kind || h.Teams != m.Teams ||
-                h.Names != m.Names || h.MatchType != m.MatchType || h.MatchesLeft != m.MatchesLeft ||
-                h.MatchesTotal != m.MatchesTotal)
-                differs = "another state of play";
-            else if (h.Seed != m.Seed)
-                differs = "another base seed";
-            else if (h.Runs != m.Runs)
-                differs = "another number of runs";
-            else if (h.ShardCount != m.ShardCount)
-                differs = "another number of shards";
-            if (differs != nullptr) {
-                refusal = path + " is a shard of a different forecast (" + differs + ").";
-                return std::nullopt;
-            }
+        shards.push_back(std::move(*shard));
+    }
+    // The forecast most shards agree on is the one merged (the first of equals); the first shard that
+    // differs from it is the one named.
+    size_t reference = 0, mostAgreeing = 0;
+    for (size_t i = 0; i < shards.size(); ++i) {
+        size_t agreeing = 0;
+        for (const ForecastShard& other : shards)
+            if (HowForecastsDiffer(other.Header, shards[i].Header) == nullptr) ++agreeing;
+        if (agreeing > mostAgreeing) {
+            mostAgreeing = agreeing;
+            reference = i;
         }
+    }
+    for (size_t i = 0; i < shards.size(); ++i) {
+        if (const char* differs = HowForecastsDiffer(shards[i].Header, shards[reference].Header)) {
+            refusal = paths[i] + " is a shard of a different forecast (" + differs + ").";
+            return std::nullopt;
+        }
+    }
+    std::optional<ForecastShard> merged;
+    std::set<int32_t> seen;
+    for (size_t i = 0; i < shards.size(); ++i) {
+        const std::string& path = paths[i];
+        std::optional<ForecastShard> shard = std::move(shards[i]);
+        const ForecastHeader& h = shard->Header;
         if (!seen.insert(h.ShardIndex).second) {
             refusal = path + " repeats shard " + std::to_string(h.ShardIndex) + "/" +
                       std::to_string(h.ShardCount) + ".";

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "tables/capacities.h"
 #include "forecast/forecast_plan.h"
 #include "forecast/forecast_request.h"
 #include "forecast/forecast_run.h"
 #include "shards/shard_checks.h"
+#include "tables/capacities.h"
 
 namespace creaseby {
 namespace {
@@ -295,7 +295,16 @@ std::optional<ForecastShard> ReadShard(const std::string& text, std::string& pro
     simdjson::dom::parser parser;
     const simdjson::padded_string padded(text);
     element root;
-    if (parser.parse(padded).get(root)) return std::nullopt;
+    if (const auto error = parser.parse(padded).get(root)) {
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+            problem = "the file is empty";
+        } else if (text.starts_with("\xEF\xBB\xBF")) {
+            problem = "it starts with a byte-order mark, which a shard file never has";
+        } else {
+            problem = std::string("it is not JSON (") + simdjson::error_message(error) + ")";
+        }
+        return std::nullopt;
+    }
     ShardReader reader(problem);
     return reader.Read(root);
 }

@@ -2,7 +2,7 @@
 // The sort orders of the averages pages: players ranked by batting and by bowling average.
 #include <algorithm>
 
-#include "document/document.h"
+#include "stats/stats.h"
 
 namespace creaseby {
 namespace {
@@ -42,19 +42,20 @@ void RankPlayers(int n, int32_t* batting, int32_t* bowling, PlayerAt player) {
 
 }  // namespace
 
-void CCreaseby4Doc::SortTeamAverages(int team, bool current) {
+void SortTeamAverages(CCreaseby4Doc& doc, int team, bool current) {
     if (!IsTeamIndex(team)) return;
-    const PlayerAverages* players = current ? SeriesAverages[team] : OverallAverages[team];
-    RankPlayers(kMaxPlayers, Orders.TeamBatting, Orders.TeamBowling,
+    const PlayerAverages* players = current ? doc.SeriesAverages[team] : doc.OverallAverages[team];
+    RankPlayers(kMaxPlayers, doc.Orders.TeamBatting, doc.Orders.TeamBowling,
                 [&](int p) -> const PlayerAverages& { return players[p]; });
 }
 
-void CCreaseby4Doc::SortLeadingAverages() {
+void SortLeadingAverages(CCreaseby4Doc& doc) {
     constexpr int kSlots = kMaxTeams * kMaxPlayers;
     static_assert(kSlots == 625);
-    RankPlayers(kSlots, Orders.LeadingBatting, Orders.LeadingBowling, [&](int i) -> const PlayerAverages& {
-        return OverallAverages[i / kMaxPlayers][i % kMaxPlayers];
-    });
+    RankPlayers(kSlots, doc.Orders.LeadingBatting, doc.Orders.LeadingBowling,
+                [&](int i) -> const PlayerAverages& {
+                    return doc.OverallAverages[i / kMaxPlayers][i % kMaxPlayers];
+                });
 }
 
 }  // namespace creaseby

@@ -2,8 +2,8 @@
 // Adding each finished innings to the overall and series averages, and the match count.
 #include <cstring>
 
-#include "document/document.h"
-#include "stats/record_texts.h"
+#include "document/record_texts.h"
+#include "stats/stats.h"
 
 namespace creaseby {
 namespace {
@@ -45,8 +45,8 @@ void ResetTable(AveragesTable& table) {
 
 }  // namespace
 
-void CCreaseby4Doc::UpdateAveragesAfterInnings() {
-    MatchState& m = Match;
+void UpdateAveragesAfterInnings(CCreaseby4Doc& doc) {
+    MatchState& m = doc.Match;
     const int32_t innings = m.CurrentInnings;
     const int32_t bat = m.BattingSide;
     const int32_t field = m.FieldingSide;
@@ -61,50 +61,50 @@ void CCreaseby4Doc::UpdateAveragesAfterInnings() {
         if (!IsPlayerIndex(p)) continue;
         int32_t runs = card.BatsmanRuns[p];
         bool notOut = std::strcmp(card.HowOut[p], kNotOutText) == 0;
-        AddBatting(OverallAverages[bat][p], runs, notOut);
-        AddBatting(SeriesAverages[bat][p], runs, notOut);
+        AddBatting(doc.OverallAverages[bat][p], runs, notOut);
+        AddBatting(doc.SeriesAverages[bat][p], runs, notOut);
         m.MomScore[bat][p] += runs;
     }
 
-    const int32_t haulThreshold = MatchType == OneDay ? 4 : 5;
+    const int32_t haulThreshold = doc.MatchType == OneDay ? 4 : 5;
     int32_t attackSize = card.AttackSize;
     if (attackSize > kElevenSize) attackSize = kElevenSize;
     for (int k = 0; k < attackSize; ++k) {
         int32_t p = card.Attack[k];
         if (!IsPlayerIndex(p)) continue;
         const BowlingFigures& f = card.Figures[p];
-        AddBowling(OverallAverages[field][p], f, haulThreshold);
-        AddBowling(SeriesAverages[field][p], f, haulThreshold);
+        AddBowling(doc.OverallAverages[field][p], f, haulThreshold);
+        AddBowling(doc.SeriesAverages[field][p], f, haulThreshold);
         m.MomScore[field][p] += 20 * f.Wickets;
         // Each side bowls in only one of innings 3 and 4, so ten wickets count once per match.
         m.MatchWickets[field][p] += f.Wickets;
         if (innings >= 3 && m.MatchWickets[field][p] >= 10) {
-            OverallAverages[field][p].TenWicketMatches += 1;
-            SeriesAverages[field][p].TenWicketMatches += 1;
+            doc.OverallAverages[field][p].TenWicketMatches += 1;
+            doc.SeriesAverages[field][p].TenWicketMatches += 1;
         }
     }
 
-    AddInningsRunRate();
+    AddInningsRunRate(doc);
 }
 
-void CCreaseby4Doc::CountMatchPlayed() {
-    for (int32_t team : {Match.HomeTeam, Match.AwayTeam}) {
+void CountMatchPlayed(CCreaseby4Doc& doc) {
+    for (int32_t team : {doc.Match.HomeTeam, doc.Match.AwayTeam}) {
         if (!IsTeamIndex(team)) continue;
         for (int slot = 0; slot < kElevenSize; ++slot) {
-            int32_t p = Match.Elevens[team][slot];
+            int32_t p = doc.Match.Elevens[team][slot];
             if (!IsPlayerIndex(p)) continue;
-            OverallAverages[team][p].MatchCount += 1;
-            SeriesAverages[team][p].MatchCount += 1;
+            doc.OverallAverages[team][p].MatchCount += 1;
+            doc.SeriesAverages[team][p].MatchCount += 1;
         }
     }
 }
 
-void CCreaseby4Doc::ResetOverallAverages() {
-    ResetTable(OverallAverages);
+void ResetOverallAverages(CCreaseby4Doc& doc) {
+    ResetTable(doc.OverallAverages);
 }
 
-void CCreaseby4Doc::ResetSeriesAverages() {
-    ResetTable(SeriesAverages);
+void ResetSeriesAverages(CCreaseby4Doc& doc) {
+    ResetTable(doc.SeriesAverages);
 }
 
 }  // namespace creaseby

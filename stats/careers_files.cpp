@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the new file and its records book may go, and writing them.
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "document/document.h"
@@ -10,10 +9,11 @@
 #include "document/fixed_text.h"
 #include "document/player_data_text.h"
 #include "document/player_data_writer.h"
+#include "document/records_file_fit.h"
+#include "document/records_file_layout.h"
 #include "document/records_place.h"
+#include "document/write_over_rule.h"
 #include "stats/careers.h"
-#include "stats/records_file_fit.h"
-#include "stats/records_file_layout.h"
 
 namespace creaseby {
 namespace {
@@ -21,22 +21,10 @@ namespace {
 // A player data file is far shorter than this; what lies beyond is never needed to tell one.
 constexpr size_t kLookedAt = 1 << 20;
 
-bool SamePath(const std::string& a, const std::string& b) {
-    if (a.empty() || b.empty()) return false;
-    const std::string x = FollowLinks(a).value_or(a);
-    const std::string y = FollowLinks(b).value_or(b);
-    return SameFile(x, y) ||
-           std::filesystem::path(x).lexically_normal() == std::filesystem::path(y).lexically_normal();
-}
-
-// The loaded data file and its records book are the season's own: nothing carried forward replaces them.
+// The loaded data file and its records book are the season's own: nothing carried forward replaces them,
+// by whatever name reaches them.
 bool IsSeasonFile(const CCreaseby4Doc& doc, const std::string& path) {
-    const std::string dataPath = FixedText(doc.DataFilePath);
-    if (dataPath.empty()) return false;
-    const RecordsPlace place = PlaceOfRecords(doc.DataFilePath, doc.MatchType);
-    for (const std::string& kept : {dataPath, place.Path, place.Beside})
-        if (SamePath(path, kept)) return true;
-    return false;
+    return WritesOverDataOrRecords(path, doc);
 }
 
 std::string FolderOf(const std::string& path) {

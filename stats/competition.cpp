@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "document/document.h"
+#include "stats/stats.h"
 
 namespace creaseby {
 
-void CCreaseby4Doc::AdvanceCompetition(const CompetitionChoices& choices, int32_t& seriesInProgress) {
-    Standings& s = Results;
+void AdvanceCompetition(CCreaseby4Doc& doc, const CompetitionChoices& choices, int32_t& seriesInProgress) {
+    Standings& s = doc.Results;
     seriesInProgress = choices.SeriesFlag;
     s.ChampionshipInProgress = choices.ChampionshipFlag;
     ++s.ChampionshipMatches;
@@ -22,31 +22,31 @@ void CCreaseby4Doc::AdvanceCompetition(const CompetitionChoices& choices, int32_
     if (seriesInProgress == 1 || choices.StartTournament != 0) {
         seriesInProgress = 0;
         if (choices.SecondLeg == 0) {
-            ResetResults();
+            ResetResults(doc);
             s.ChampionshipMatches = 1;
             s.ChampionshipInProgress = 1;
         } else {
-            s.RewindFixtures(TeamCount);
+            s.RewindFixtures(doc.TeamCount);
         }
     }
-    AdvanceFixture();
+    AdvanceFixture(doc);
 }
 
 // Each offset d pairs order positions (i, i + d); the offsets zig-zag out from the middle
 // (6 teams: 3, 4, 2, 5, 1) so that every pair meets once in FixtureCount fixtures.
-void CCreaseby4Doc::AdvanceFixture() {
-    Standings& s = Results;
+void AdvanceFixture(CCreaseby4Doc& doc) {
+    Standings& s = doc.Results;
     // Worked in 64 bits and held within 32: an opened file keeps the step within the matches played, but
     // nothing here may overflow whatever the fields hold.
     auto held = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
     s.FixtureIndex = held(int64_t{s.FixtureIndex} + 1);
-    if (int64_t{s.FixtureOffset} + s.FixtureIndex >= TeamCount) {
+    if (int64_t{s.FixtureOffset} + s.FixtureIndex >= doc.TeamCount) {
         s.StepSign = held(-int64_t{s.StepSign});
         const int64_t size = s.OffsetStep < 0 ? -int64_t{s.OffsetStep} : int64_t{s.OffsetStep};
         s.OffsetStep = held((size + 1) * s.StepSign);
         s.FixtureOffset = held(int64_t{s.FixtureOffset} + s.OffsetStep);
         s.FixtureIndex = 0;
-        if (s.FixtureOffset == TeamCount) s.FixtureOffset = 1;
+        if (s.FixtureOffset == doc.TeamCount) s.FixtureOffset = 1;
     }
 }
 

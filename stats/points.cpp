@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "document/document.h"
+#include "stats/stats.h"
 
 namespace creaseby {
 
@@ -16,9 +16,9 @@ const PointsRules& PointsRules::For(int32_t matchType) {
     return kTestPoints;
 }
 
-void CCreaseby4Doc::SortResultsTable() {
-    Standings& s = Results;
-    const PointsRules& rules = PointsRules::For(MatchType);
+void SortResultsTable(CCreaseby4Doc& doc) {
+    Standings& s = doc.Results;
+    const PointsRules& rules = PointsRules::For(doc.MatchType);
     int64_t key[kMaxTeams];
     for (int t = 0; t < kMaxTeams; ++t) {
         // In 64 bits and then held within 32, so no count a file can hold overflows the sum.
@@ -41,9 +41,9 @@ void CCreaseby4Doc::SortResultsTable() {
 }
 
 // A side with no overs in a column has no rate there yet; that column counts as 0 rather than dividing by 0.
-void CCreaseby4Doc::ComputeNetRunRate(int team) {
+void ComputeNetRunRate(CCreaseby4Doc& doc, int team) {
     if (!IsTeamIndex(team)) return;
-    RunRateRecord& r = Results.RunRate[team];
+    RunRateRecord& r = doc.Results.RunRate[team];
     double scored = r.OversFor > 0 ? r.RunsFor / r.OversFor : 0.0;
     double conceded = r.OversAgainst > 0 ? r.RunsAgainst / r.OversAgainst : 0.0;
     r.NetRunRate = scored - conceded;

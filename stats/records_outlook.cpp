@@ -8,8 +8,8 @@
 #include "document/document.h"
 #include "document/file_io.h"
 #include "document/player_data_check.h"
-#include "stats/records_file_fit.h"
-#include "stats/records_file_layout.h"
+#include "document/records_file_fit.h"
+#include "document/records_file_layout.h"
 #include "document/records_place.h"
 
 namespace creaseby {

@@ -2,7 +2,7 @@
 // Individual records: highest innings, fastest hundred, best bowling, series and championship bests.
 #include <cstring>
 
-#include "stats/record_texts.h"
+#include "document/record_texts.h"
 #include "stats/records_update.h"
 
 namespace creaseby::records {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Team records: highest and lowest totals, partnerships and the highest winning chase.
-#include "stats/record_texts.h"
+#include "document/record_texts.h"
 #include "stats/records_update.h"
 
 namespace creaseby::records {

@@ -2,7 +2,8 @@
 // The records update after every innings: the steps in the order the rules give them.
 #include "stats/records_update.h"
 
-#include "stats/record_texts.h"
+#include "document/record_texts.h"
+#include "stats/stats.h"
 
 namespace creaseby {
 namespace records {
@@ -18,15 +19,15 @@ const char* PlayerNameOf(const InningsView& v, int team, int player) {
 
 }  // namespace records
 
-void CCreaseby4Doc::UpdateRecordsAfterInnings() {
-    const int innings = Match.CurrentInnings;
-    const int bat = Match.BattingSide;
-    const int field = Match.FieldingSide;
+void UpdateRecordsAfterInnings(CCreaseby4Doc& doc) {
+    const int innings = doc.Match.CurrentInnings;
+    const int bat = doc.Match.BattingSide;
+    const int field = doc.Match.FieldingSide;
     if (innings < 1 || innings > 4) return;
     if (!IsTeamIndex(bat) || !IsTeamIndex(field)) return;
-    InningsCard& card = Match.Innings[innings];
+    InningsCard& card = doc.Match.Innings[innings];
     int wickets = card.Wickets < 0 ? 0 : (card.Wickets > 10 ? 10 : card.Wickets);
-    records::InningsView v{*this, Records, card, innings, bat, field, card.Runs, wickets};
+    records::InningsView v{doc, doc.Records, card, innings, bat, field, card.Runs, wickets};
 
     records::TeamTotals(v);
     records::PartnershipRecords(v);

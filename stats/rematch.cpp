@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "document/document.h"
 #include "document/fixed_text.h"
+#include "stats/stats.h"
 
 namespace creaseby {
 namespace {
@@ -61,10 +61,10 @@ bool SelectRematchElevens(CCreaseby4Doc& doc, int home, int away, int32_t (&home
     return true;
 }
 
-void CCreaseby4Doc::ContinueSeriesForRematch() {
-    Results.ChampionshipInProgress = 0;
-    Results.FixtureOffset = TeamCount / 2;
-    Results.FixtureIndex = 0;
+void ContinueSeriesForRematch(CCreaseby4Doc& doc) {
+    doc.Results.ChampionshipInProgress = 0;
+    doc.Results.FixtureOffset = doc.TeamCount / 2;
+    doc.Results.FixtureIndex = 0;
 }
 
 }  // namespace creaseby

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results reset (new data, New, a new championship) and the series reset (every new series).
-#include "document/document.h"
+#include "stats/stats.h"
 
 namespace creaseby {
 namespace {
@@ -19,9 +19,9 @@ bool OrderFitsTeams(const Standings& s, int teamCount) {
 
 }  // namespace
 
-void CCreaseby4Doc::ResetResults() {
-    Standings& s = Results;
-    int teams = TeamsInTables(TeamCount);
+void ResetResults(CCreaseby4Doc& doc) {
+    Standings& s = doc.Results;
+    int teams = TeamsInTables(doc.TeamCount);
     bool keepOrder = s.FixtureOrderFixed != 0 && OrderFitsTeams(s, teams);
     for (int t = 0; t < kMaxTeams; ++t) {
         s.Played[t] = s.Won[t] = s.Drawn[t] = s.Tied[t] = s.Points[t] = 0;
@@ -29,24 +29,24 @@ void CCreaseby4Doc::ResetResults() {
         s.RunRate[t] = {0, 0, 0, 0, 0};
         if (!keepOrder) s.FixtureOrder[t] = t;
     }
-    ResetOverallAverages();
+    ResetOverallAverages(doc);
     s.ChampionshipInProgress = 0;
     s.ChampionshipMatches = 0;
     s.RewindFixtures(teams);
     if (!keepOrder) {
         for (int t = 0; t < teams; ++t) {
-            int r = Random(teams);
+            int r = doc.Random(teams);
             int32_t held = s.FixtureOrder[t];
             s.FixtureOrder[t] = s.FixtureOrder[r];
             s.FixtureOrder[r] = held;
         }
     }
-    ResetSeries();
+    ResetSeries(doc);
 }
 
-void CCreaseby4Doc::ResetSeries() {
-    ResetSeriesAverages();
-    Standings& s = Results;
+void ResetSeries(CCreaseby4Doc& doc) {
+    ResetSeriesAverages(doc);
+    Standings& s = doc.Results;
     for (int t = 0; t < kMaxTeams; ++t) {
         s.PlayedSeries[t] = s.WonSeries[t] = s.DrawnSeries[t] = s.TiedSeries[t] = s.SeriesPoints[t] = 0;
     }

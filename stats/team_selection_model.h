@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "tables/capacities.h"
-#include "document/document.h"
-#include "tables/player_data.h"
 #include "document/random.h"
 #include "stats/championship.h"
 #include "stats/eleven_rules.h"
+#include "stats/stats.h"
+#include "tables/capacities.h"
+#include "tables/player_data.h"
 
 namespace creaseby {
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "stats/stats.h"
 #include "tests/match_setup.h"
 
 namespace creaseby {
@@ -20,7 +21,7 @@ void BatOnce(CCreaseby4Doc& doc, int runs, bool notOut) {
     c.Runs = runs;
     c.Wickets = 1;
     if (!notOut) SetOut(c, 0);
-    doc.UpdateAveragesAfterInnings();
+    UpdateAveragesAfterInnings(doc);
 }
 
 TEST(Averages, OnlyTheBatsmenWhoBattedAreCredited) {
@@ -32,7 +33,7 @@ TEST(Averages, OnlyTheBatsmenWhoBattedAreCredited) {
     c.Wickets = 3;
     c.Runs = 140;
     for (int p : {0, 1, 2}) SetOut(c, p);
-    doc->UpdateAveragesAfterInnings();
+    UpdateAveragesAfterInnings(*doc);
 
     for (const AveragesTable* table : {&doc->OverallAverages, &doc->SeriesAverages}) {
         for (int p = 0; p < 5; ++p) {
@@ -56,7 +57,7 @@ TEST(Averages, AllOutCreditsTheWholeEleven) {
     InningsCard& c = StartInnings(*doc, 1, 0);
     c.Wickets = 10;
     for (int p = 0; p < 10; ++p) SetOut(c, p);
-    doc->UpdateAveragesAfterInnings();
+    UpdateAveragesAfterInnings(*doc);
     for (int p = 0; p < 11; ++p) EXPECT_EQ(doc->OverallAverages[0][p].Innings, 1) << p;
     EXPECT_EQ(doc->OverallAverages[0][10].NotOuts, 1);
     EXPECT_EQ(doc->OverallAverages[0][11].Innings, 0);
@@ -121,7 +122,7 @@ TEST(Averages, BowlingFiguresAndBestBowling) {
         for (const Spell& s : k.spells) {
             InningsCard& c = StartInnings(*doc, 1, 0);
             Bowl(c, 8, s.overs, 1, s.runs, s.wickets);
-            doc->UpdateAveragesAfterInnings();
+            UpdateAveragesAfterInnings(*doc);
             overs += s.overs;
             runs += s.runs;
             wickets += s.wickets;
@@ -149,7 +150,7 @@ TEST(Averages, HaulsNeedFourWicketsInOneDayAndFiveOtherwise) {
         auto doc = MatchDoc(k.matchType);
         InningsCard& c = StartInnings(*doc, 1, 0);
         Bowl(c, 9, 10, 0, 35, k.wickets);
-        doc->UpdateAveragesAfterInnings();
+        UpdateAveragesAfterInnings(*doc);
         EXPECT_EQ(doc->OverallAverages[1][9].Hauls, k.hauls) << k.matchType << " " << k.wickets;
         EXPECT_EQ(doc->SeriesAverages[1][9].Hauls, k.hauls);
     }
@@ -159,15 +160,15 @@ TEST(Averages, TenWicketsInAMatchCountOnceInTheSecondBowlingInnings) {
     // A follow-on: team 0 bats in innings 1 and 4, so team 1 bowls in innings 1 and 4.
     auto doc = MatchDoc(FirstClass);
     Bowl(StartInnings(*doc, 1, 0), 7, 20, 3, 50, 6);
-    doc->UpdateAveragesAfterInnings();
+    UpdateAveragesAfterInnings(*doc);
     Bowl(StartInnings(*doc, 2, 1), 7, 15, 1, 40, 5);  // team 0's bowler 7: five in his only innings
-    doc->UpdateAveragesAfterInnings();
+    UpdateAveragesAfterInnings(*doc);
     Bowl(StartInnings(*doc, 3, 1), 7, 12, 2, 30, 4);  // team 0's bowler 7 again: nine in the match
-    doc->UpdateAveragesAfterInnings();
+    UpdateAveragesAfterInnings(*doc);
     EXPECT_EQ(doc->OverallAverages[0][7].TenWicketMatches, 0);
     EXPECT_EQ(doc->OverallAverages[1][7].TenWicketMatches, 0);
     Bowl(StartInnings(*doc, 4, 0), 7, 10, 0, 20, 4);  // team 1's bowler 7: ten in the match
-    doc->UpdateAveragesAfterInnings();
+    UpdateAveragesAfterInnings(*doc);
     EXPECT_EQ(doc->OverallAverages[1][7].TenWicketMatches, 1);
     EXPECT_EQ(doc->SeriesAverages[1][7].TenWicketMatches, 1);
     EXPECT_EQ(doc->OverallAverages[0][7].TenWicketMatches, 0);
@@ -178,7 +179,7 @@ TEST(Averages, TenWicketsInAMatchCountOnceInTheSecondBowlingInnings) {
 TEST(Averages, TenWicketsInTheFirstTwoInningsAloneAreNotCounted) {
     auto doc = MatchDoc(OneDay);
     Bowl(StartInnings(*doc, 1, 0), 7, 10, 0, 30, 10);
-    doc->UpdateAveragesAfterInnings();
+    UpdateAveragesAfterInnings(*doc);
     EXPECT_EQ(doc->OverallAverages[1][7].TenWicketMatches, 0);
     EXPECT_EQ(doc->OverallAverages[1][7].Hauls, 1);
 }
@@ -186,8 +187,8 @@ TEST(Averages, TenWicketsInTheFirstTwoInningsAloneAreNotCounted) {
 TEST(Averages, CountMatchPlayedCountsBothElevensOnly) {
     auto doc = MatchDoc(FirstClass);
     doc->Match.Elevens[1][10] = 12;  // a reserve plays instead of squad slot 10
-    doc->CountMatchPlayed();
-    doc->CountMatchPlayed();
+    CountMatchPlayed(*doc);
+    CountMatchPlayed(*doc);
     for (int p = 0; p < 11; ++p) {
         EXPECT_EQ(doc->OverallAverages[0][p].MatchCount, 2);
         EXPECT_EQ(doc->SeriesAverages[0][p].MatchCount, 2);
@@ -201,11 +202,11 @@ TEST(Averages, CountMatchPlayedCountsBothElevensOnly) {
 TEST(Averages, ResetsEmptyOneTableWithBestRunsAtAThousand) {
     auto doc = MatchDoc(FirstClass);
     BatOnce(*doc, 75, false);
-    doc->ResetSeriesAverages();
+    ResetSeriesAverages(*doc);
     EXPECT_EQ(doc->SeriesAverages[0][0].Runs, 0);
     EXPECT_EQ(doc->SeriesAverages[24][24].BestRuns, 1000);
     EXPECT_EQ(doc->OverallAverages[0][0].Runs, 75);
-    doc->ResetOverallAverages();
+    ResetOverallAverages(*doc);
     EXPECT_EQ(doc->OverallAverages[0][0].Runs, 0);
     EXPECT_EQ(doc->OverallAverages[0][0].HighScore, 0);
     EXPECT_EQ(doc->OverallAverages[3][7].BestRuns, 1000);
@@ -234,7 +235,7 @@ TEST(AveragesSort, TeamOrdersAreStableAscendingByAverage) {
     t[0][6].Wickets = 1;         // 10.00
     t[0][8].RunsConceded = 300;  // no wicket: after every wicket-taker
 
-    doc->SortTeamAverages(0, false);
+    SortTeamAverages(*doc, 0, false);
     const int32_t* bat = doc->Orders.TeamBatting;
     EXPECT_EQ(bat[24], 3);
     EXPECT_EQ(bat[23], 9);
@@ -254,7 +255,7 @@ TEST(AveragesSort, TeamOrdersAreStableAscendingByAverage) {
     EXPECT_EQ(bowl[8], 8);
 
     // The current-series order reads the series table, which is empty here.
-    doc->SortTeamAverages(0, true);
+    SortTeamAverages(*doc, 0, true);
     for (int i = 0; i < kMaxPlayers; ++i) EXPECT_EQ(doc->Orders.TeamBatting[i], i);
 }
 
@@ -264,7 +265,7 @@ TEST(AveragesSort, BattingKeyTruncatesTheAverageInHundredths) {
     SetBatting(doc->OverallAverages[0][4], 3, 0, 100);      // the same key, earlier slot
     SetBatting(doc->OverallAverages[0][1], 300, 0, 10001);  // 3333.66 -> 3333 as well
     SetBatting(doc->OverallAverages[0][2], 1, 0, 3334);     // 333400
-    doc->SortLeadingAverages();
+    SortLeadingAverages(*doc);
     const int32_t* order = doc->Orders.LeadingBatting;
     EXPECT_EQ(order[624], 2);
     // Equal keys keep the order team x 25 + player.
@@ -283,7 +284,7 @@ TEST(AveragesSort, LeadingBowlingRunsOverAllSlots) {
     doc->OverallAverages[3][2].Wickets = 10;  // 15.00
     doc->OverallAverages[0][0].RunsConceded = 0;
     doc->OverallAverages[0][0].Wickets = 0;
-    doc->SortLeadingAverages();
+    SortLeadingAverages(*doc);
     EXPECT_EQ(doc->Orders.LeadingBowling[0], 624);
     EXPECT_EQ(doc->Orders.LeadingBowling[1], 3 * 25 + 2);
     EXPECT_EQ(doc->Orders.LeadingBowling[2], 0);

@@ -16,10 +16,11 @@
 #include "document/player_data_draft.h"
 #include "document/player_data_text.h"
 #include "document/player_data_writer.h"
+#include "document/records_file_layout.h"
+#include "season/season_files.h"
 #include "stats/careers_figures.h"
 #include "stats/careers_preamble.h"
 #include "stats/careers_scaling.h"
-#include "stats/records_file_layout.h"
 #include "tests/cli_runner.h"
 #include "tests/temp_files.h"
 
@@ -64,7 +65,7 @@ protected:
         std::ofstream(source_, std::ios::binary) << kSeasonFile;
         doc_ = std::make_unique<CCreaseby4Doc>(nullptr, 5u);
         doc_->DataCorrection = 1;
-        ASSERT_EQ(doc_->ImportPlayerData(source_.c_str()), ImportOutcome::Imported);
+        ASSERT_EQ(ImportPlayerData(*doc_, source_.c_str()), ImportOutcome::Imported);
         doc_->Results.Played[0] = 4;
         doc_->Results.Played[1] = 0;
         doc_->OverallAverages[0][0] = Season(4, 4, 1, 150);
@@ -314,7 +315,7 @@ TEST(CareersScaled, AT20FileIsUnscaledBeforeTheSeasonAndScaledAgainAfter) {
            "T Quick,30,10,8,80,100.5,50,8,1,1,10,\n";
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 5u);
     doc->DataCorrection = 0;
-    ASSERT_EQ(doc->ImportPlayerData(source.c_str()), ImportOutcome::Imported);
+    ASSERT_EQ(ImportPlayerData(*doc, source.c_str()), ImportOutcome::Imported);
     doc->Results.Played[0] = 2;
     doc->OverallAverages[0][0] = Season(2, 1, 0, 4, 10, 70, 4);
     CareersPlan plan = PlanCareers(*doc);

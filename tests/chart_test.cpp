@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench/bench.h"
+#include "season/season_updates.h"
 #include "stats/selection.h"
 #include "tests/view_harness.h"
 #include "view/page_geometry.h"
@@ -38,7 +39,7 @@ struct PlayedMatch {
         int32_t a[kElevenSize], b[kElevenSize];
         FirstElevenSelection(h.Doc(), 0, a);
         FirstElevenSelection(h.Doc(), 1, b);
-        h.Doc().StartMatch(0, 1, a, b, 1, 1, 50);
+        PlayMatch(h.Doc(), 0, 1, a, b, 1, 1, 50);
     }
     ViewHarness h;
 };

@@ -166,6 +166,14 @@ protected:
         fs::permissions(dir_, fs::perms(0755));
         fs::permissions(dir_ / "data", fs::perms(0755));
         ASSERT_EQ(::chown((dir_ / "home").c_str(), 65534, 65534), 0);
+        // The build may be in a folder the user cannot enter (root's home, a mktemp -d folder): the program
+        // runs from a copy in the test's own folder.
+        fs::create_directory(dir_ / "bin");
+        fs::permissions(dir_ / "bin", fs::perms(0755));
+        fs::copy_file(CREASEBY_CLI, dir_ / "bin/creaseby-cli");
+        fs::permissions(dir_ / "bin/creaseby-cli", fs::perms(0755));
+        if (Bash("setpriv --reuid=65534 --regid=65534 --clear-groups test -x bin/creaseby-cli\n").Status != 0)
+            GTEST_SKIP() << "user 65534 cannot reach " << dir_ << " (a folder above it is private)";
     }
 
     // Runs creaseby-cli as user 65534 on the script, with its data folder under home/xdg.
@@ -174,7 +182,7 @@ protected:
         auto run = Bash(
             "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=\"$PWD/home\" "
             "XDG_DATA_HOME=\"$PWD/" +
-            xdg + "\" \"$CLI\" --seed 3 script.cs\necho \"status $?\"\n");
+            xdg + "\" bin/creaseby-cli --seed 3 script.cs\necho \"status $?\"\n");
         return run;
     }
 };

@@ -10,6 +10,7 @@
 
 #include "platform/scripted.h"
 #include "stats/championship.h"
+#include "stats/stats.h"
 #include "tests/dialog_fakes.h"
 #include "tests/fixtures.h"
 
@@ -38,7 +39,7 @@ std::vector<std::pair<int, int>> RotatePositions(CCreaseby4Doc& doc, int fixture
     std::vector<std::pair<int, int>> seen;
     for (int k = 0; k < fixtures; ++k) {
         seen.push_back({doc.Results.FixtureIndex, doc.Results.FixtureIndex + doc.Results.FixtureOffset});
-        doc.AdvanceFixture();
+        AdvanceFixture(doc);
     }
     return seen;
 }
@@ -69,7 +70,7 @@ TEST(FixtureRotation, SixAndFiveTeamsMeetInTheZigZagOrder) {
     };
     for (const Case& c : cases) {
         auto doc = MakeDoc(OneDay, c.Teams);
-        doc->ResetResults();
+        ResetResults(*doc);
         EXPECT_EQ(RotatePositions(*doc, c.Teams * (c.Teams - 1) / 2), c.Expected) << c.Teams << " teams";
     }
 }
@@ -78,7 +79,7 @@ TEST(FixtureRotation, EveryPairMeetsOnceForAnyTeamCount) {
     for (int n = 2; n <= kMaxTeams; ++n) {
         auto doc = MakeDoc(TestMatch, n > 10 ? 10 : n);
         doc->TeamCount = n;
-        doc->ResetResults();
+        ResetResults(*doc);
         std::set<std::pair<int, int>> pairs;
         for (auto [a, b] : RotatePositions(*doc, n * (n - 1) / 2)) {
             ASSERT_TRUE(a >= 0 && a < b && b < n) << n << " teams: " << a << "-" << b;
@@ -101,7 +102,7 @@ TEST(ResetResults, ClearsTheStandingsAndStartsTheFixturesAtTheMiddle) {
     s.FixtureIndex = 2;
     s.OffsetStep = -3;
     s.StepSign = 1;
-    doc->ResetResults();
+    ResetResults(*doc);
     EXPECT_EQ(s.Played[2] + s.Won[2] + s.Drawn[3] + s.Tied[4] + s.Points[5], 0);
     EXPECT_EQ(s.PlayedSeries[2] + s.WonSeries[2] + s.DrawnSeries[3] + s.TiedSeries[4] + s.SeriesPoints[1], 0);
     EXPECT_EQ(s.BonusPoints[1].Batting + s.BonusPoints[1].Bowling, 0);
@@ -121,7 +122,7 @@ TEST(ResetResults, ShufflesTheOrderWithOneDrawPerTeamInTurn) {
     RandomSource reference(2024u);
     int expected[5] = {0, 1, 2, 3, 4};
     for (int t = 0; t < 5; ++t) std::swap(expected[t], expected[reference.Random(5)]);
-    doc->ResetResults();
+    ResetResults(*doc);
     EXPECT_EQ(doc->Rng.Draws(), 5u);
     for (int t = 0; t < 5; ++t) EXPECT_EQ(doc->Results.FixtureOrder[t], expected[t]) << t;
     for (int t = 5; t < kMaxTeams; ++t) EXPECT_EQ(doc->Results.FixtureOrder[t], t);
@@ -130,13 +131,13 @@ TEST(ResetResults, ShufflesTheOrderWithOneDrawPerTeamInTurn) {
 TEST(ResetResults, AFixedOrderIsKeptWithoutDrawing) {
     auto doc = MakeDoc(OneDay, 6);
     FixOrder(*doc, {4, 2, 0, 5, 1, 3});
-    doc->ResetResults();
+    ResetResults(*doc);
     EXPECT_EQ(doc->Rng.Draws(), 0u);
     EXPECT_EQ(std::vector<int>(doc->Results.FixtureOrder, doc->Results.FixtureOrder + 6),
               (std::vector<int>{4, 2, 0, 5, 1, 3}));
     // A later import of as many teams keeps it too.
     LoadFixtureTeams(*doc, OneDay, 6);
-    doc->ResetResults();
+    ResetResults(*doc);
     EXPECT_EQ(doc->Results.FixtureOrder[0], 4);
 }
 
@@ -146,7 +147,7 @@ TEST(ResetResults, AFixedOrderNamingMissingTeamsIsRedrawnAfterAnImportWithFewerT
     auto doc = MakeDoc(OneDay, 6);
     FixOrder(*doc, {5, 3, 1, 0, 2, 4});
     LoadFixtureTeams(*doc, OneDay, 4);
-    doc->ResetResults();
+    ResetResults(*doc);
     EXPECT_EQ(doc->Rng.Draws(), 4u);
     std::set<int> teams(doc->Results.FixtureOrder, doc->Results.FixtureOrder + 4);
     EXPECT_EQ(teams, (std::set<int>{0, 1, 2, 3}));
@@ -155,7 +156,7 @@ TEST(ResetResults, AFixedOrderNamingMissingTeamsIsRedrawnAfterAnImportWithFewerT
     auto kept = MakeDoc(OneDay, 6);
     FixOrder(*kept, {2, 0, 3, 1, 5, 4});
     LoadFixtureTeams(*kept, OneDay, 4);
-    kept->ResetResults();
+    ResetResults(*kept);
     EXPECT_EQ(kept->Rng.Draws(), 0u);
     EXPECT_EQ(std::vector<int>(kept->Results.FixtureOrder, kept->Results.FixtureOrder + 4),
               (std::vector<int>{2, 0, 3, 1}));
@@ -163,14 +164,14 @@ TEST(ResetResults, AFixedOrderNamingMissingTeamsIsRedrawnAfterAnImportWithFewerT
 
 TEST(ResetSeries, ClearsOnlyTheSeriesColumns) {
     auto doc = MakeDoc(TestMatch, 3);
-    doc->ResetResults();
-    doc->CountMatchStart(0, 2);
-    doc->CountMatchStart(0, 2);
+    ResetResults(*doc);
+    CountMatchStart(*doc, 0, 2);
+    CountMatchStart(*doc, 0, 2);
     EXPECT_EQ(doc->Results.Played[0], 2);
     EXPECT_EQ(doc->Results.PlayedSeries[2], 2);
     EXPECT_EQ(doc->Results.Played[1], 0);
     doc->Results.WonSeries[0] = doc->Results.DrawnSeries[2] = doc->Results.TiedSeries[0] = 1;
-    doc->ResetSeries();
+    ResetSeries(*doc);
     EXPECT_EQ(doc->Results.Played[0], 2);
     EXPECT_EQ(doc->Results.PlayedSeries[0] + doc->Results.PlayedSeries[2], 0);
     EXPECT_EQ(doc->Results.WonSeries[0] + doc->Results.DrawnSeries[2] + doc->Results.TiedSeries[0], 0);
@@ -190,7 +191,7 @@ TEST(RunRate, AnInningsAllOutCountsFiftyOversOtherwiseItsOvers) {
     };
     for (const Case& c : cases) {
         auto doc = MakeDoc(OneDay, 3);
-        doc->ResetResults();
+        ResetResults(*doc);
         MatchState& m = doc->Match;
         m.CurrentInnings = 2;
         m.BattingSide = 2;
@@ -199,8 +200,8 @@ TEST(RunRate, AnInningsAllOutCountsFiftyOversOtherwiseItsOvers) {
         m.Innings[2].Runs = c.Runs;
         m.Innings[2].Wickets = c.Wickets;
         m.Innings[2].Overs = c.Overs;
-        doc->AddInningsRunRate();
-        doc->AddInningsRunRate();  // adds up innings after innings
+        AddInningsRunRate(*doc);
+        AddInningsRunRate(*doc);  // adds up innings after innings
         EXPECT_EQ(doc->Results.RunRate[2].RunsFor, 2.0 * c.Runs) << c.What;
         EXPECT_EQ(doc->Results.RunRate[2].OversFor, 2 * c.ExpectedOvers) << c.What;
         EXPECT_EQ(doc->Results.RunRate[0].RunsAgainst, 2.0 * c.Runs) << c.What;
@@ -211,15 +212,15 @@ TEST(RunRate, AnInningsAllOutCountsFiftyOversOtherwiseItsOvers) {
 
 TEST(MatchResult, WinTieAndDrawCountForTheRightTeams) {
     auto doc = MakeDoc(TestMatch, 4);
-    doc->ResetResults();
+    ResetResults(*doc);
     doc->Match.HomeTeam = 1;
     doc->Match.AwayTeam = 3;
     doc->Match.Winner = 3;
-    doc->RecordMatchResult(MatchOutcome::Win);
+    RecordMatchResult(*doc, MatchOutcome::Win);
     doc->Match.Winner = -1;
-    doc->RecordMatchResult(MatchOutcome::Tie);
-    doc->RecordMatchResult(MatchOutcome::Draw);
-    doc->RecordMatchResult(MatchOutcome::Draw);
+    RecordMatchResult(*doc, MatchOutcome::Tie);
+    RecordMatchResult(*doc, MatchOutcome::Draw);
+    RecordMatchResult(*doc, MatchOutcome::Draw);
     const Standings& s = doc->Results;
     EXPECT_EQ(s.Won[3], 1);
     EXPECT_EQ(s.WonSeries[3], 1);
@@ -235,7 +236,7 @@ TEST(MatchResult, WinTieAndDrawCountForTheRightTeams) {
 
 TEST(MatchResult, FirstClassBonusPointsGoToTheSideThatEarnedThem) {
     auto doc = MakeDoc(FirstClass, 4);
-    doc->ResetResults();
+    ResetResults(*doc);
     MatchState& m = doc->Match;
     m.HomeTeam = 0;
     m.AwayTeam = 2;
@@ -246,8 +247,8 @@ TEST(MatchResult, FirstClassBonusPointsGoToTheSideThatEarnedThem) {
     m.BowlingBonus[0] = 2;
     m.BowlingBonus[1] = 4;
     m.Winner = -1;
-    doc->RecordMatchResult(MatchOutcome::Draw);
-    doc->RecordMatchResult(MatchOutcome::Draw);
+    RecordMatchResult(*doc, MatchOutcome::Draw);
+    RecordMatchResult(*doc, MatchOutcome::Draw);
     EXPECT_EQ(doc->Results.BonusPoints[2].Batting, 6);
     EXPECT_EQ(doc->Results.BonusPoints[2].Bowling, 8);
     EXPECT_EQ(doc->Results.BonusPoints[0].Batting, 2);
@@ -256,14 +257,14 @@ TEST(MatchResult, FirstClassBonusPointsGoToTheSideThatEarnedThem) {
 
 TEST(MatchResult, OneDayRecomputesTheNetRunRateOfBothSides) {
     auto doc = MakeDoc(OneDay, 3);
-    doc->ResetResults();
+    ResetResults(*doc);
     doc->Match.HomeTeam = 0;
     doc->Match.AwayTeam = 1;
     doc->Match.Winner = 0;
     doc->Results.RunRate[0] = {0, 250, 50, 200, 46};
     doc->Results.RunRate[1] = {0, 200, 46, 250, 50};
     doc->Match.BattingBonus[0] = 4;  // never counted outside first-class data
-    doc->RecordMatchResult(MatchOutcome::Win);
+    RecordMatchResult(*doc, MatchOutcome::Win);
     EXPECT_NEAR(doc->Results.RunRate[0].NetRunRate, 0.652174, 1e-6);
     EXPECT_NEAR(doc->Results.RunRate[1].NetRunRate, -0.652174, 1e-6);
     EXPECT_EQ(doc->Results.BonusPoints[0].Batting, 0);
@@ -271,14 +272,14 @@ TEST(MatchResult, OneDayRecomputesTheNetRunRateOfBothSides) {
 
 TEST(AdvanceCompetition, ASeriesMatchTakesTheDialogsFixturePositionAndNothingMore) {
     auto doc = MakeDoc(OneDay, 6);
-    doc->ResetResults();
+    ResetResults(*doc);
     doc->Results.Played[0] = 4;
     int32_t series = 0;
     CompetitionChoices c;
     c.SeriesFlag = 1;
     c.FixtureOffset = 3;
     c.FixtureIndex = 2;
-    doc->AdvanceCompetition(c, series);
+    AdvanceCompetition(*doc, c, series);
     EXPECT_EQ(series, 1);
     EXPECT_EQ(doc->Results.ChampionshipInProgress, 0);
     EXPECT_EQ(doc->Results.ChampionshipMatches, 1);
@@ -290,7 +291,7 @@ TEST(AdvanceCompetition, ASeriesMatchTakesTheDialogsFixturePositionAndNothingMor
 
 TEST(AdvanceCompetition, AChampionshipAfterASeriesStartsAfresh) {
     auto doc = MakeDoc(OneDay, 6);
-    doc->ResetResults();
+    ResetResults(*doc);
     doc->Results.Played[0] = doc->Results.Won[0] = 4;
     doc->Results.ChampionshipMatches = 4;
     int32_t series = 1;
@@ -298,7 +299,7 @@ TEST(AdvanceCompetition, AChampionshipAfterASeriesStartsAfresh) {
     c.SeriesFlag = 1;
     c.ChampionshipFlag = 1;
     c.FixtureOffset = 3;
-    doc->AdvanceCompetition(c, series);
+    AdvanceCompetition(*doc, c, series);
     EXPECT_EQ(series, 0);
     EXPECT_EQ(doc->Results.Played[0] + doc->Results.Won[0], 0);
     EXPECT_EQ(doc->Results.ChampionshipMatches, 1);
@@ -310,14 +311,14 @@ TEST(AdvanceCompetition, AChampionshipAfterASeriesStartsAfresh) {
 
 TEST(AdvanceCompetition, TheFirstChampionshipOfARunKeepsResultsAndTheMatchCount) {
     auto doc = MakeDoc(OneDay, 6);
-    doc->ResetResults();
+    ResetResults(*doc);
     doc->Results.Played[2] = 1;
     doc->Results.ChampionshipMatches = 2;
     int32_t series = 0;
     CompetitionChoices c;
     c.ChampionshipFlag = 1;
     c.FixtureOffset = 3;
-    doc->AdvanceCompetition(c, series);
+    AdvanceCompetition(*doc, c, series);
     EXPECT_EQ(doc->Results.Played[2], 1);
     EXPECT_EQ(doc->Results.ChampionshipMatches, 3);
     EXPECT_EQ(doc->Rng.Draws(), 6u);  // only the shuffle of the first reset
@@ -329,7 +330,7 @@ class Season {
 public:
     Season(int matchType, int teams, int homeAndAway) : doc_(MakeDoc(matchType, teams)) {
         doc_->HomeAndAway = homeAndAway;
-        doc_->ResetResults();
+        ResetResults(*doc_);
         SelectionLog::Clear();
     }
 
@@ -344,11 +345,11 @@ public:
         presented_ = {m.Team(Side::Home), m.Team(Side::Touring)};
         if (!m.PressOk()) return false;
         TeamSelectionResult r = m.Choices();
-        doc_->ResetSeries();
-        doc_->AdvanceCompetition(r.Competition, series_);
+        ResetSeries(*doc_);
+        AdvanceCompetition(*doc_, r.Competition, series_);
         first_ = r.HomeTeam;
         second_ = r.TouringTeam;
-        doc_->CountMatchStart(first_, second_);
+        CountMatchStart(*doc_, first_, second_);
         return true;
     }
 

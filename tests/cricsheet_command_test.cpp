@@ -13,6 +13,7 @@
 #include "bench/cricsheet/match_file_maker.h"
 #include "document/document.h"
 #include "platform/scripted.h"
+#include "season/season_files.h"
 #include "stats/selection.h"
 #include "tests/cli_runner.h"
 
@@ -140,8 +141,8 @@ TEST_F(CricsheetCommand, TheFileWrittenImportsWithoutAWordAndAMatchIsPlayedFromI
 
     ScriptedPrompter prompter;
     auto doc = std::make_unique<CCreaseby4Doc>(&prompter, 1u);
-    doc->OnNewDocument();
-    doc->ImportPlayerData((dir_ / "season.txt").c_str());
+    OnNewDocument(*doc);
+    ImportPlayerData(*doc, (dir_ / "season.txt").c_str());
     EXPECT_TRUE(prompter.Shown().empty());
     ASSERT_EQ(doc->DataLoaded, 1);
     EXPECT_EQ(doc->MatchType, OneDay);
@@ -158,6 +159,9 @@ TEST_F(CricsheetCommand, TheFileWrittenImportsWithoutAWordAndAMatchIsPlayedFromI
             << doc->PlayerName[t][keeper];
     }
 
+    // This session ends, writing nothing, so the run below holds the data's records book alone.
+    doc->DataLoaded = 0;
+    doc.reset();
     run = testing::RunCli(dir_, "import season.txt\nplay 0 1 overs=20\nreveal\nshow\n", "--seed 3");
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");

@@ -15,6 +15,7 @@
 #include "cricsheet/fitted_names.h"
 #include "document/document.h"
 #include "platform/scripted.h"
+#include "season/season_files.h"
 #include "tests/cli_runner.h"
 #include "tests/temp_files.h"
 
@@ -435,8 +436,8 @@ TEST(CricsheetNames, TheReportListsEveryNameChanged) {
                         std::vector<uint8_t>(result.FileText.begin(), result.FileText.end()));
     ScriptedPrompter prompter;
     auto doc = std::make_unique<CCreaseby4Doc>(&prompter, 1u);
-    doc->OnNewDocument();
-    doc->ImportPlayerData(dir.File("names.txt").c_str());
+    OnNewDocument(*doc);
+    ImportPlayerData(*doc, dir.File("names.txt").c_str());
     EXPECT_TRUE(prompter.Shown().empty());
     ASSERT_EQ(doc->DataLoaded, 1);
     EXPECT_STREQ(doc->TeamName[0], "Royal Challengers Ba");

@@ -113,7 +113,7 @@ TEST(T20Figures, StrikeRatesAreScaledAndSaidSoUnlessAskedForAsRecorded) {
     const std::string recordedBody =
         "$1,2,\n"
         "Northland,5,\n"
-        "A Able,1,1,1,0,0,0,0,-1,1,10,\n"
+        "A Able,1,1,1,1,0,0,0,-1,1,10,\n"
         "B Baker,1,2,0,0,0,0,0,1,1,10,\n"
         "C Cole,1,11,0,0,0,0,0,2,1,10,\n"
         "D Dunn,1,11,0,0,0,0,0,3,1,10,\n"
@@ -136,7 +136,7 @@ TEST(T20Figures, StrikeRatesAreScaledAndSaidSoUnlessAskedForAsRecorded) {
     // One-day figures are never scaled, and say so.
     const ConversionResult oneDay = Convert({Fixture("odi_worked.json")}, MatchForm::OneDay);
     EXPECT_NE(oneDay.FileText.find(recordedLine), std::string::npos);
-    EXPECT_NE(oneDay.FileText.find("S Shaw,1,4,1,0,1,6,9,1,1,10,"), std::string::npos);
+    EXPECT_NE(oneDay.FileText.find("S Shaw,1,4,1,1,1,6,9,1,1,10,"), std::string::npos);
 }
 
 TEST(RealismReport, RealAggregatesAreThoseWorkedByHand) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/shell.h"
+#include "stats/stats.h"
 #include "tests/fixtures.h"
 #include "view/view.h"
 
@@ -82,7 +83,7 @@ protected:
     void SetUp() override {
         shell_ = std::make_unique<Shell>(out_, err_, 5u);
         testing::LoadFixtureTeams(shell_->Document(), FirstClass, 4);
-        shell_->Document().ResetResults();
+        ResetResults(shell_->Document());
     }
 
     std::ostringstream out_, err_;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "season/season_files.h"
 #include "tests/fixtures.h"
 
 namespace creaseby {
@@ -61,7 +62,7 @@ TEST(Document, NewClearsThePlayerDataAndMatchButKeepsTheDataSetFields) {
     std::strcpy(d.Match.ResultText, "Northshire won by 5 wickets");
     d.OverallAverages[0][0].Runs = 7;
 
-    ASSERT_TRUE(d.OnNewDocument());
+    ASSERT_TRUE(OnNewDocument(d));
 
     EXPECT_EQ(d.DataLoaded, 0);
     EXPECT_EQ(d.StateSaved, 0);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "season/season_updates.h"
 #include "tests/engine_support.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST(MatchEngine, PlaysWholeMatchesWithoutAllocating) {
         testing::LoadFixtureTeams(*doc, matchType, 2);
         const int32_t eleven[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         const long before = allocations.load();
-        for (int n = 0; n < 20; ++n) doc->StartMatch(n % 2, 1 - n % 2, eleven, eleven, 1, 1, 50);
+        for (int n = 0; n < 20; ++n) PlayMatch(*doc, n % 2, 1 - n % 2, eleven, eleven, 1, 1, 50);
         EXPECT_EQ(allocations.load() - before, 0) << matchType;
     }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/engine.h"
 #include "tests/engine_support.h"
 
 namespace creaseby {
@@ -40,7 +41,7 @@ TEST(ChooseAttack, MultiInningsTakesEveryoneOverOneOverAMatchInBowlingOrder) {
     SetFigures(*doc, 5, 20, 2);
     SetFigures(*doc, 8, 18, -1);  // a keeper who bowls
     SetFigures(*doc, 10, 25, 3);
-    doc->ChooseAttack();
+    ChooseAttack(*doc);
     EXPECT_EQ(Attack(*doc), (std::vector<int>{8, 5, 10, 3}));
     EXPECT_EQ(doc->Rng.Draws(), 0u) << "no equal neighbours, no draws";
 }
@@ -61,7 +62,7 @@ TEST(ChooseAttack, EqualNeighboursChangePlacesWhenTheDrawExceeds25) {
         SetFigures(*doc, 3, 20, 4);
         SetFigures(*doc, 5, 20, 4);
         SetFigures(*doc, 1, 20, 1);
-        doc->ChooseAttack();
+        ChooseAttack(*doc);
         std::vector<int> order = Attack(*doc);
         ASSERT_EQ(order.size(), 4u);
         EXPECT_EQ(order[0], 1);
@@ -75,7 +76,7 @@ TEST(ChooseAttack, EmptyMultiInningsAttackCallsOnEveryoneButTheKeeper) {
     auto doc = Innings(FirstClass, 1);
     SetFigures(*doc, 6, 0, -1);
     SetFigures(*doc, 4, 1.0, 3);
-    doc->ChooseAttack();
+    ChooseAttack(*doc);
     EXPECT_EQ(Attack(*doc), (std::vector<int>{4, 0, 1, 2, 3, 5, 7, 8, 9, 10}));
 }
 
@@ -95,7 +96,7 @@ TEST(ChooseAttack, OneDayDrawsPerSlotThenLowersTheThreshold) {
     SetFigures(*doc, 7, 4.5, 2);
     SetFigures(*doc, 9, 4.5, 0);
     SetFigures(*doc, 5, 3.5, 5);
-    doc->ChooseAttack();
+    ChooseAttack(*doc);
     EXPECT_EQ(Attack(*doc), (std::vector<int>{9, 4, 7, 2, 1, 0}));
     EXPECT_EQ(doc->Rng.Draws(), 11u);
 }
@@ -103,7 +104,7 @@ TEST(ChooseAttack, OneDayDrawsPerSlotThenLowersTheThreshold) {
 TEST(ChooseAttack, OneDayAttackHasAtLeastFiveEvenWithoutBowlers) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         auto doc = Innings(OneDay, seed);
-        doc->ChooseAttack();
+        ChooseAttack(*doc);
         EXPECT_EQ(Attack(*doc).size(), 11u) << "everyone passes the threshold of -1 together";
     }
 }
@@ -112,20 +113,20 @@ TEST(FindKeeper, HighestSlotMarkedKeeperOrTheLastManOutsideTheAttack) {
     auto doc = Innings(FirstClass, 1);
     SetFigures(*doc, 2, 0, -1);
     SetFigures(*doc, 8, 0, -1);
-    doc->FindKeeper();
+    FindKeeper(*doc);
     EXPECT_EQ(doc->Match.Keeper, 8);
 
     auto none = Innings(FirstClass, 1);
     for (int p : {10, 9, 7}) SetFigures(*none, p, 20, p);
-    none->ChooseAttack();
-    none->FindKeeper();
+    ChooseAttack(*none);
+    FindKeeper(*none);
     EXPECT_EQ(none->Match.Keeper, 8);
 
     auto everyone = Innings(FirstClass, 1);
     for (int p = 0; p < kElevenSize; ++p) SetFigures(*everyone, p, 30 - p, p);
     SetFigures(*everyone, 3, 2, 3);
-    everyone->ChooseAttack();
-    everyone->FindKeeper();
+    ChooseAttack(*everyone);
+    FindKeeper(*everyone);
     EXPECT_EQ(everyone->Match.Keeper, 3) << "with everyone in the attack, the one who bowls least";
 }
 
@@ -133,8 +134,8 @@ TEST(PrepareBowlers, FirstFourGetOpeningSpellsWhenTheyBowlMoreThanTen) {
     auto doc = Innings(TestMatch, 11);
     const int overs[] = {12, 10, 30, 11, 25};
     for (int p = 0; p < 5; ++p) SetFigures(*doc, p, overs[p] + 0.9, p);
-    doc->ChooseAttack();
-    doc->PrepareBowlers();
+    ChooseAttack(*doc);
+    PrepareBowlers(*doc);
     std::mt19937 e(11);
     const MatchState& m = doc->Match;
     for (int p = 0; p < 4; ++p) {
@@ -164,7 +165,7 @@ TEST(ChooseNextBowler, SpellsFirstThenTheFreshest) {
     m.PreviousBowler = 4;
     m.SpellLeft[4] = 3;  // the previous bowler may not bowl again
 
-    doc->ChooseNextBowler();
+    ChooseNextBowler(*doc);
     std::mt19937 e(21);
     e.discard(1);  // Random(3), added to every candidate alike
     const int spell = Draw(e, 20 / 2 + 1) + 1;
@@ -176,7 +177,7 @@ TEST(ChooseNextBowler, SpellsFirstThenTheFreshest) {
     EXPECT_EQ(m.PreviousBowler, 9);
 
     // Now 4 has a spell left and did not bowl the last over.
-    doc->ChooseNextBowler();
+    ChooseNextBowler(*doc);
     EXPECT_EQ(m.Bowler, 4);
     EXPECT_EQ(m.SpellLeft[4], 2);
     EXPECT_EQ(doc->Rng.Draws(), 2u);
@@ -194,7 +195,7 @@ TEST(ChooseNextBowler, FreshnessNeverBelowMinus20) {
     m.Freshness[3] = -19;
     m.SpellLeft[2] = 5;
     m.PreviousBowler = 3;
-    doc->ChooseNextBowler();
+    ChooseNextBowler(*doc);
     EXPECT_EQ(m.Freshness[2], -19);
 }
 
@@ -205,7 +206,7 @@ TEST(MultiInningsInnings, OneBowlerBowlsEveryOver) {
     SetFigures(*doc, 6, 0, -1);
     SetFigures(*doc, 9, 14, 1);
     doc->Match.OversLeft = 40;
-    doc->PlayMultiInningsInnings();
+    PlayMultiInningsInnings(*doc);
     const InningsCard& card = doc->Match.Innings[1];
     EXPECT_EQ(card.BowlersUsedCount, 1);
     EXPECT_EQ(card.Figures[9].Overs + (card.Figures[9].Balls > 0 ? 1 : 0), card.Overs);
@@ -232,7 +233,7 @@ std::unique_ptr<CCreaseby4Doc> Plan(int overs, int attackSize, int innings, uint
     InningsCard& card = m.Innings[innings];
     card.AttackSize = attackSize;
     for (int j = 0; j < attackSize; ++j) card.Attack[j] = 10 - j;
-    doc->PlanOneDayBowling(innings);
+    PlanOneDayBowling(*doc, innings);
     return doc;
 }
 

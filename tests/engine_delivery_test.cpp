@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "engine/engine.h"
 #include "tests/engine_support.h"
 
 namespace creaseby {
@@ -39,7 +40,7 @@ TEST(BowlOver, TenthWicketOnTheThirdBallEndsTheOver) {
     card.Runs = 123;
     m.BatsmanA = m.Striker = 7;
     m.BatsmanB = 3;
-    doc->BowlOver();
+    BowlOver(*doc);
 
     EXPECT_EQ(m.AllOut, 1);
     EXPECT_EQ(card.Wickets, 10);
@@ -75,7 +76,7 @@ TEST(BowlOver, TenthWicketOnTheSixthBallCompletesAWicketMaiden) {
         testing::SetBowler(*doc, 8, 0, 50);
         card.Wickets = down;
         m.BatsmanA = m.Striker = down + 1;
-        doc->BowlOver();
+        BowlOver(*doc);
         EXPECT_EQ(card.Wickets, 10);
         EXPECT_EQ(card.Figures[8].Overs, down == 4 ? 1 : 0);
         EXPECT_EQ(card.Figures[8].Maidens, down == 4 ? 1 : 0);
@@ -109,7 +110,7 @@ TEST(BowlOver, ChaseEndsOnTheBallThatReachesTheTargetAndOddRunsChangeStrike) {
         card.BatsmanRuns[0] = 95;
         card.Runs = 95;
         m.Target = 96;
-        doc->BowlOver();
+        BowlOver(*doc);
         EXPECT_EQ(m.MatchOver, 1);
         EXPECT_EQ(card.Runs, 95 + c.Runs);
         EXPECT_EQ(card.BatsmanRuns[0], 95 + c.Runs);
@@ -162,7 +163,7 @@ TEST(BowlOver, ExtrasAndMaidens) {
         testing::SetBowler(*doc, 7, 1e15, 0);
         m.TeamForm[0] = -1;
         doc->Pitch[0].Pace = 0;
-        doc->BowlOver();
+        BowlOver(*doc);
         EXPECT_EQ(card.Wides, c.Wides);
         EXPECT_EQ(card.NoBalls, c.NoBalls);
         EXPECT_EQ(card.Byes, c.Byes);
@@ -184,9 +185,9 @@ TEST(BowlOver, OneDayAggressionIsSetBeforeEveryOver) {
     m.Innings[1].Wickets = 2;
     testing::SetBattingAverage(*doc, 1e6);
     testing::SetBowler(*doc, 7, 1e12, 50);
-    doc->BowlOver();
+    BowlOver(*doc);
     EXPECT_FLOAT_EQ(m.Aggression, 80.0f / 45.0f);
-    doc->BowlOver();
+    BowlOver(*doc);
     EXPECT_EQ(m.Innings[1].BowlersUsedCount, 1) << "a bowler is listed once, at his first over";
     EXPECT_EQ(m.Innings[1].Figures[7].Overs, 2);
 }
@@ -230,7 +231,7 @@ TEST(ScoringTest, PhaseDecidesTheDrawAndTheSettle) {
             doc->Pitch[0].Pace = c.Pace;
             doc->CareerFigures[0][0][BattingAverage] = c.Average;
             testing::SetBowler(*doc, 7, 50, 0);  // economy 0: no stroke off the second draw
-            EXPECT_EQ(doc->ScoringTest(), stroke ? 6 : 0);
+            EXPECT_EQ(ScoringTest(*doc), stroke ? 6 : 0);
             EXPECT_EQ(doc->Rng.Draws(), 2u);
         }
     }
@@ -264,7 +265,7 @@ TEST(ScoringTest, RunsOfAStroke) {
             doc->Match.ShotRange = 102;
             testing::SetBattingAverage(*doc, 1e6);
             testing::SetBowler(*doc, 7, 50, 0);
-            EXPECT_EQ(doc->ScoringTest(), c.Runs) << matchType << " shift " << c.Shift << " draw " << c.Draw;
+            EXPECT_EQ(ScoringTest(*doc), c.Runs) << matchType << " shift " << c.Shift << " draw " << c.Draw;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/engine.h"
 #include "tests/engine_support.h"
 
 namespace creaseby {
@@ -64,7 +65,7 @@ TEST(DismissalTest, MultiInningsOdds) {
             auto doc = Delivery(c.MatchType, 1, c.Average, c.StrikeRate, c.Type, c.Pitch,
                                 SeedTellingApart(c.Odds, 0, out));
             doc->Match.Innings[1].BallsFaced[kStriker] = c.Balls;
-            EXPECT_EQ(doc->DismissalTest() > 0, out);
+            EXPECT_EQ(DismissalTest(*doc) > 0, out);
         }
     }
 }
@@ -106,7 +107,7 @@ TEST(DismissalTest, OneDayOdds) {
                 card.Runs = c.Runs;
                 m.Aggression = static_cast<float>(10 - c.Wickets) /
                                static_cast<float>(c.OversPerInnings - c.Overs + 5) * 10.0f;
-                EXPECT_EQ(doc->DismissalTest() > 0, out) << "shift " << shift;
+                EXPECT_EQ(DismissalTest(*doc) > 0, out) << "shift " << shift;
             }
         }
     }
@@ -117,7 +118,7 @@ TEST(DismissalTest, OddsOfTwelveOrLessAreCertain) {
     for (double strikeRate : {20.0, 0.0, -300.0}) {
         for (uint32_t seed = 1; seed <= 20; ++seed) {
             auto doc = Delivery(FirstClass, 1, 1, strikeRate, 1, {5, 5, 5}, seed);
-            EXPECT_GT(doc->DismissalTest(), 0) << strikeRate;
+            EXPECT_GT(DismissalTest(*doc), 0) << strikeRate;
         }
     }
 }
@@ -179,7 +180,7 @@ TEST(DismissalTest, MannerFromTheDrawsInOrder) {
         // A strike rate of 0 makes the dismissal certain.
         auto doc = Delivery(c.MatchType, 1, 30, 0, c.Type, {5, 5, 5}, seed);
         std::snprintf(doc->PlayerName[1][7], kPlayerNameSize, "%-18s", "S Seam Bowler");
-        EXPECT_EQ(doc->DismissalTest(), c.Result);
+        EXPECT_EQ(DismissalTest(*doc), c.Result);
         EXPECT_STREQ(doc->Match.Innings[1].HowOut[kStriker], c.Text);
         for (int p = 0; p < kMaxPlayers; ++p) {
             EXPECT_EQ(doc->Match.MomScore[1][p], p == c.CreditPlayer ? c.Credit : 0) << p;

@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include "engine/engine.h"
+#include "season/season_updates.h"
 #include "tests/engine_support.h"
 
 namespace creaseby {
@@ -25,7 +27,7 @@ TEST(FollowOn, IsDueOnlyBeyondTheMargin) {
         doc->MatchType = c.MatchType;
         doc->Match.InningsTotal[1] = c.First;
         doc->Match.InningsTotal[2] = c.Second;
-        EXPECT_EQ(doc->FollowOnDue(), c.Due) << c.MatchType << " " << c.First << " v " << c.Second;
+        EXPECT_EQ(FollowOnDue(*doc), c.Due) << c.MatchType << " " << c.First << " v " << c.Second;
     }
 }
 
@@ -61,7 +63,7 @@ TEST(ChangeOver, SidesAndInningsCountAfterEachInnings) {
         m.InningsTotal[1] = c.Total1;
         m.InningsTotal[2] = c.Total2;
         m.InningsTotal[3] = c.Total3;
-        doc->ChangeOver();
+        ChangeOver(*doc);
         EXPECT_EQ(m.BattingSide, c.SameSideBats ? 3 : 8);
         EXPECT_EQ(m.FieldingSide, c.SameSideBats ? 8 : 3);
         EXPECT_EQ(m.BattingTeamOf[c.Innings + 1], m.BattingSide);
@@ -69,7 +71,7 @@ TEST(ChangeOver, SidesAndInningsCountAfterEachInnings) {
         EXPECT_EQ(m.AllOut, 0);
         EXPECT_EQ(m.InningsCount, c.Innings + (c.AnotherInnings ? 1 : 0));
         if (c.Innings == 3) {
-            EXPECT_EQ(doc->FourthInningsTarget(), c.Target);
+            EXPECT_EQ(FourthInningsTarget(*doc), c.Target);
         }
     }
 }
@@ -83,7 +85,7 @@ TEST(BonusPoints, FollowRunsAndWicketsOfTheInnings) {
     };
     for (const Case& c : cases) {
         auto doc = std::make_unique<CCreaseby4Doc>();
-        doc->AwardBonusPoints(2, c.Runs, c.Wickets);
+        AwardBonusPoints(*doc, 2, c.Runs, c.Wickets);
         EXPECT_EQ(doc->Match.BattingBonus[1], c.Batting) << c.Runs;
         EXPECT_EQ(doc->Match.BowlingBonus[1], c.Bowling) << c.Wickets;
     }
@@ -101,7 +103,7 @@ TEST(MultiInningsInnings, EndsWithTheOverInWhichTheMatchRunsOutOfTime) {
     MakeUnbowlable(*doc);
     MatchState& m = doc->Match;
     m.OversLeft = 6;
-    doc->PlayMultiInningsInnings();
+    PlayMultiInningsInnings(*doc);
     EXPECT_EQ(m.Innings[2].Overs, 5);
     EXPECT_EQ(m.OversLeft, 1);
     EXPECT_EQ(m.MatchOver, 1);
@@ -120,7 +122,7 @@ TEST(MultiInningsInnings, LongFirstClassInningsScoresBonusPointsAtTheLimit) {
     MatchState& m = doc->Match;
     m.BattingBonus[0] = 9;
     m.BowlingBonus[0] = 9;
-    doc->PlayMultiInningsInnings();
+    PlayMultiInningsInnings(*doc);
     EXPECT_GE(m.DeclareAfter[1], 170);
     EXPECT_GT(m.Innings[1].Overs, 170);
     EXPECT_EQ(m.Innings[1].Declared, 1);
@@ -134,7 +136,7 @@ TEST(MultiInningsInnings, TestMatchesAwardNoBonusPoints) {
     MakeUnbowlable(*doc);
     doc->Match.OversLeft = 30;
     doc->Match.BattingBonus[0] = doc->Match.BowlingBonus[0] = 9;
-    doc->PlayMultiInningsInnings();
+    PlayMultiInningsInnings(*doc);
     EXPECT_EQ(doc->Match.BattingBonus[0], 9);
     EXPECT_EQ(doc->Match.BowlingBonus[0], 9);
 }
@@ -154,7 +156,7 @@ TEST(MultiInningsInnings, DeclarationPointDrawsInOrder) {
         testing::SetUpInnings(*doc, TestMatch, 1);
         MakeUnbowlable(*doc);
         doc->Match.OversLeft = 3;
-        doc->PlayMultiInningsInnings();
+        PlayMultiInningsInnings(*doc);
         EXPECT_EQ(doc->Match.DeclareAfter[1], expected) << seed;
     }
 }
@@ -210,7 +212,7 @@ TEST(MultiInningsInnings, DeclarationsWaitForMilestonesTheLeadAndTheTimeLeft) {
             m.FollowOn = c.FollowOn;
             const int oversLeft = c.Innings == 3 ? a + 30 + c.OversLeftAbove : 260;
             m.OversLeft = oversLeft;
-            doc->PlayMultiInningsInnings();
+            PlayMultiInningsInnings(*doc);
             const InningsCard& card = m.Innings[c.Innings];
             if (c.DeclaredAfter == 0) {
                 EXPECT_EQ(card.Declared, 0);
@@ -238,7 +240,8 @@ TEST(OneDayMatch, DrawsTheShiftTheRangeAndTheDivisorFirst) {
             auto doc = std::make_unique<CCreaseby4Doc>(nullptr, seed);
             testing::SetUpInnings(*doc, OneDay, 1);
             doc->Match.OversPerInnings = c.Overs;
-            doc->PlayOneDayMatch();
+            SeasonUpdates updates(*doc);
+            PlayOneDayMatch(*doc, updates);
             EXPECT_EQ(doc->Match.BoundaryShift, shift + c.Move) << c.Overs << " overs, seed " << seed;
             EXPECT_EQ(doc->Match.ShotRange, 100 - c.Move + range) << c.Overs << " overs, seed " << seed;
             EXPECT_EQ(doc->Match.WicketDivisor, 38 + divisor) << c.Overs << " overs, seed " << seed;

@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "season/season_updates.h"
 #include "tests/engine_support.h"
 #include "view/match_text.h"
 #include "view/view.h"
@@ -261,8 +262,8 @@ TEST_P(SeededMatches, KeepTheirSumsAndEndWithAResult) {
         testing::UseSeed(*doc, seed);
         int32_t home[11], away[11];
         ChooseElevens(*doc, seed, home, away);
-        doc->StartMatch(n % 4, (n + 1 + n / 4) % 4 == n % 4 ? (n + 2) % 4 : (n + 1 + n / 4) % 4, home, away,
-                        1, 1, form.Overs);
+        PlayMatch(*doc, n % 4, (n + 1 + n / 4) % 4 == n % 4 ? (n + 2) % 4 : (n + 1 + n / 4) % 4, home, away,
+                  1, 1, form.Overs);
         CheckMatch(*doc, std::string(form.Label) + " seed " + std::to_string(seed));
         if (HasFatalFailure() || HasFailure()) return;
     }
@@ -289,8 +290,8 @@ TEST(SeededMatches, SameSeedPlaysTheSameMatchByteForByte) {
         testing::LoadFixtureTeams(*b, matchType, 3);
         int32_t eleven[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         for (int n = 0; n < 5; ++n) {
-            a->StartMatch(n % 3, (n + 1) % 3, eleven, eleven, 0, 1, 40);
-            b->StartMatch(n % 3, (n + 1) % 3, eleven, eleven, 0, 1, 40);
+            PlayMatch(*a, n % 3, (n + 1) % 3, eleven, eleven, 0, 1, 40);
+            PlayMatch(*b, n % 3, (n + 1) % 3, eleven, eleven, 0, 1, 40);
             ASSERT_EQ(std::memcmp(&a->Match, &b->Match, sizeof a->Match), 0) << matchType << " match " << n;
             ViewPorts ports;
             CCreaseby4View viewA(*a, ports), viewB(*b, ports);
@@ -301,10 +302,10 @@ TEST(SeededMatches, SameSeedPlaysTheSameMatchByteForByte) {
 
         auto c = std::make_unique<CCreaseby4Doc>(nullptr, 78u);
         testing::LoadFixtureTeams(*c, matchType, 3);
-        c->StartMatch(0, 1, eleven, eleven, 0, 1, 40);
+        PlayMatch(*c, 0, 1, eleven, eleven, 0, 1, 40);
         a->Rng.SetFixedSeed(77u);
         a->Rng.Seed();
-        a->StartMatch(0, 1, eleven, eleven, 0, 1, 40);
+        PlayMatch(*a, 0, 1, eleven, eleven, 0, 1, 40);
         EXPECT_NE(std::memcmp(&a->Match.Innings, &c->Match.Innings, sizeof a->Match.Innings), 0);
     }
 }

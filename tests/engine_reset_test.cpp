@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/engine.h"
+#include "season/season_updates.h"
 #include "tests/engine_support.h"
 
 namespace creaseby {
@@ -20,7 +22,7 @@ TEST(ResetMatchState, ClearsTheCardsAndTheMatchFlags) {
     FillWithJunk(m);
     m.CurrentInnings = 0;
     doc->StateSaved = 1;
-    doc->ResetMatchState();
+    ResetMatchState(*doc);
 
     EXPECT_EQ(doc->StateSaved, 0);
     for (int i = 0; i < kInningsSlots; ++i) {
@@ -90,11 +92,11 @@ TEST(ResetMatchState, OneDayAfterMultiInningsMatchShowsNoDeclarationsAndEmptyLat
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 3u);
     testing::LoadFixtureTeams(*doc, FirstClass, 2);
     const int32_t eleven[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    doc->StartMatch(0, 1, eleven, eleven, 0, 0, 50);
+    PlayMatch(*doc, 0, 1, eleven, eleven, 0, 0, 50);
     // As an earlier match with declarations in both first innings would leave them.
     doc->Match.Innings[1].Declared = doc->Match.Innings[2].Declared = 1;
     testing::LoadFixtureTeams(*doc, OneDay, 2);
-    doc->StartMatch(0, 1, eleven, eleven, 0, 0, 50);
+    PlayMatch(*doc, 0, 1, eleven, eleven, 0, 0, 50);
     const MatchState& m = doc->Match;
     for (int i : {3, 4}) {
         EXPECT_EQ(m.Innings[i].Runs, 0);

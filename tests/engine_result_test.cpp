@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/engine.h"
+#include "season/season_updates.h"
 #include "tests/engine_support.h"
 
 namespace creaseby {
@@ -236,7 +238,8 @@ TEST(DecideResult, WordsEveryKindOfResult) {
         m.BattingBonus[1] = c.Bonus[1];
         m.BowlingBonus[0] = c.Bonus[2];
         m.BowlingBonus[1] = c.Bonus[3];
-        doc->DecideResult();
+        SeasonUpdates updates(*doc);
+        DecideResult(*doc, updates);
         EXPECT_STREQ(m.ResultText, c.Text);
         EXPECT_EQ(m.Winner, c.Winner);
         EXPECT_EQ(m.Target, c.Target) << "the target is left as it was";
@@ -283,7 +286,8 @@ TEST(DecideResult, ManOfTheMatchFromScoresBonusAndDraws) {
             m.FieldingSide = 1 - m.BattingSide;
             m.Innings[2].Runs = winner < 0 ? 200 : 201;
             m.Innings[2].Wickets = 5;
-            doc->DecideResult();
+            SeasonUpdates updates(*doc);
+            DecideResult(*doc, updates);
             ASSERT_EQ(m.Winner, winner);
             EXPECT_EQ(std::string(m.ManOfTheMatch), ExpectedManOfTheMatch(seed, winner, *doc)) << seed;
             for (int s = 0; s < kElevenSize; ++s) {

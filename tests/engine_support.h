@@ -7,6 +7,7 @@
 #include <random>
 
 #include "document/document.h"
+#include "engine/engine.h"
 #include "tests/fixtures.h"
 
 namespace creaseby::testing {
@@ -51,7 +52,7 @@ inline void SetUpInnings(CCreaseby4Doc& doc, int matchType, int innings, int bat
     }
     m.OversPerInnings = 50;
     m.CurrentInnings = 0;
-    doc.ResetMatchState();
+    ResetMatchState(doc);
     m.CurrentInnings = innings;
     m.BattingSide = m.BattingTeamOf[innings] = batting;
     m.FieldingSide = m.FieldingTeamOf[innings] = 1 - batting;
@@ -60,7 +61,7 @@ inline void SetUpInnings(CCreaseby4Doc& doc, int matchType, int innings, int bat
     m.WicketDivisor = 45;
     m.BoundaryShift = 2;
     m.ShotRange = 102;
-    doc.StartInningsCard(innings);
+    StartInningsCard(doc, innings);
     m.Keeper = 6;
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/engine.h"
+#include "season/season_updates.h"
 #include "tests/engine_support.h"
 
 namespace creaseby {
@@ -41,7 +43,8 @@ TEST(Toss, CoinAndWordingAreTheThirdAndFourthDraws) {
         MatchState& m = doc->Match;
         m.HomeTeam = 0;
         m.AwayTeam = 1;
-        doc->Toss();
+        SeasonUpdates updates(*doc);
+        Toss(*doc, updates);
         EXPECT_EQ(m.TeamForm[0], homeForm);
         EXPECT_EQ(m.TeamForm[1], awayForm);
         EXPECT_EQ(m.BattingSide, c.HomeBatsFirst ? 0 : 1);
@@ -62,7 +65,7 @@ TEST(StartMatch, WritesTheSidesAndTheirElevensOnly) {
     for (int s = 0; s < kElevenSize; ++s) m.Elevens[2][s] = 20 - s;
     const int32_t home[11] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     const int32_t away[11] = {0, 1, 2, 3, 4, 5, 13, 7, 8, 9, 12};
-    doc->StartMatch(2, 0, home, away, 2, 1, 20);
+    PlayMatch(*doc, 2, 0, home, away, 2, 1, 20);
     EXPECT_EQ(m.HomeTeam, 2);
     EXPECT_EQ(m.AwayTeam, 0);
     EXPECT_EQ(m.SelectionMode[0], 2);
@@ -83,7 +86,7 @@ TEST(StartMatch, OneDayMatchTakesItsLength) {
         auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 5u);
         testing::LoadFixtureTeams(*doc, OneDay, 2);
         const int32_t eleven[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-        doc->StartMatch(0, 1, eleven, eleven, 0, 0, overs);
+        PlayMatch(*doc, 0, 1, eleven, eleven, 0, 0, overs);
         EXPECT_EQ(doc->Match.OversPerInnings, overs);
         EXPECT_EQ(doc->Match.CurrentInnings, 2);
         EXPECT_LE(doc->Match.Innings[1].Overs, overs);
@@ -95,10 +98,10 @@ TEST(StartMatch, RefusesSidesOrPlayersOutsideTheTables) {
     testing::LoadFixtureTeams(*doc, OneDay, 2);
     const int32_t good[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     const int32_t bad[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 25};
-    doc->StartMatch(0, 25, good, good, 0, 0, 50);
-    doc->StartMatch(-1, 1, good, good, 0, 0, 50);
-    doc->StartMatch(0, 0, good, good, 0, 0, 50);
-    doc->StartMatch(0, 1, good, bad, 0, 0, 50);
+    PlayMatch(*doc, 0, 25, good, good, 0, 0, 50);
+    PlayMatch(*doc, -1, 1, good, good, 0, 0, 50);
+    PlayMatch(*doc, 0, 0, good, good, 0, 0, 50);
+    PlayMatch(*doc, 0, 1, good, bad, 0, 0, 50);
     EXPECT_EQ(doc->Rng.Draws(), 0u);
     EXPECT_EQ(doc->Match.Elevens[1][10], 0);
     EXPECT_EQ(doc->Match.TossText[0], '\0');

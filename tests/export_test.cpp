@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "bench/bench.h"
+#include "season/season_updates.h"
 #include "stats/selection.h"
 #include "tests/cli_runner.h"
 #include "tests/view_harness.h"
@@ -68,7 +69,7 @@ struct Season {
         int32_t a[kElevenSize], b[kElevenSize];
         FirstElevenSelection(h.Doc(), home, a);
         FirstElevenSelection(h.Doc(), away, b);
-        h.Doc().StartMatch(home, away, a, b, 1, 1, 20);
+        PlayMatch(h.Doc(), home, away, a, b, 1, 1, 20);
         CCreaseby4View& v = h.View();
         v.m_nFirstTeam = home;
         v.m_nSecondTeam = away;

@@ -14,6 +14,7 @@
 #include "document/document.h"
 #include "document/file_io.h"
 #include "document/file_lock.h"
+#include "season/season_files.h"
 #include "tests/temp_files.h"
 
 namespace creaseby {
@@ -130,7 +131,7 @@ bool FifoAndFolderRefused(const TempDir& dir, const std::string& fifo) {
     FileReadStatus status;
     // Import and Open refuse it as they refuse any file they cannot read.
     CCreaseby4Doc doc(nullptr, 3u);
-    doc.ImportPlayerData(fifo.c_str());
+    ImportPlayerData(doc, fifo.c_str());
     if (doc.ImportFailed != 1 || doc.LoadState(fifo.c_str())) return false;
     return ReadWholeFile(fifo, 100).Status == FileReadStatus::NotAFile && OpenRegularFile(fifo, status) < 0 &&
            status == FileReadStatus::NotAFile &&

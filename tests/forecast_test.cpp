@@ -18,6 +18,7 @@
 #include "forecast/json.h"
 #include "forecast/report.h"
 #include "forecast/shard_file.h"
+#include "season/season_files.h"
 #include "shards/shard_merge.h"
 #include "shards/shard_reader.h"
 #include "temp_files.h"
@@ -351,7 +352,7 @@ TEST(ForecastShards, RoundTripAndRefuseWhatDoesNotBelong) {
         {{first, otherSeed}, otherSeed + " is a shard of a different forecast (another base seed)."},
         {{first, otherRuns}, otherRuns + " is a shard of a different forecast (another number of runs)."},
         {{first, otherState}, otherState + " is a shard of a different forecast (another state of play)."},
-        {{first, broken}, broken + " is not a forecast shard file."},
+        {{first, broken}, broken + " is not a forecast shard file: it is not JSON ("},
         {{first, first}, first + " repeats shard 0/2."},
         {{first}, "Shard 1/2 of the forecast is missing."},
         {{first, dir.File("none.json")}, "Cannot read the forecast shard " + dir.File("none.json") + "."},
@@ -359,7 +360,9 @@ TEST(ForecastShards, RoundTripAndRefuseWhatDoesNotBelong) {
     for (const Case& c : cases) {
         std::string refusal;
         EXPECT_FALSE(MergeShardFiles(c.Files, refusal));
-        EXPECT_EQ(refusal, c.Refusal);
+        // simdjson's own words for what is wrong with the broken one follow its refusal.
+        EXPECT_EQ(refusal.substr(0, c.Refusal.size()), c.Refusal);
+        EXPECT_TRUE(refusal.ends_with(".")) << refusal;
     }
     std::string refusal;
     auto merged = MergeShardFiles({second, first}, refusal);
@@ -385,7 +388,11 @@ TEST(ForecastShards, TheReaderTakesOnlyWellFormedJson) {
     for (const char* text : refused) {
         std::string problem = "unchanged";
         EXPECT_FALSE(ReadShard(text, problem)) << text;
-        EXPECT_EQ(problem, "") << text << ": not JSON is no shard at all";
+        // Not JSON is no shard at all, and says so; the deep list is JSON, of no shard's shape.
+        if (text[0] != '[' || text[1] != '[') {
+            EXPECT_TRUE(problem.starts_with("it is not JSON (") || problem == "the file is empty")
+                << text << ": " << problem;
+        }
     }
     EXPECT_EQ(JsonText("Caf\xc3\xa9 \"XI\"\n"), "\"Caf\xc3\xa9 \\\"XI\\\"\\u000a\"");
 }
@@ -434,7 +441,7 @@ TEST(ForecastRequests, BadSettingsAreRefusedWithTheirMessage) {
 
 TEST(ForecastRequests, StatesThatCannotBeForecastAreRefused) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 1u);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     std::string refusal;
     EXPECT_FALSE(PlanForecast(*doc, {}, refusal));
     EXPECT_EQ(refusal, "A forecast needs player data: import a team data file or open a saved state first.");
@@ -565,9 +572,10 @@ TEST(ForecastCommand, OutWritesOverNothingButAnEarlierShard) {
         std::string problem;
         EXPECT_TRUE(ReadShard(testing::ReadWhole(dir / "part.json"), problem)) << problem;
     }
-    // A forecast that cannot be played says why, whatever the file.
+    // A forecast that cannot be played says why, whatever the file, and the tallies not written are a
+    // failure.
     const testing::CliRun noData = testing::RunCli(dir, "forecast runs=4 shard=0/2 out=notes.txt\n");
-    EXPECT_EQ(noData.Status, 0);
+    EXPECT_EQ(noData.Status, 1);
     EXPECT_EQ(
         noData.Out,
         "[Forecast] A forecast needs player data: import a team data file or open a saved state first.\n");

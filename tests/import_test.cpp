@@ -14,6 +14,7 @@
 #include "document/document.h"
 #include "document/number_text.h"
 #include "platform/scripted.h"
+#include "season/season_files.h"
 #include "tests/fixtures.h"
 
 namespace creaseby {
@@ -34,7 +35,7 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         doc_ = std::make_unique<CCreaseby4Doc>(&prompter_, 1234u);
-        doc_->OnNewDocument();
+        OnNewDocument(*doc_);
     }
     void TearDown() override {
         doc_.reset();
@@ -51,7 +52,7 @@ protected:
         fs::copy_file(from, dir_ / name, fs::copy_options::overwrite_existing);
         return (dir_ / name).string();
     }
-    void Import(const std::string& path) { doc_->ImportPlayerData(path.c_str()); }
+    void Import(const std::string& path) { ImportPlayerData(*doc_, path.c_str()); }
     void ImportText(const std::string& bytes) { Import(Write("data.txt", bytes)); }
 
     // The one message box the import showed, as "[caption] text".

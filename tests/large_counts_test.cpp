@@ -7,6 +7,7 @@
 
 #include "document/document.h"
 #include "document/tally.h"
+#include "stats/stats.h"
 #include "tests/fixtures.h"
 #include "view/averages_format.h"
 
@@ -16,7 +17,7 @@ namespace {
 std::unique_ptr<CCreaseby4Doc> MakeDoc(int matchType) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 5u);
     testing::LoadFixtureTeams(*doc, matchType, 4);
-    doc->ResetResults();
+    ResetResults(*doc);
     return doc;
 }
 
@@ -25,7 +26,7 @@ TEST(LargeCounts, FirstClassPointsOfTheLargestCounts) {
     Standings& s = doc->Results;
     s.Played[2] = s.Won[2] = kMaxTally;
     s.BonusPoints[2] = {kMaxTally, kMaxTally};
-    doc->SortResultsTable();
+    SortResultsTable(*doc);
     EXPECT_EQ(s.Points[2], 1'800'000'000);  // 16 x 10^8 + 2 x 10^8
     EXPECT_EQ(s.ResultsOrder[kMaxTeams - 1], 2);
 }
@@ -38,7 +39,7 @@ TEST(LargeCounts, OneDayNetRunRateStillDecidesBetweenEqualLargePoints) {
     s.RunRate[1].NetRunRate = 0.50;
     s.Played[3] = s.Won[3] = kMaxTally - 1;
     s.RunRate[3].NetRunRate = 90.0;
-    doc->SortResultsTable();
+    SortResultsTable(*doc);
     EXPECT_EQ(s.Points[0], 200'000'000);
     // Keys 2 x 10^12 + 40 and + 50: team 1 first, then team 0, then the team one win behind.
     EXPECT_EQ(s.ResultsOrder[kMaxTeams - 1], 1);
@@ -55,7 +56,7 @@ TEST(LargeCounts, LeadingBattingRanksAveragesBeyondThirtyTwoBits) {
     doc->OverallAverages[1][4] = {};
     doc->OverallAverages[1][4].Innings = 1;
     doc->OverallAverages[1][4].Runs = 22'000'000;
-    doc->SortLeadingAverages();
+    SortLeadingAverages(*doc);
     EXPECT_EQ(doc->Orders.LeadingBatting[624], 1 * 25 + 4);
     EXPECT_EQ(doc->Orders.LeadingBatting[623], 0 * 25 + 3);
 }

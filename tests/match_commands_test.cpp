@@ -6,6 +6,8 @@
 
 #include "platform/repainter.h"
 #include "platform/scripted.h"
+#include "season/season_files.h"
+#include "stats/stats.h"
 #include "tests/dialog_fakes.h"
 #include "tests/fixtures.h"
 #include "view/view.h"
@@ -37,7 +39,7 @@ protected:
     void SetUp() override {
         doc_ = std::make_unique<CCreaseby4Doc>(nullptr, 9u);
         testing::LoadFixtureTeams(*doc_, FirstClass, 4);
-        doc_->ResetResults();
+        ResetResults(*doc_);
         runner_.OnSelectPlayers = [](SelectPlayersModel& sp) {
             for (int r = 0; r < kElevenSize; ++r) sp.SelectRow(r, r);
             return sp.PressOk();
@@ -143,7 +145,7 @@ TEST_F(MatchCommandsTest, RematchNeedsASeriesAndFreeNavigation) {
 
 TEST_F(MatchCommandsTest, RematchWithoutDataWarns) {
     AfterASeriesMatch();
-    doc_->OnNewDocument();
+    OnNewDocument(*doc_);
     view_->OnRematch();
     ASSERT_EQ(prompts_.Shown().size(), 1u);
     EXPECT_EQ(prompts_.Shown()[0].Text, "You must load player data before starting a match!");

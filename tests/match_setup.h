@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "stats/stats.h"
 #include "tests/fixtures.h"
 
 namespace creaseby::testing {
@@ -15,8 +16,8 @@ inline std::unique_ptr<CCreaseby4Doc> MatchDoc(int matchType) {
     auto doc = std::make_unique<CCreaseby4Doc>();
     LoadFixtureTeams(*doc, matchType, 2);
     std::snprintf(doc->RecordDate, kRecordDateSize, "%s", "5/3/01");
-    doc->ResetOverallAverages();
-    doc->ResetSeriesAverages();
+    ResetOverallAverages(*doc);
+    ResetSeriesAverages(*doc);
     doc->ResetRecordsBook();
     MatchState& m = doc->Match;
     m.HomeTeam = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/bench.h"
+#include "season/season_updates.h"
 #include "stats/selection.h"
 #include "tests/view_harness.h"
 #include "view/page_sheet.h"
@@ -25,7 +26,7 @@ struct PlayedMatch : ViewHarness {
         int32_t a[kElevenSize], b[kElevenSize];
         FirstElevenSelection(Doc(), 0, a);
         FirstElevenSelection(Doc(), 1, b);
-        Doc().StartMatch(0, 1, a, b, 1, 1, 20);
+        PlayMatch(Doc(), 0, 1, a, b, 1, 1, 20);
         View().m_nFirstTeam = 0;
         View().m_nSecondTeam = 1;
         View().m_nInningsPlayed = Doc().Match.InningsCount;

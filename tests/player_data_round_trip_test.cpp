@@ -15,6 +15,7 @@
 #include "document/player_data_draft.h"
 #include "document/player_data_writer.h"
 #include "platform/scripted.h"
+#include "season/season_files.h"
 #include "tests/temp_files.h"
 
 namespace creaseby {
@@ -64,8 +65,8 @@ struct Imported {
 Imported Import(const std::string& path) {
     static ScriptedPrompter quiet;
     Imported result{ImportOutcome::Refused, std::make_unique<CCreaseby4Doc>(&quiet, 7u)};
-    result.Doc->OnNewDocument();
-    result.Outcome = result.Doc->ImportPlayerData(path.c_str());
+    OnNewDocument(*result.Doc);
+    result.Outcome = ImportPlayerData(*result.Doc, path.c_str());
     result.Doc->DataLoaded = 0;  // no records file written beside the copies
     return result;
 }

@@ -147,6 +147,13 @@ TEST(PlayerDataText, EachRefusalAndWarningIsFoundWhereItStands) {
            "the number of players of team 1 (North) runs 3 characters past the 9 a value of its kind holds "
            "(its comma is missing or too far on): those characters are not read, as nothing follows it"},
           {W, ProblemField::File, 2, 16, -1, -1, -1, "the text from here on is not read"}}},
+        {"a count one character too long",
+         head + "North,0000000000,",
+         ImportVerdict::Accepted,
+         {{W, ProblemField::Team, 2, 1, 0, -1, -1, "has 0 players"},
+          {W, ProblemField::PlayerCount, 2, 7, 0, -1, -1,
+           "the number of players of team 1 (North) runs 1 character past the 9 a value of its kind holds"},
+          {W, ProblemField::File, 2, 16, -1, -1, -1, "the text from here on is not read"}}},
         {"player name running into the first figure, which then refuses the file",
          head + "North,1,\nAbcdefghijklmnopqrstu,10,1,30,0,0,0,0,-1,1,5,",
          ImportVerdict::MayContainErrors,

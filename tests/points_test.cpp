@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "stats/stats.h"
 #include "tests/fixtures.h"
 
 namespace creaseby {
@@ -15,7 +16,7 @@ namespace {
 std::unique_ptr<CCreaseby4Doc> MakeDoc(int matchType) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 5u);
     testing::LoadFixtureTeams(*doc, matchType, 6);
-    doc->ResetResults();
+    ResetResults(*doc);
     return doc;
 }
 
@@ -64,7 +65,7 @@ TEST(Points, TotalsOfEachFormOfTheGame) {
         s.Tied[4] = c.Tied;
         s.BonusPoints[4] = {c.Batting, c.Bowling};
         s.Points[0] = 99;  // rewritten for every slot
-        doc->SortResultsTable();
+        SortResultsTable(*doc);
         EXPECT_EQ(s.Points[4], c.Expected) << c.What;
         EXPECT_EQ(s.Points[0], 0) << c.What;
     }
@@ -79,10 +80,10 @@ TEST(ResultsOrder, OneDayNetRunRatesWithinAHundredthTieAndTheHigherIndexIsListed
     }
     s.RunRate[1].NetRunRate = 0.456;  // key 40045
     s.RunRate[3].NetRunRate = 0.451;  // key 40045
-    doc->SortResultsTable();
+    SortResultsTable(*doc);
     EXPECT_EQ(Listed(*doc), (std::vector<int>{3, 1}));
     s.RunRate[3].NetRunRate = 0.44;  // key 40044: now below
-    doc->SortResultsTable();
+    SortResultsTable(*doc);
     EXPECT_EQ(Listed(*doc), (std::vector<int>{1, 3}));
 }
 
@@ -96,7 +97,7 @@ TEST(ResultsOrder, OneDayPointsComeBeforeTheNetRunRate) {
     s.RunRate[2].NetRunRate = 99.5;
     s.Won[5] = 1;  // 2 points, key 20100
     s.RunRate[5].NetRunRate = 1.0;
-    doc->SortResultsTable();
+    SortResultsTable(*doc);
     EXPECT_EQ(Listed(*doc), (std::vector<int>{0, 2, 5}));
     EXPECT_EQ(s.Points[0], 4);
 }
@@ -107,7 +108,7 @@ TEST(ResultsOrder, EqualKeysKeepTheLowerIndexFirstInTheOrderAndUnplayedSlotsTake
     s.Played[1] = s.Played[4] = 2;
     s.Drawn[1] = s.Drawn[4] = 2;
     s.Played[2] = 1;  // lost: no points, level with every empty slot
-    doc->SortResultsTable();
+    SortResultsTable(*doc);
     std::vector<int> order(s.ResultsOrder, s.ResultsOrder + kMaxTeams);
     std::vector<int> expected = {0, 2, 3};
     for (int t = 5; t < kMaxTeams; ++t) expected.push_back(t);
@@ -124,7 +125,7 @@ TEST(ResultsOrder, FirstClassRanksByPointsOnly) {
     s.Won[0] = 1;                  // 16
     s.BonusPoints[1] = {9, 8};     // 17
     s.RunRate[2].NetRunRate = 50;  // not read
-    doc->SortResultsTable();
+    SortResultsTable(*doc);
     EXPECT_EQ(Listed(*doc), (std::vector<int>{1, 0, 2}));
 }
 
@@ -140,7 +141,7 @@ TEST(NetRunRate, RunsPerOverForLessRunsPerOverAgainst) {
     for (const Case& c : cases) {
         auto doc = MakeDoc(OneDay);
         doc->Results.RunRate[2] = {7, c.RunsFor, c.OversFor, c.RunsAgainst, c.OversAgainst};
-        doc->ComputeNetRunRate(2);
+        ComputeNetRunRate(*doc, 2);
         EXPECT_NEAR(doc->Results.RunRate[2].NetRunRate, c.Expected, 1e-12)
             << c.RunsFor << "/" << c.OversFor << " against " << c.RunsAgainst << "/" << c.OversAgainst;
     }

@@ -7,6 +7,7 @@
 
 #include "document/leading_number.h"
 #include "platform/scripted.h"
+#include "season/season_files.h"
 #include "tests/dialog_fakes.h"
 #include "tests/fixtures.h"
 #include "view/view.h"
@@ -217,7 +218,7 @@ TEST_F(PreferencesCommandTest, DoesNothingWhileAMatchIsBeingShown) {
 }
 
 TEST_F(PreferencesCommandTest, AfterNewTheBoxEndsWithNoDataLoaded) {
-    doc_->OnNewDocument();
+    OnNewDocument(*doc_);
     runner_.OnPreferences = [](PreferencesModel& m) {
         EXPECT_EQ(m.VenueEntryCount(), 4);
         EXPECT_EQ(m.VenueEntry(0), "");

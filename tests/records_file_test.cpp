@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "document/records_file_layout.h"
 #include "document/tally.h"
 #include "platform/scripted.h"
-#include "stats/records_file_layout.h"
 #include "tests/match_setup.h"
 #include "tests/temp_files.h"
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "stats/stats.h"
 #include "tests/match_setup.h"
 
 namespace creaseby {
@@ -63,7 +64,7 @@ TEST(RecordsBook, HighestTotalStoresDeclaredWicketsNegative) {
         auto doc = MatchDoc(k.matchType);
         InningsCard& c = Innings(*doc, 1, k.runs, k.wickets, {1, 2, 3, 4, 5, 6, 7});
         c.Declared = k.declared;
-        doc->UpdateRecordsAfterInnings();
+        UpdateRecordsAfterInnings(*doc);
         for (int o : {1, 0}) {
             const TotalRecord& t = doc->Records.HighestTotal[0][o];
             EXPECT_EQ(t.Runs, k.runs);
@@ -81,7 +82,7 @@ TEST(RecordsBook, AnEqualTotalNeverDisplacesARecord) {
     std::snprintf(r.LowestAllOutDate[0][1], kRecordDateSize, "%s", "1/1/99");
     r.HighestTotal[0][1] = {95, 10, 1};
     Innings(*doc, 1, 95, 10, {5, 10, 20, 30, 40, 50, 60, 70, 80, 90});
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(r.LowestAllOut[0][1].Runs, 95);
     EXPECT_STREQ(r.LowestAllOutDate[0][1], "1/1/99");
     EXPECT_EQ(r.HighestTotal[0][1].Wickets, 10);
@@ -91,7 +92,7 @@ TEST(RecordsBook, AnEqualTotalNeverDisplacesARecord) {
     EXPECT_EQ(r.LowestAllOut[0][0].Opponent, 1);
 
     Innings(*doc, 3, 94, 10, {5, 10, 20, 30, 40, 50, 60, 70, 80, 90});
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(r.LowestAllOut[0][1].Runs, 94);
     EXPECT_STREQ(r.LowestAllOutDate[0][1], "5/3/01");
 }
@@ -99,7 +100,7 @@ TEST(RecordsBook, AnEqualTotalNeverDisplacesARecord) {
 TEST(RecordsBook, LowestTotalNeedsTenWickets) {
     auto doc = MatchDoc(OneDay);
     Innings(*doc, 1, 60, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(doc->Records.LowestAllOut[0][1].Runs, 10000);
     EXPECT_EQ(doc->Records.LowestAllOut[0][0].Runs, 10000);
 }
@@ -112,7 +113,7 @@ TEST(RecordsBook, PartnershipsBrokenAndUnbroken) {
     m.PartnershipPair[1] = {1, 2};
     m.PartnershipPair[2] = {1, 3};
     m.PartnershipPair[3] = {3, 4};
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
 
     const RunsRecord(&p)[kPartnershipSlots] = doc->Records.Partnerships[0][1];
     EXPECT_EQ(p[0].Runs, 10);
@@ -140,7 +141,7 @@ TEST(RecordsBook, PartnershipsBrokenAndUnbroken) {
     m.PartnershipPair[0] = {5, 6};
     m.PartnershipPair[1] = {5, 7};
     m.PartnershipPair[2] = {7, 8};
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(p[0].Runs, 10);
     EXPECT_EQ(p[1].Runs, 50);
     EXPECT_EQ(p[2].Runs, -60);  // 60 unbroken beats the 1 of the last innings
@@ -152,7 +153,7 @@ TEST(RecordsBook, UnbrokenOpeningStandIsStoredNegativeWithoutAMark) {
     auto doc = MatchDoc(FirstClass);
     InningsCard& c = Innings(*doc, 1, 120, 0);
     doc->Match.PartnershipPair[0] = {0, 1};
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(doc->Records.Partnerships[0][1][0].Runs, -120);
     EXPECT_EQ(doc->Records.Partnerships[0][0][0].Runs, -120);
     EXPECT_EQ(doc->Records.Partnerships[0][1][1].Runs, 0);
@@ -160,14 +161,14 @@ TEST(RecordsBook, UnbrokenOpeningStandIsStoredNegativeWithoutAMark) {
 
     // A broken stand of the same size does not displace it.
     Innings(*doc, 3, 200, 1, {120});
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(doc->Records.Partnerships[0][1][0].Runs, -120);
 }
 
 TEST(RecordsBook, TenWicketsLeaveNoUnbrokenStand) {
     auto doc = MatchDoc(FirstClass);
     Innings(*doc, 1, 200, 10, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(doc->Records.Partnerships[0][1][9].Runs, 10);
     EXPECT_EQ(doc->Records.Partnerships[0][1][10].Runs, 0);  // slot 11 is never used
     EXPECT_STREQ(doc->Records.PartnershipsDate[0][1][10], "");
@@ -179,7 +180,7 @@ TEST(RecordsBook, EqualTopScoresLeaveTheRecordWithTheLowerSquadIndex) {
     c.BatsmanRuns[2] = 150;
     c.BatsmanRuns[5] = 150;
     c.BatsmanRuns[7] = 40;
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     const RunsRecord& r = doc->Records.HighestInnings[0][1];
     EXPECT_EQ(r.Runs, 150);
     EXPECT_EQ(r.Opponent, 1);
@@ -194,13 +195,13 @@ TEST(RecordsBook, NotOutInningsIsStoredNegative) {
     auto doc = MatchDoc(FirstClass);
     InningsCard& c = Innings(*doc, 1, 250, 3, {1, 2, 3});
     c.BatsmanRuns[4] = 201;  // slot 4 has not been dismissed
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(doc->Records.HighestInnings[0][1].Runs, -201);
     EXPECT_EQ(doc->Records.HighestInnings[0][0].Runs, -201);
     // 201 out later does not beat 201 not out.
     InningsCard& d = Innings(*doc, 3, 250, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 250});
     d.BatsmanRuns[4] = 201;
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(doc->Records.HighestInnings[0][1].Runs, -201);
     EXPECT_EQ(d.ScoreMark[4], 0);
 }
@@ -212,7 +213,7 @@ TEST(RecordsBook, HighestScoreAndFastestHundredShowOneMark) {
     c.BatsmanRuns[6] = 104;
     doc->Match.BallsToHundred[3] = 90;
     doc->Match.BallsToHundred[6] = 95;
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(doc->Records.FastestCentury[0][1].Balls, 90);
     EXPECT_EQ(doc->Records.FastestCentury[0][1].Opponent, 1);
     EXPECT_STREQ(doc->Records.FastestCenturyHolder[0][1], "N Middle Four ");
@@ -229,7 +230,7 @@ TEST(RecordsBook, FastestHundredNeedsFewerBalls) {
     c.BatsmanRuns[0] = 40;
     c.BatsmanRuns[6] = 120;
     doc->Match.BallsToHundred[6] = 70;
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(doc->Records.FastestCentury[0][1].Balls, 70);
     EXPECT_STREQ(doc->Records.FastestCenturyHolder[0][1], "-");
     // The own entry was empty, so it takes the hundred, copying the holder of the entry against team 1.
@@ -243,7 +244,7 @@ TEST(RecordsBook, BestInningsBowlingMarksTheFigures) {
     InningsCard& c = Innings(*doc, 1, 200, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 200});
     Bowl(c, 7, 20, 0, 40, 7);
     Bowl(c, 8, 15, 3, 60, 3);
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     const BowlingRecord& r = doc->Records.BestInningsBowling[1][0];
     EXPECT_EQ(r.Wickets, 7);
     EXPECT_EQ(r.Runs, 40);
@@ -262,13 +263,13 @@ TEST(RecordsBook, EqualWicketsNeedFewerRunsAndACompleteOver) {
     InningsCard& c = Innings(*doc, 1, 100, 4, {1, 2, 3, 4});
     Bowl(c, 9, 0, 0, 4, 2);    // two wickets in an unfinished over
     Bowl(c, 10, 8, 1, 30, 2);  // equal runs
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(doc->Records.BestInningsBowling[1][0].Runs, 30);
     EXPECT_EQ(c.FiguresMark[9] + c.FiguresMark[10], 0);
 
     InningsCard& d = Innings(*doc, 3, 100, 4, {1, 2, 3, 4});
     Bowl(d, 10, 8, 1, 29, 2);
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(doc->Records.BestInningsBowling[1][0].Runs, 29);
     EXPECT_EQ(doc->Records.BestInningsBowling[1][1].Runs, 29);
     EXPECT_EQ(d.FiguresMark[10], 1);
@@ -309,7 +310,7 @@ TEST(RecordsBook, MatchBowlingAddsTheSideOwnTwoBowlingInnings) {
             Bowl(c, 7, 10, 0, runs[i], wickets[i]);
             doc->Match.FollowOn = k.followOn && i >= 2 && i < 4 ? 1 : 0;
         }
-        doc->UpdateRecordsAfterInnings();
+        UpdateRecordsAfterInnings(*doc);
         const int bat = 1 - k.fielding;
         const BowlingRecord& r = doc->Records.BestMatchBowling[k.fielding][bat];
         EXPECT_EQ(r.Wickets, k.wickets) << k.followOn << k.innings;
@@ -328,7 +329,7 @@ TEST(RecordsBook, MatchBowlingWithoutAWicketTakerIsHeldByTheFirstSquadSlot) {
     StartInnings(*doc, 2, 1);
     InningsCard& c = StartInnings(*doc, 3, 0);
     Bowl(c, 8, 12, 2, 40, 0);
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     const BowlingRecord& r = doc->Records.BestMatchBowling[1][0];
     EXPECT_EQ(r.Wickets, 0);
     EXPECT_EQ(r.Runs, 0);
@@ -342,7 +343,7 @@ TEST(RecordsBook, MatchBowlingIsNotKeptAfterTheFirstTwoInnings) {
     c.Wickets = 10;
     Bowl(c, 7, 10, 0, 30, 6);
     doc->Match.Target = 90;
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_EQ(doc->Records.BestMatchBowling[0][1].Wickets, 0);
     EXPECT_EQ(doc->Records.HighestWinningChase[1][0].Runs, 0);
     EXPECT_EQ(doc->Records.BestInningsBowling[0][1].Wickets, 6);
@@ -360,7 +361,7 @@ TEST(RecordsBook, HighestWinningChaseOnlyWhenTheTargetIsReached) {
         StartInnings(*doc, 3, 1);
         Innings(*doc, 4, k.runs, 6, {10, 20, 30, 40, 50, 60});
         doc->Match.Target = k.target;
-        doc->UpdateRecordsAfterInnings();
+        UpdateRecordsAfterInnings(*doc);
         EXPECT_EQ(doc->Records.HighestWinningChase[0][1].Runs, k.stored);
         EXPECT_EQ(doc->Records.HighestWinningChase[0][0].Runs, k.stored);
         if (k.stored) {
@@ -379,7 +380,7 @@ TEST(RecordsBook, SeriesRecordsFollowTheSeriesAverages) {
     doc->SeriesAverages[1][9].Wickets = 12;
     doc->OverallAverages[0][1].Runs = 900;
     Innings(*doc, 1, 100, 1, {1});
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     const RecordsBook& r = doc->Records;
     EXPECT_EQ(r.SeriesBatting[0].Runs, 300);
     EXPECT_EQ(r.SeriesBatting[0].RunsOpponent, 1);
@@ -402,7 +403,7 @@ TEST(RecordsBook, ChampionshipRecordsFollowTheOverallAverages) {
     doc->OverallAverages[1][10].Wickets = 40;
     doc->SeriesAverages[0][4].Runs = 300;
     Innings(*doc, 1, 100, 1, {1});
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     const RecordsBook& r = doc->Records;
     EXPECT_EQ(r.ChampionshipBatting[0].Runs, 900);
     EXPECT_EQ(r.ChampionshipBatting[0].Hundreds, 3);
@@ -421,7 +422,7 @@ TEST(RecordsBook, HolderNamesAndPartnershipTexts) {
     c.BatsmanRuns[0] = 110;
     doc->Match.PartnershipPair[0] = {0, 1};
     doc->Match.PartnershipPair[1] = {1, 2};
-    doc->UpdateRecordsAfterInnings();
+    UpdateRecordsAfterInnings(*doc);
     EXPECT_STREQ(doc->Records.HighestInningsHolder[0][1], "ABCDEFGHIJKLMNOPQR");
     EXPECT_STREQ(doc->Records.PartnershipsBatsmen[0][1][0], "ABCDEFGHIJKLMNOPQR/ Jones ");
     EXPECT_STREQ(doc->Records.PartnershipsBatsmen[0][1][1], "Jones / N First Drop ");

@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/record_texts.h"
+#include "document/records_file_layout.h"
+#include "document/records_lock.h"
+#include "document/records_place.h"
 #include "platform/file_trouble.h"
 #include "platform/scripted.h"
-#include "stats/record_texts.h"
-#include "stats/records_file_layout.h"
-#include "document/records_place.h"
+#include "season/season_files.h"
 #include "tests/match_setup.h"
 #include "tests/temp_files.h"
 
@@ -77,7 +79,7 @@ struct RecordsTroubleTest : ::testing::Test {
                                    std::filesystem::copy_options::overwrite_existing);
         auto doc = std::make_unique<CCreaseby4Doc>(&prompts, 5u);
         doc->SetFileTrouble(&trouble);
-        doc->ImportPlayerData(dir.File(name).c_str());
+        ImportPlayerData(*doc, dir.File(name).c_str());
         EXPECT_EQ(doc->ImportFailed, 0);
         return doc;
     }
@@ -197,6 +199,51 @@ TEST_F(RecordsTroubleTest, ASecondSessionOnTheDataIsToldAndAsksBeforeWritingOver
     EXPECT_TRUE(trouble.Told.empty());
     EXPECT_EQ(fourth->Records.HighestTotal[0][1].Runs, 500);
     fourth->DataLoaded = 0;
+}
+
+// The lock is taken at the import whether or not a book exists yet, in the runtime folder, never beside the
+// data; New writes the book first, as a replacing import does, and lets the lock go.
+TEST_F(RecordsTroubleTest, TwoSessionsBeforeAnyBookExistsAreToldAsWhenItExists) {
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    const std::string keep = saved != nullptr ? saved : "";
+    ::setenv("XDG_RUNTIME_DIR", dir.File("run").c_str(), 1);
+    const std::string records = dir.File("teams3.rec");
+    auto first = Imported("test.txt", "teams.txt");
+    EXPECT_FALSE(std::filesystem::exists(records));
+    auto second = Imported("test.txt", "teams.txt");
+    EXPECT_EQ(trouble.Told, std::vector<std::string>{"locked " + records});
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"run", "teams.txt"}));
+    ASSERT_EQ(std::filesystem::path(RecordsLockPath(records)).parent_path(), dir.File("run/creaseby"));
+    EXPECT_TRUE(std::filesystem::exists(RecordsLockPath(records)));
+
+    first->Records.HighestTotal[0][1] = {345, 6, 1};
+    second->Records.HighestTotal[0][1] = {400, 2, 1};
+    trouble.Told.clear();
+    ASSERT_TRUE(OnNewDocument(*first));  // New keeps the records since the import
+    EXPECT_EQ(first->DataLoaded, 0);
+    EXPECT_TRUE(trouble.Told.empty());
+    ASSERT_TRUE(std::filesystem::exists(records));
+    const std::vector<uint8_t> written = ReadBytes(records);
+    // New let the lock go, so the second session, which started while the first held it, writes freely.
+    EXPECT_TRUE(second->CloseRecords());
+    EXPECT_TRUE(trouble.Told.empty());
+    EXPECT_NE(ReadBytes(records), written);
+
+    // Runs whose records are off take no lock.
+    auto holder = Imported("test.txt", "teams.txt");
+    auto unlocked = std::make_unique<CCreaseby4Doc>(&prompts, 5u);
+    unlocked->SetFileTrouble(&trouble);
+    unlocked->SetRecordsLocking(false);
+    trouble.Told.clear();
+    ImportPlayerData(*unlocked, dir.File("teams.txt").c_str());
+    EXPECT_TRUE(trouble.Told.empty());
+    unlocked->DataLoaded = 0;
+    holder->DataLoaded = 0;
+    if (saved != nullptr) {
+        ::setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
 }
 
 TEST_F(RecordsTroubleTest, ABookOfAnotherDataSetIsKeptAsideWithAWarning) {
@@ -357,6 +404,58 @@ TEST(RecordsPlaceTest, TheUsersDataFolderFollowsTheSetting) {
     const RecordsPlace place = PlaceOfRecords(data.c_str(), 2);
     EXPECT_EQ(place.Path, dir.File("county2.rec"));
     EXPECT_FALSE(place.Elsewhere);
+}
+
+}  // namespace
+}  // namespace creaseby
+
+namespace creaseby {
+namespace {
+
+// Which of its two places a data file's book is kept in: beside a writable data folder, unless a book is
+// already kept in the user's folder (it stays there) or the data is the program's own installed sample data
+// (whoever runs it, root included, so that nothing is written into the package's folder).
+TEST(RecordsPlaceTest, ABookInTheUsersFolderStaysThereAndInstalledDataKeepsItsBookThere) {
+    TempDir dir;
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string keep = saved != nullptr ? saved : "";
+    ::setenv("XDG_DATA_HOME", dir.File("xdg").c_str(), 1);
+    std::filesystem::create_directories(dir.File("data"));
+    std::filesystem::create_directories(dir.File("installed/data"));
+    const std::string data = dir.File("data/teams.txt");
+    const std::string installed = dir.File("installed/data/teams.txt");
+    const std::string keptFor = RecordsFolderName(data);
+    const std::string inUserFolder = dir.File("xdg/creaseby/records/" + keptFor + "/teams3.rec");
+    const struct {
+        std::string Data;
+        bool BookInUserFolder;
+        bool Elsewhere;
+    } kCases[] = {
+        {data, false, false},
+        {data, true, true},
+        {installed, false, true},
+        {dir.File("installed/../installed/data/teams.txt"), false, true},
+        {dir.File("installed-not/teams.txt"), false, false},
+    };
+    for (const auto& c : kCases) {
+        std::filesystem::remove_all(dir.File("xdg"));
+        if (c.BookInUserFolder) {
+            std::filesystem::create_directories(std::filesystem::path(inUserFolder).parent_path());
+            WriteBytes(inUserFolder, {1});
+        }
+        const RecordsPlace place = PlaceOfRecords(c.Data.c_str(), 3, dir.File("installed/data"));
+        EXPECT_EQ(place.Elsewhere, c.Elsewhere) << c.Data;
+        EXPECT_FALSE(place.FolderUnwritable) << c.Data;
+        EXPECT_EQ(place.Path, c.Elsewhere ? place.InUserFolder : place.Beside) << c.Data;
+        EXPECT_EQ(place.InUserFolder.substr(0, dir.File("xdg/").size()), dir.File("xdg/")) << c.Data;
+    }
+    // The compiled-in folder is the one the package installs its data in.
+    EXPECT_TRUE(InstalledDataFolder().ends_with("/creaseby/data")) << InstalledDataFolder();
+    if (saved != nullptr) {
+        ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "document/document.h"
 #include "platform/scripted.h"
+#include "season/season_files.h"
 #include "stats/selection.h"
 #include "tests/cli_runner.h"
 
@@ -34,8 +35,8 @@ TEST(SampleData, EveryBundledFileImportsAndEverySquadFieldsAnEleven) {
                                    std::filesystem::copy_options::overwrite_existing);
         ScriptedPrompter prompter;
         auto doc = std::make_unique<CCreaseby4Doc>(&prompter, 1u);
-        doc->OnNewDocument();
-        doc->ImportPlayerData(copy.c_str());
+        OnNewDocument(*doc);
+        ImportPlayerData(*doc, copy.c_str());
         EXPECT_TRUE(prompter.Shown().empty());
         EXPECT_EQ(doc->DataLoaded, 1);
         EXPECT_EQ(doc->MatchType, c.MatchType);

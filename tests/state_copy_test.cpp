@@ -7,6 +7,7 @@
 
 #include "document/document.h"
 #include "platform/scripted.h"
+#include "season/season_files.h"
 #include "tests/temp_files.h"
 
 namespace creaseby {
@@ -20,8 +21,8 @@ protected:
     void SetUp() override {
         std::filesystem::copy_file(CREASEBY_SOURCE_DIR "/data/test.txt", dir.File("test.txt"));
         doc = std::make_unique<CCreaseby4Doc>(&prompts, 11);
-        doc->OnNewDocument();
-        doc->ImportPlayerData(dir.File("test.txt").c_str());
+        OnNewDocument(*doc);
+        ImportPlayerData(*doc, dir.File("test.txt").c_str());
         ASSERT_EQ(doc->DataLoaded, 1);
         prompts.ClearShown();
     }

@@ -13,6 +13,8 @@
 
 #include "document/tally.h"
 #include "platform/scripted.h"
+#include "season/season_files.h"
+#include "stats/stats.h"
 #include "tests/match_setup.h"
 #include "tests/temp_files.h"
 
@@ -196,7 +198,7 @@ TEST_F(StateFileTest, SavingOpeningAndSavingAgainGivesTheSameBytes) {
 
 TEST_F(StateFileTest, SavedWithNoDataLoadedOpensAgain) {
     auto empty = std::make_unique<CCreaseby4Doc>(&prompts);
-    empty->OnNewDocument();
+    OnNewDocument(*empty);
     ASSERT_TRUE(empty->SaveState(statePath.c_str()));
     EXPECT_EQ(ReadBytes(statePath).size(), 146094u);
     auto fresh = std::make_unique<CCreaseby4Doc>(&prompts);  // not even New has run
@@ -420,13 +422,18 @@ TEST_F(StateFileTest, FailedSaveIsReportedAndLeavesTheStateUnsaved) {
     doc->OverallAverages[0][0].Runs = 5;
     const std::string folder = dir.File("folder.ckt");
     std::filesystem::create_directory(folder);
-    for (const std::string& path : {folder, dir.File("no/such/place.ckt")}) {
+    const struct {
+        std::string Path, Reason;
+    } kCases[] = {{folder, "Is a directory"}, {dir.File("no/such/place.ckt"), "No such file or directory"}};
+    for (const auto& [path, reason] : kCases) {
         prompts.ClearShown();
         EXPECT_FALSE(doc->SaveState(path.c_str()));
         EXPECT_EQ(doc->StateSaved, 0);
         ASSERT_EQ(prompts.Shown().size(), 1u);
         EXPECT_EQ(prompts.Shown()[0].Caption, "Error");
-        EXPECT_EQ(prompts.Shown()[0].Text, "The state of play could not be saved to " + path + ".");
+        // With the system's reason, as a records book not written says it.
+        EXPECT_EQ(prompts.Shown()[0].Text,
+                  "The state of play could not be saved to " + path + ": " + reason + ".");
     }
     EXPECT_EQ(ReadBytes(statePath), earlier);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder.ckt", "season.ckt"}));
@@ -540,7 +547,7 @@ TEST_F(StateFileTest, EveryRotationAChampionshipReachesOpensAgain) {
         };
         do {
             ++r.ChampionshipMatches;
-            doc->AdvanceFixture();
+            AdvanceFixture(*doc);
             ASSERT_TRUE(doc->SaveState(statePath.c_str()));
             target->DataLoaded = 0;
             ASSERT_TRUE(target->LoadState(statePath.c_str()))

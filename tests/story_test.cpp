@@ -11,6 +11,8 @@
 
 #include "bench/bench.h"
 #include "document/document.h"
+#include "season/season_files.h"
+#include "season/season_updates.h"
 #include "stats/selection.h"
 #include "tests/cli_runner.h"
 #include "tests/engine_support.h"
@@ -32,7 +34,7 @@ void PlayBetween(CCreaseby4Doc& doc, int home, int away, int overs = 50) {
     int32_t homeEleven[kElevenSize], awayEleven[kElevenSize];
     ASSERT_TRUE(FirstElevenSelection(doc, home, homeEleven));
     ASSERT_TRUE(FirstElevenSelection(doc, away, awayEleven));
-    doc.StartMatch(home, away, homeEleven, awayEleven, 1, 1, overs);
+    PlayMatch(doc, home, away, homeEleven, awayEleven, 1, 1, overs);
 }
 
 // Compares the innings counted up from the story with the scorecard; "" when they agree.
@@ -78,7 +80,7 @@ class StoryAddsUp : public ::testing::TestWithParam<FormCase> {};
 
 TEST_P(StoryAddsUp, EveryInningsOfSeededMatchesCountsUpToItsScorecard) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 4242u);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     LoadBenchSquads(*doc, GetParam().MatchType, 6);
     for (int n = 0; n < kStoryMatches; ++n) {
         const int home = n % 6;
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(EachForm, StoryAddsUp,
 // every ball of the longest match the rules allow.
 TEST(MatchStory, TheLongestMatchFits) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 99u);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     LoadFixtureTeams(*doc, TestMatch, 2);
     for (int t = 0; t < 2; ++t) {
         for (int p = 0; p < kMaxPlayers; ++p) {
@@ -152,7 +154,7 @@ TEST(MatchStory, OpenForgetsTheStoryOfAMatchPlayedBeforeIt) {
     const std::filesystem::path dir = ScratchDir("story-open");
     const std::string state = (dir / "state.ckt").string();
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 5u);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     LoadBenchSquads(*doc, OneDay, 2);
     std::snprintf(doc->DataFilePath, kDataPathSize, "%s", (dir / "squads.txt").string().c_str());
     ASSERT_TRUE(doc->SaveState(state.c_str()));
@@ -172,20 +174,20 @@ TEST(MatchStory, NewAndImportLeaveNoStoryToTell) {
     std::filesystem::copy_file(std::filesystem::path(CREASEBY_SOURCE_DIR) / "data" / "one_day.txt",
                                dir / "one_day.txt");
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 5u);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     EXPECT_EQ(doc->Match.Story.Status, StoryStatus::NoMatch);
     LoadBenchSquads(*doc, OneDay, 2);
     PlayBetween(*doc, 0, 1);
     EXPECT_EQ(doc->Match.Story.Status, StoryStatus::Kept);
     EXPECT_GT(doc->Match.Story.Count, 0);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     EXPECT_EQ(doc->Match.Story.Status, StoryStatus::NoMatch);
     EXPECT_EQ(doc->Match.Story.Count, 0);
 
     // New players: the last match's story would name them, so there is none.
     LoadBenchSquads(*doc, OneDay, 2);
     PlayBetween(*doc, 0, 1);
-    doc->ImportPlayerData((dir / "one_day.txt").string().c_str());
+    ImportPlayerData(*doc, (dir / "one_day.txt").string().c_str());
     ASSERT_EQ(doc->ImportFailed, 0);
     EXPECT_EQ(doc->Match.Story.Status, StoryStatus::NoMatch);
     doc->DataLoaded = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/scripted.h"
+#include "stats/stats.h"
 #include "tests/dialog_fakes.h"
 #include "tests/fixtures.h"
 
@@ -23,7 +24,7 @@ protected:
         SelectionLog::Clear();
         doc_ = std::make_unique<CCreaseby4Doc>(nullptr, 3u);
         testing::LoadFixtureTeams(*doc_, OneDay, 4);
-        doc_->ResetResults();
+        ResetResults(*doc_);
     }
 
     std::unique_ptr<TeamSelectionModel> Open(int first = 0, int second = 1, int series = 0) {

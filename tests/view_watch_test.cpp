@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bench/bench.h"
+#include "season/season_updates.h"
 #include "stats/selection.h"
 #include "tests/view_harness.h"
 #include "view/match_watch.h"
@@ -28,7 +29,7 @@ struct Watched : ::testing::Test {
         int32_t a[kElevenSize], b[kElevenSize];
         FirstElevenSelection(h.Doc(), 0, a);
         FirstElevenSelection(h.Doc(), 1, b);
-        h.Doc().StartMatch(0, 1, a, b, 1, 1, 20);
+        PlayMatch(h.Doc(), 0, 1, a, b, 1, 1, 20);
         // As Play Match leaves the view.
         CCreaseby4View& v = h.View();
         v.m_nPage = TeamSheets;

@@ -6,6 +6,7 @@
 #include "document/document.h"
 #include "platform/file_chooser.h"
 #include "platform/prompter.h"
+#include "season/season_files.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -35,7 +36,7 @@ bool CCreaseby4View::ImportFile(const std::string& path) {
     CCreaseby4Doc& doc = GetDocument();
     const int32_t watchBalls = m_nWatchBalls;
     m_nWatchBalls = -1;
-    if (doc.ImportPlayerData(path.c_str()) == ImportOutcome::RefusedSeasonKept) {
+    if (ImportPlayerData(doc, path.c_str()) == ImportOutcome::RefusedSeasonKept) {
         // The season in play was kept: so are the page, the match being watched and the series.
         m_nWatchBalls = watchBalls;
     } else {
@@ -50,7 +51,7 @@ bool CCreaseby4View::ImportFile(const std::string& path) {
 }
 
 void CCreaseby4View::OnFileNew() {
-    GetDocument().OnNewDocument();
+    OnNewDocument(GetDocument());
     m_nWatchBalls = -1;
     m_nPage = Welcome;
     m_bNavigationFree = 1;

@@ -8,7 +8,9 @@
 #include "document/preferences_model.h"
 #include "platform/dialog_runner.h"
 #include "platform/prompter.h"
+#include "season/season_updates.h"
 #include "stats/rematch.h"
+#include "stats/stats.h"
 #include "stats/team_selection_model.h"
 #include "view/command_refusals.h"
 #include "view/view.h"
@@ -47,13 +49,13 @@ CommandResult CCreaseby4View::OnPlayMatch() {
     if (!Ports().Dialogs->RunTeamSelection(*model) || model->Result() != 1) return kDone;
     TeamSelectionResult choice = model->Choices();
 
-    doc.ResetSeries();
+    ResetSeries(doc);
     ShowNewMatch();
-    doc.AdvanceCompetition(choice.Competition, m_bSeriesInProgress);
+    AdvanceCompetition(doc, choice.Competition, m_bSeriesInProgress);
     m_nFirstTeam = choice.HomeTeam;
     m_nSecondTeam = choice.TouringTeam;
-    doc.StartMatch(choice.HomeTeam, choice.TouringTeam, choice.HomeEleven, choice.TouringEleven,
-                   choice.HomeMode, choice.TouringMode, choice.Overs);
+    PlayMatch(doc, choice.HomeTeam, choice.TouringTeam, choice.HomeEleven, choice.TouringEleven,
+              choice.HomeMode, choice.TouringMode, choice.Overs);
     m_nInningsPlayed = doc.Match.InningsCount;
     m_bMatchPlayed = 1;
     Repaint();
@@ -95,14 +97,14 @@ CommandResult CCreaseby4View::OnRematch() {
         prompts->Ask(refusal, kCannotFieldCaption, Buttons::Ok, Icon::Warning);
         return kDone;
     }
-    if (newSeries) doc.ResetSeries();
+    if (newSeries) ResetSeries(doc);
 
-    doc.ContinueSeriesForRematch();
+    ContinueSeriesForRematch(doc);
     m_bSeriesInProgress = 1;
     ShowNewMatch();
     int32_t overs = doc.Match.OversPerInnings;
-    doc.StartMatch(m_nFirstTeam, m_nSecondTeam, homeEleven, awayEleven, doc.Match.SelectionMode[0],
-                   doc.Match.SelectionMode[1], overs);
+    PlayMatch(doc, m_nFirstTeam, m_nSecondTeam, homeEleven, awayEleven, doc.Match.SelectionMode[0],
+              doc.Match.SelectionMode[1], overs);
     m_nInningsPlayed = doc.Match.InningsCount;
     Repaint();
     return kDone;

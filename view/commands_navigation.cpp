@@ -2,6 +2,7 @@
 // Next and Previous Page, Next and Previous Opposition. The cases test the modes the last page command,
 // Play Match or Rematch left, not the page shown.
 #include "document/document.h"
+#include "stats/stats.h"
 #include "view/command_refusals.h"
 #include "view/page_text.h"
 #include "view/view.h"
@@ -37,7 +38,7 @@ CommandResult CCreaseby4View::TurnPage(int32_t step) {
         for (int32_t t = m_nAveragesTeam + step; BeforeEnd(t, forward); t += step) {
             if (!TeamHasPlayed(doc, t)) continue;
             m_nAveragesTeam = t;
-            doc.SortTeamAverages(t, false);
+            SortTeamAverages(doc, t, false);
             Repaint();
             return kDone;
         }
@@ -45,7 +46,7 @@ CommandResult CCreaseby4View::TurnPage(int32_t step) {
         // The two sides of the current series.
         m_nCurrentSide = forward ? 1 : 0;
         m_nAveragesTeam = forward ? m_nSecondTeam : m_nFirstTeam;
-        if (IsTeamIndex(m_nAveragesTeam)) doc.SortTeamAverages(m_nAveragesTeam, true);
+        if (IsTeamIndex(m_nAveragesTeam)) SortTeamAverages(doc, m_nAveragesTeam, true);
         Repaint();
         return kDone;
     } else if (m_bTeamRecords && hasNext(m_nRecordsTeam)) {

@@ -2,6 +2,7 @@
 // The page commands: averages, records and results. Each acts only while navigation is free and player data
 // is loaded; the members each one sets before its test stay set when it then finds nothing to show.
 #include "document/document.h"
+#include "stats/stats.h"
 #include "view/command_refusals.h"
 #include "view/page_text.h"
 #include "view/view.h"
@@ -30,7 +31,7 @@ CommandResult CCreaseby4View::OnTeamAverages() {
     m_bAveragesMode = 1;
     m_nPage = TeamAverages;
     m_nAveragesTeam = team;
-    doc.SortTeamAverages(team, false);
+    SortTeamAverages(doc, team, false);
     m_bCurrentAverages = 0;
     Repaint();
     return kDone;
@@ -46,7 +47,7 @@ CommandResult CCreaseby4View::OnCurrentAverages() {
     m_nPage = TeamAverages;
     m_nCurrentSide = 0;
     m_nAveragesTeam = m_nFirstTeam;
-    doc.SortTeamAverages(m_nFirstTeam, true);
+    SortTeamAverages(doc, m_nFirstTeam, true);
     m_bCurrentAverages = 1;
     Repaint();
     return kDone;
@@ -61,7 +62,7 @@ CommandResult CCreaseby4View::OnLeadingAverages() {
     if (!AnyPlayerHasPlayed(doc)) return NoMatchPlayed();
     m_nLeadingPage = 1;
     m_nPage = LeadingAverages;
-    doc.SortLeadingAverages();
+    SortLeadingAverages(doc);
     Repaint();
     return kDone;
 }
@@ -72,7 +73,7 @@ CommandResult CCreaseby4View::OnShowResultsTable() {
     m_bAveragesMode = m_bTeamRecords = m_nLeadingPage = m_bCurrentAverages = 0;
     if (FirstTeamThatHasPlayed(doc) < 0) return NoMatchPlayed();
     m_bScorecardsAvailable = 0;
-    doc.SortResultsTable();
+    SortResultsTable(doc);
     m_nPage = ResultsTable;
     Repaint();
     return kDone;

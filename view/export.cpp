@@ -7,6 +7,7 @@
 
 #include "document/document.h"
 #include "document/file_io.h"
+#include "document/write_over_rule.h"
 #include "platform/prompter.h"
 #include "view/export_writers.h"
 #include "view/page_table.h"
@@ -28,6 +29,10 @@ void Tell(CCreaseby4View& view, const std::string& text, const char* caption, Ic
 }
 
 bool WriteText(CCreaseby4View& view, const std::string& path, const std::string& text) {
+    if (WritesOverDataOrRecords(path, view.GetDocument())) {
+        Tell(view, WriteOverRefusal(path), kAppTitle, Icon::Warning);
+        return false;
+    }
     if (ReplaceFile(path, std::vector<uint8_t>(text.begin(), text.end()))) return true;
     Tell(view, "The file " + path + " could not be written. Any earlier file of that name is unchanged.",
          "Error", Icon::Error);

@@ -8,13 +8,14 @@
 #include "app/main_frame.h"
 #include "cli/words.h"
 #include "document/document.h"
+#include "season/season_files.h"
 #include "view/view.h"
 
 namespace creaseby {
 
 ScriptedSession::ScriptedSession(std::optional<uint32_t> seed, bool qtDialogs) {
     doc_ = std::make_unique<CCreaseby4Doc>(nullptr, seed);
-    doc_->OnNewDocument();
+    OnNewDocument(*doc_);
     PortOverrides ports;
     ports.Prompts = &prompts_;
     ports.Files = &files_;

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <deque>
 #include <functional>
 #include <vector>
+
+#include "app/tests/frame_test_support.h"
 
 namespace creaseby::testing {
 
@@ -46,25 +48,47 @@ public:
         };
     }
 
-    explicit BoxAnswers(std::vector<Action> actions) : actions_(actions.begin(), actions.end()) {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start();
-    }
-    BoxAnswers(std::initializer_list<QString> presses) {
+    explicit BoxAnswers(std::vector<Action> actions)
+        : actions_(actions.begin(), actions.end()), shows_([this](QMessageBox& box) { Shown(box); }) {}
+    BoxAnswers(std::initializer_list<QString> presses) : shows_([this](QMessageBox& box) { Shown(box); }) {
         for (const QString& text : presses) actions_.push_back(Press(text));
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start();
     }
 
     const std::vector<BoxSeen>& Seen() const { return seen_; }
     bool Done() const { return actions_.empty(); }
 
 private:
-    void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box->property("answered").toBool() || actions_.empty()) return;
+    // Notes every message box as it shows, by an event filter: a box that comes and goes in a moment is
+    // never missed, as it can be by a timer that looks for the open box now and then.
+    class ShowFilter : public QObject {
+    public:
+        explicit ShowFilter(std::function<void(QMessageBox&)> shown) : shown_(std::move(shown)) {
+            qApp->installEventFilter(this);
+        }
+        ~ShowFilter() override { qApp->removeEventFilter(this); }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show)
+                if (auto* box = qobject_cast<QMessageBox*>(watched)) shown_(*box);
+            return false;
+        }
+
+    private:
+        std::function<void(QMessageBox&)> shown_;
+    };
+
+    // The box is answered first thing in the loop that keeps it open (its exec).
+    void Shown(QMessageBox& shown) {
+        QPointer<QMessageBox> guard(&shown);
+        (new PostedAction([this, guard] {
+            if (guard && guard->isVisible()) Answer(*guard);
+        }))->Post();
+    }
+
+    void Answer(QMessageBox& shown) {
+        QMessageBox* box = &shown;
+        if (box->property("answered").toBool() || actions_.empty()) return;
         box->setProperty("answered", true);
         BoxSeen seen{box->windowTitle(), box->text(), box->informativeText(), box->detailedText(), {}, {},
                      box->icon()};
@@ -82,7 +106,7 @@ private:
 
     std::deque<Action> actions_;
     std::vector<BoxSeen> seen_;
-    QTimer timer_;
+    ShowFilter shows_;
 };
 
 }  // namespace creaseby::testing

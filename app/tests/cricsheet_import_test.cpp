@@ -140,6 +140,26 @@ TEST_F(CricsheetImportTest, ACancelledConversionWritesAndImportsNothing) {
     EXPECT_TRUE(session_.Prompts().Shown().empty());
 }
 
+TEST_F(CricsheetImportTest, TheLoadedDataFileIsNeverWrittenOver) {
+    const std::string data = testing::ScratchCopy(scratch_, "test.txt");
+    session_.Import(data);
+    session_.Prompts().ClearShown();
+    QFile file(QString::fromStdString(data));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    EXPECT_FALSE(
+        CricsheetImport::ConvertAndImport(session_.Frame(), {Fixture("odi_worked.json"), "out=" + data}));
+    ASSERT_EQ(session_.Prompts().Shown().size(), 1u);
+    EXPECT_EQ(session_.Prompts().Shown()[0].Text,
+              data +
+                  " is the loaded player data file or its records book. Nothing has been written; choose "
+                  "another name.");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(session_.Doc().MatchType, TestMatch);
+}
+
 TEST_F(CricsheetImportTest, ABadChoiceGetsItsMessageAndNothingRuns) {
     EXPECT_FALSE(CricsheetImport::ConvertAndImport(
         session_.Frame(), {Fixture("odi_worked.json"), "out=" + Scratch("p.txt"), "form=odi"}));

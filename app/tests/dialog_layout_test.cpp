@@ -19,6 +19,7 @@
 #include "document/preferences_model.h"
 #include "platform/scripted.h"
 #include "stats/select_players_model.h"
+#include "stats/stats.h"
 #include "stats/team_selection_model.h"
 #include "tests/dialog_fakes.h"
 #include "tests/fixtures.h"
@@ -62,7 +63,7 @@ protected:
         QApplication::setFont(f);
         doc_ = std::make_unique<CCreaseby4Doc>(nullptr, 3u);
         creaseby::testing::LoadFixtureTeams(*doc_, OneDay, 4);
-        doc_->ResetResults();
+        ResetResults(*doc_);
     }
     void TearDown() override { QApplication::setFont(saved_); }
 

@@ -20,6 +20,7 @@
 #include "platform/scripted.h"
 #include "stats/eleven_rules.h"
 #include "stats/select_players_model.h"
+#include "stats/stats.h"
 #include "tests/fixtures.h"
 #include "view/view.h"
 
@@ -48,7 +49,7 @@ protected:
     void SetUp() override {
         doc_ = std::make_unique<CCreaseby4Doc>(nullptr, 5u);
         creaseby::testing::LoadFixtureTeams(*doc_, OneDay, 3);
-        doc_->ResetResults();
+        ResetResults(*doc_);
         ViewPorts ports;
         ports.Prompts = &prompts_;
         ports.Dialogs = &runner_;

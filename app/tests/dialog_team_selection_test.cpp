@@ -16,6 +16,7 @@
 #include "app/tests/dialog_test_support.h"
 #include "platform/scripted.h"
 #include "stats/select_players_model.h"
+#include "stats/stats.h"
 #include "stats/team_selection_model.h"
 #include "tests/dialog_fakes.h"
 #include "tests/fixtures.h"
@@ -34,7 +35,7 @@ protected:
     void Load(int matchType) {
         doc_ = std::make_unique<CCreaseby4Doc>(nullptr, 3u);
         creaseby::testing::LoadFixtureTeams(*doc_, matchType, 4);
-        doc_->ResetResults();
+        ResetResults(*doc_);
     }
 
     void Open(int lastHome = 0, int lastTouring = 1, int series = 0) {

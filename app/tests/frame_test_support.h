@@ -10,10 +10,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -65,19 +65,65 @@ inline void Activate(QWidget& window) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
-// Runs action once a modal widget of type T is open, with that widget.
+// Watches every widget that shows until take accepts one. An event filter sees each show as it happens, so
+// a dialog that comes and goes in a moment (a progress dialog whose work was short) is never missed, as it
+// can be by a timer that looks for the open dialog now and then.
+class NextShown : public QObject {
+public:
+    explicit NextShown(std::function<bool(QWidget&)> take) : take_(std::move(take)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!done_ && event->type() == QEvent::Show && watched->isWidgetType() &&
+            take_(*static_cast<QWidget*>(watched))) {
+            done_ = true;
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QWidget&)> take_;
+    bool done_ = false;
+};
+
+// Runs an action when an event posted to it arrives, then goes: an action can then be posted ahead of the
+// events already waiting, as a queued call cannot.
+class PostedAction : public QObject {
+public:
+    explicit PostedAction(std::function<void()> action) : action_(std::move(action)) {}
+    void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority); }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        deleteLater();
+        std::function<void()> action = std::move(action_);
+        action();
+        return true;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// Runs action once the next modal window of type T is open, with that widget: noted as it shows, and run
+// first thing in the loop that keeps it open (its exec), ahead of any event already posted, such as the
+// end of the work a progress dialog waits on.
 template <typename T>
 void OnNextModal(std::function<void(T&)> action) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
-        auto* widget = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!widget) return;
-        timer->stop();
-        timer->deleteLater();
-        action(*widget);
+    new NextShown([action](QWidget& shown) {
+        auto* widget = qobject_cast<T*>(&shown);
+        if (widget == nullptr || !widget->isWindow() || !widget->isModal()) return false;
+        QPointer<T> guard(widget);
+        (new PostedAction([guard, action] {
+            if (guard && guard->isVisible()) action(*guard);
+        }))->Post();
+        return true;
     });
-    timer->start();
 }
 
 // Presses Alt and the letter on a box, as the keyboard does; a box the key did not answer (it never became

@@ -17,6 +17,7 @@
 #include "app/main_frame.h"
 #include "app/tests/frame_test_support.h"
 #include "document/document.h"
+#include "season/season_files.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -143,7 +144,13 @@ TEST_F(MainFrameCommands, NewAsksOnlyWhenTheStateChangedSinceItWasSavedOrOpened)
     EXPECT_TRUE(session_.Prompts().Shown().empty());
     EXPECT_EQ(session_.Doc().DataLoaded, 0);
 
-    session_.Import(Scratch("test.txt"));  // a new import is a change
+    session_.Import(Scratch("test.txt"));  // a fresh import is the new baseline, not a change
+    session_.Trigger(kNewId);
+    EXPECT_TRUE(session_.Prompts().Shown().empty());
+    EXPECT_EQ(session_.Doc().DataLoaded, 0);
+
+    session_.Import(Scratch("test.txt"));
+    session_.Play("play 0 1");  // a match played since is
     session_.Prompts().Queue(Answer::Yes);
     session_.Trigger(kNewId);
     EXPECT_EQ(session_.Prompts().Shown().size(), 1u);
@@ -233,9 +240,9 @@ TEST_F(MainFrameCommands, TheRecentListKeepsFourFilesNewestFirstInTheSettings) {
 TEST(MainFrameExit, NoAtTheExitPromptKeepsTheProgramAndYesCloses) {
     QTemporaryDir scratch;
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 3);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     // Loaded before the window takes its baseline: nothing unsaved, so the exit prompt comes alone.
-    doc->ImportPlayerData(ScratchCopy(scratch, "test.txt").c_str());
+    ImportPlayerData(*doc, ScratchCopy(scratch, "test.txt").c_str());
     CMainFrame frame(*doc);
     frame.show();
     frame.View().m_nPage = ImportSummary;

@@ -76,11 +76,14 @@ pids+=($!)
 first=$!
 keys_to "Welcome to Creaseby 4.2" Return
 wait_for test -f "$recovery" || fail "no recovery file after Open"
-cmp -s "$recovery" "$scratch/season.ckt" || fail "the recovery file after Open is not the opened state"
+# The recovery file holds the whole session: its mark, a version, then the state of play as Save writes it.
+state_of() { tail -c +27 "$1" | head -c 146094; }
+[ "$(head -c 17 "$recovery")" = "Creaseby recovery" ] || fail "the recovery file has not its mark"
+cmp -s <(state_of "$recovery") "$scratch/season.ckt" || fail "the recovery file after Open is not the opened state"
 keys_to "season.ckt - creaseby4" alt+m Return
 sleep 1
 keys_to "Team Selection" Return
-not_season() { ! cmp -s "$recovery" "$scratch/season.ckt"; }
+not_season() { ! cmp -s <(state_of "$recovery") "$scratch/season.ckt"; }
 wait_for not_season || fail "the match played was not kept in the recovery file"
 sleep 0.5
 cp "$recovery" "$scratch/killed.ckt"
@@ -111,12 +114,7 @@ xdotool type --delay 20 "$scratch/recovered.ckt"
 xdotool key Return
 wait_for test -f "$scratch/recovered.ckt" || fail "the recovered season could not be saved"
 sleep 0.5
-# The recovered window shows the results, which puts the table in order (its points and order are worked out
-# from the rest): both seasons are compared once each has been through the same showing of the results.
-for season in recovered killed; do
-    printf 'open %s\nresults\nsave %s\n' "$scratch/$season.ckt" "$scratch/$season-shown.ckt" | "$cli" - >/dev/null
-done
-cmp "$scratch/recovered-shown.ckt" "$scratch/killed-shown.ckt" || fail "the recovered season is not the one killed"
+cmp "$scratch/recovered.ckt" <(state_of "$scratch/killed.ckt") || fail "the recovered season is not the one killed"
 shown=$(printf 'open %s\nresults\nshow\n' "$scratch/recovered.ckt" | "$cli" -)
 played=$(printf 'open %s\nresults\nshow\n' "$scratch/season.ckt" | "$cli" -)
 [ "$shown" != "$played" ] || fail "the recovered results do not show the match played before the kill"

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <csignal>
 #include <cstring>
 #include <memory>
@@ -24,6 +25,10 @@
 #include "app/tests/box_answers.h"
 #include "app/tests/frame_test_support.h"
 #include "document/document.h"
+#include "document/recovery_mark.h"
+#include "platform/scripted.h"
+#include "view/recovery_image.h"
+#include "season/season_files.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -39,10 +44,19 @@ QByteArray Bytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A state-of-play file opened in a document of its own, as Open reads it.
+// A state-of-play file opened in a document of its own, as Open reads it; a recovery file restored as
+// Recover restores it.
 std::unique_ptr<CCreaseby4Doc> Opened(const QString& path) {
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 1);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
+    const QByteArray bytes = Bytes(path);
+    if (IsRecoveryFile(std::vector<uint8_t>(bytes.begin(), bytes.end()))) {
+        CCreaseby4View view(*doc, ViewPorts{});
+        std::string why;
+        EXPECT_TRUE(RestoreRecoveryImage(view, std::vector<uint8_t>(bytes.begin(), bytes.end()), why)) << why;
+        doc->DataLoaded = 0;
+        return doc;
+    }
     EXPECT_TRUE(doc->LoadState(path.toStdString().c_str())) << path.toStdString();
     doc->DataLoaded = 0;  // it writes no records file as it goes
     return doc;
@@ -98,7 +112,19 @@ TEST_F(RecoveryInTheWindow, IsKeptAfterEveryImportMatchPreferencesAndOpenAndLeav
 
     session_.Import(ScratchCopy(scratch_, "test.txt"));
     ASSERT_TRUE(QFileInfo::exists(Path()));
-    EXPECT_EQ(QFileInfo(Path()).size(), 146094);
+    // The whole session, not a state of play file: Open refuses it and says what it is.
+    EXPECT_TRUE(Bytes(Path()).startsWith(kRecoveryMark));
+    {
+        ScriptedPrompter prompts;
+        CCreaseby4Doc other(&prompts, 1u);
+        EXPECT_FALSE(other.LoadState(Path().toStdString().c_str()));
+        ASSERT_EQ(prompts.Shown().size(), 1u);
+        EXPECT_EQ(
+            prompts.Shown()[0].Text,
+            "The file " + Path().toStdString() +
+                " is a recovery file, not a state of play file: Creaseby offers it when it starts after "
+                "ending without Exit. Nothing has been changed.");
+    }
     EXPECT_STREQ(Opened(Path())->TeamName[0], session_.Doc().TeamName[0]);
     EXPECT_EQ(Opened(Path())->Results.Played[0], 0);
     EXPECT_EQ(QFileInfo(QFileInfo(Path()).absolutePath()).permissions() & 0x0077, 0);  // private folder
@@ -125,7 +151,7 @@ TEST_F(RecoveryInTheWindow, IsKeptAfterEveryImportMatchPreferencesAndOpenAndLeav
 
     session_.Files().Queue(saved.toStdString());
     session_.Trigger(kOpenId);  // Open (the unsaved match discarded)
-    EXPECT_EQ(Bytes(Path()), Bytes(saved));
+    EXPECT_EQ(Opened(Path())->Results.Played[2], 0);
     EXPECT_EQ(session_.Doc().StateSaved, 0);  // as the match after the Save left it
 
     session_.Prompts().Queue(Answer::Yes);
@@ -254,6 +280,66 @@ TEST_F(RecoveryAtStart, IsOfferedAfterTheTermsAndEnterRecoversTheSeasonAsOpenWou
     EXPECT_EQ(exit.Seen()[0].Text, "The state of play has changed since it was last saved. Save it first?");
 }
 
+// A crash after a match: the recovery brings back all the session showed, the records book in memory (no
+// records file was ever written), the last match's scorecards and the page; the records file written by
+// another session since is kept only when the user says so.
+TEST_F(RecoveryAtStart, RecoverBringsBackTheRecordsTheLastMatchAndThePageOfACrashedSession) {
+    const QString records = QString::fromStdString(data_).replace("test.txt", "test3.rec");
+    for (const bool otherSessionWrote : {false, true}) {
+        QFile::remove(records);
+        auto crashedRecords = std::make_unique<RecordsBook>();
+        auto crashedMatch = std::make_unique<MatchState>();
+        int32_t page = 0, scorecards = 0, series = 0, innings = 0;
+        {
+            RecoveryFile recovery(path_);
+            ASSERT_TRUE(recovery.Claim());
+            ScriptedSession session(9);
+            session.Frame().KeepRecoveryIn(&recovery);
+            session.Import(data_);
+            session.Play("play 0 1");
+            session.Reveal();
+            session.Trigger(kOverallRecordsId);
+            const CCreaseby4View& view = session.Frame().View();
+            page = view.m_nPage;
+            scorecards = view.m_bScorecardsAvailable;
+            series = view.m_bSeriesInProgress;
+            innings = view.m_nInningsShown;
+            *crashedRecords = session.Doc().Records;
+            *crashedMatch = session.Doc().Match;
+            session.Doc().DataLoaded = 0;  // killed: no records file is written
+        }
+        ASSERT_FALSE(QFileInfo::exists(records));
+        if (otherSessionWrote) {
+            // Another session on the data wrote its own (empty) book after the crash.
+            CCreaseby4Doc other(nullptr, 3u);
+            ImportPlayerData(other, data_.c_str());
+            ASSERT_TRUE(other.CloseRecords());
+        }
+        CCreaseby4App app;
+        AcceptTerms();
+        BoxAnswers answers = otherSessionWrote ? BoxAnswers{"Recover", "No"} : BoxAnswers{"Recover"};
+        ASSERT_TRUE(app.InitInstance({}));
+        ASSERT_EQ(answers.Seen().size(), otherSessionWrote ? 2u : 1u);
+        const CCreaseby4Doc& doc = *app.Document();
+        const CCreaseby4View& view = app.MainFrame()->View();
+        EXPECT_TRUE(app.MainFrame()->Recovered());
+        EXPECT_EQ(view.m_nPage, page);
+        EXPECT_EQ(view.m_bScorecardsAvailable, scorecards);
+        EXPECT_EQ(view.m_bSeriesInProgress, series);
+        EXPECT_EQ(view.m_nInningsShown, innings);
+        EXPECT_EQ(std::memcmp(&doc.Match, crashedMatch.get(), sizeof(MatchState)), 0);
+        const bool sameBook = std::memcmp(&doc.Records, crashedRecords.get(), sizeof(RecordsBook)) == 0;
+        if (otherSessionWrote) {
+            EXPECT_NE(answers.Seen()[1].Text.toStdString().find("was written by another session"),
+                      std::string::npos);
+            EXPECT_FALSE(sameBook);  // No: the book on disk is kept
+        } else {
+            EXPECT_TRUE(sameBook);
+        }
+        app.Document()->DataLoaded = 0;
+    }
+}
+
 TEST_F(RecoveryAtStart, DiscardRemovesTheFileAndStartsEmpty) {
     LeaveSeason();
     CCreaseby4App app;
@@ -318,13 +404,13 @@ TEST_F(RecoveryAtStart, ANormalExitRemovesTheFileAndWritesTheRecords) {
     {
         CCreaseby4App app;
         AcceptTerms();
-        BoxAnswers answers{"Discard", "Yes"};  // the imported data is unsaved play; then Exit's own prompt
+        BoxAnswers answers{"Yes"};  // a fresh import is no unsaved play: Exit's own prompt alone
         OnceRunning running(app, [&] {
             EXPECT_TRUE(QFileInfo::exists(path_));  // kept since the import
             app.MainFrame()->Action(kExitId)->trigger();
         });
         EXPECT_EQ(app.Run({QString::fromStdString(data_)}), 0);
-        EXPECT_EQ(answers.Seen().size(), 2u);
+        EXPECT_EQ(answers.Seen().size(), 1u);
         EXPECT_FALSE(app.EndedFromOutside());
         EXPECT_FALSE(QFileInfo::exists(path_));
     }
@@ -336,12 +422,12 @@ TEST_F(RecoveryAtStart, RecordsThatCannotBeWrittenAtExitAreAskedAboutOverTheWind
     QDir().mkpath(records);  // a folder where the records file belongs
     CCreaseby4App app;
     AcceptTerms();
-    BoxAnswers answers{"OK", "Discard", "Yes", "Discard"};
+    BoxAnswers answers{"OK", "Yes", "Discard"};
     OnceRunning running(app, [&] { app.MainFrame()->Action(kExitId)->trigger(); });
     EXPECT_EQ(app.Run({QString::fromStdString(data_)}), 0);
-    ASSERT_EQ(answers.Seen().size(), 4u);
-    EXPECT_TRUE(answers.Seen()[3].Text.startsWith("The records file " + records + " could not be written: "));
-    EXPECT_EQ(answers.Seen()[3].Buttons, QStringList({"Discard", "Retry", "Save Records As..."}));
+    ASSERT_EQ(answers.Seen().size(), 3u);
+    EXPECT_TRUE(answers.Seen()[2].Text.startsWith("The records file " + records + " could not be written: "));
+    EXPECT_EQ(answers.Seen()[2].Buttons, QStringList({"Discard", "Retry", "Save Records As..."}));
     EXPECT_FALSE(QFileInfo::exists(path_));
 }
 
@@ -349,11 +435,11 @@ TEST_F(RecoveryAtStart, SigtermWhileTheRecordsAreAskedAboutAtExitEndsTheProgram)
     QDir().mkpath(QString::fromStdString(data_).replace("test.txt", "test3.rec"));
     CCreaseby4App app;
     AcceptTerms();
-    BoxAnswers answers({BoxAnswers::Press("OK"), BoxAnswers::Press("Discard"), BoxAnswers::Press("Yes"),
-                        [](QMessageBox&) { std::raise(SIGTERM); }});
+    BoxAnswers answers(
+        {BoxAnswers::Press("OK"), BoxAnswers::Press("Yes"), [](QMessageBox&) { std::raise(SIGTERM); }});
     OnceRunning running(app, [&] { app.MainFrame()->Action(kExitId)->trigger(); });
     EXPECT_EQ(app.Run({QString::fromStdString(data_)}), 0);
-    EXPECT_EQ(answers.Seen().size(), 4u);
+    EXPECT_EQ(answers.Seen().size(), 3u);
     EXPECT_TRUE(app.EndedFromOutside());
     EXPECT_TRUE(QFileInfo::exists(path_));  // ended from outside: kept for the next start
 }
@@ -376,9 +462,9 @@ TEST_F(RecoveryAtStart, SigtermAtTheTermsEndsTheProgramAndTheNextStartStillOffer
     EXPECT_EQ(next.Document()->Results.Played[0], 1);
 }
 
-TEST_F(RecoveryAtStart, SigtermAndSighupEndTheProgramAsExitDoesButKeepTheFile) {
+TEST_F(RecoveryAtStart, SigtermSighupAndSigintEndTheProgramAsExitDoesButKeepTheFile) {
     const QString records = QString::fromStdString(data_).replace("test.txt", "test3.rec");
-    for (int signalNumber : {SIGTERM, SIGHUP}) {
+    for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
         QFile::remove(records);
         {
             CCreaseby4App app;
@@ -393,7 +479,7 @@ TEST_F(RecoveryAtStart, SigtermAndSighupEndTheProgramAsExitDoesButKeepTheFile) {
                 if (signalNumber == SIGHUP) {
                     app.MainFrame()->Action(kExitId)->trigger();
                 } else {
-                    std::raise(SIGTERM);
+                    std::raise(signalNumber);
                 }
             });
             EXPECT_EQ(app.Run({QString::fromStdString(data_)}), 0);

@@ -14,6 +14,7 @@
 #include "app/tests/box_answers.h"
 #include "app/tests/frame_test_support.h"
 #include "document/document.h"
+#include "season/season_files.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -121,6 +122,27 @@ TEST_F(UnsavedWork, NothingIsAskedWhenThePlayIsInAFile) {
     EXPECT_EQ(session_.Unsaved().Asked(), 1);
 }
 
+// A fresh import is the baseline: nothing is asked until a match is played.
+TEST(UnsavedWorkAfterImport, AFreshImportIsNotUnsavedPlay) {
+    QSettings().clear();
+    QTemporaryDir scratch;
+    ScriptedSession session;
+    session.Frame().show();
+    session.Import(ScratchCopy(scratch, "test.txt"));
+    EXPECT_FALSE(session.Frame().PlayUnsaved());
+    session.Prompts().Queue(Answer::No);
+    session.Trigger(kExitId);
+    EXPECT_EQ(session.Unsaved().Asked(), 0);
+    ASSERT_EQ(session.Prompts().Shown().size(), 1u);
+    EXPECT_EQ(session.Prompts().Shown()[0].Text, "Exit Creaseby?");
+
+    session.Play("play 0 1");
+    EXPECT_TRUE(session.Frame().PlayUnsaved());
+    session.Unsaved().Queue(UnsavedChoice::Cancel);
+    session.Trigger(kExitId);
+    EXPECT_EQ(session.Unsaved().Asked(), 1);
+}
+
 TEST_F(UnsavedWork, AFileDroppedOrPickedFromTheRecentListAsksFirstAndIsNeverSavedOver) {
     const std::string other = ScratchCopy(scratch_, "one_day.txt");
     const QByteArray data = [&] {
@@ -171,10 +193,10 @@ TEST_F(UnsavedWork, TheEditorsImportAsksFirstAndItsFileIsNeverSavedOver) {
 TEST(UnsavedWorkBox, ComesBeforeTheExitPromptWithSaveDiscardAndCancel) {
     QTemporaryDir scratch;
     auto doc = std::make_unique<CCreaseby4Doc>(nullptr, 3);
-    doc->OnNewDocument();
+    OnNewDocument(*doc);
     CMainFrame frame(*doc);
     frame.show();
-    doc->ImportPlayerData(ScratchCopy(scratch, "test.txt").c_str());
+    ImportPlayerData(*doc, ScratchCopy(scratch, "test.txt").c_str());
 
     {
         BoxAnswers answers({BoxAnswers::Key(Qt::Key_Escape)});

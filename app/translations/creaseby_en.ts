@@ -279,6 +279,14 @@ Help Topics describes the format.</translation>
         <source>Recovered the state of play of %1</source>
         <translation>Recovered the state of play of %1</translation>
     </message>
+    <message>
+        <source>The recovery file %1 could not be recovered: %2. Nothing has been changed.</source>
+        <translation>The recovery file %1 could not be recovered: %2. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>The records file of %1 was written by another session after this one ended. Keep the records of the recovered session? No keeps the records file as it is now.</source>
+        <translation>The records file of %1 was written by another session after this one ended. Keep the records of the recovered session? No keeps the records file as it is now.</translation>
+    </message>
 </context>
 <context>
     <name>creaseby::CPreferencesDlg</name>

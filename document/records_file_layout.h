@@ -13,7 +13,6 @@ namespace creaseby {
 
 inline constexpr uint32_t kRecordsFileBytes = 4 + kRecordsBookBytes;  // 603204
 
-
 // The length field and the 33 arrays in order, field by field.
 void WriteRecordsImage(const RecordsBook& book, std::vector<uint8_t>& out);
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Emptying the records book.
 #include "document/document.h"
-#include "stats/record_texts.h"
-#include "stats/records_file_fit.h"
+#include "document/record_texts.h"
+#include "document/records_file_fit.h"
 
 namespace creaseby {
 namespace {

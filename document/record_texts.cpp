@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stats/record_texts.h"
+#include "document/record_texts.h"
 
 #include <cstring>
 

@@ -9,10 +9,11 @@
 
 #include "document/document.h"
 #include "document/file_io.h"
+#include "document/records_file_fit.h"
+#include "document/records_file_layout.h"
+#include "document/records_lock.h"
 #include "document/records_place.h"
 #include "platform/prompter.h"
-#include "stats/records_file_fit.h"
-#include "stats/records_file_layout.h"
 
 namespace creaseby {
 namespace {
@@ -31,10 +32,16 @@ std::string FolderOf(const std::string& path) {
 
 bool CCreaseby4Doc::ReadRecordsFile(const char* path, bool mustFitData) {
     const RecordsPlace place = PlaceOfRecords(path, MatchType);
-    if (place.Path.empty()) return false;
     recordsClosed_ = false;
-    if (recordsLock_.Path() != place.Path) recordsLock_.Release();
-    if (place.Elsewhere && fileTrouble_ != nullptr) {
+    // Another data set's book is no longer this session's to hold.
+    if (recordsLock_.Path() != RecordsLockPath(place.Path)) recordsLock_.Release();
+    if (place.Path.empty()) return false;
+    // The lock is taken whether or not the book exists yet, so that of two sessions that start on the same
+    // data before either has written a book, the second is told as it would be of an existing one.
+    if (lockRecords_ && LockRecords(recordsLock_, place.Path) == LockResult::HeldByOther &&
+        fileTrouble_ != nullptr)
+        fileTrouble_->RecordsLockedByOther(place.Path);
+    if (place.Elsewhere && place.FolderUnwritable && fileTrouble_ != nullptr) {
         fileTrouble_->RecordsKeptElsewhere(path, place.Path);
         recordsToldElsewhere_ = place.Path;
     }
@@ -46,12 +53,6 @@ bool CCreaseby4Doc::ReadRecordsFile(const char* path, bool mustFitData) {
     // No file yet: the data set starts with the empty book and its file appears when it is next written.
     if (file.Status == FileReadStatus::Missing) return false;
 
-    // Another session on the same data file holds the book; it is read all the same, and this session
-    // asks before writing over it.
-    if (name == place.Path && !recordsLock_.Held() &&
-        recordsLock_.TryLock(place.Path) == LockResult::HeldByOther && fileTrouble_ != nullptr)
-        fileTrouble_->RecordsLockedByOther(place.Path);
-
     // Read into a spare book, so a damaged file leaves the book as it was.
     auto staged = std::make_unique<RecordsBook>(Records);
     const bool read = file.Status == FileReadStatus::Read && ReadRecordsImage(file.Bytes, *staged);
@@ -62,7 +63,6 @@ bool CCreaseby4Doc::ReadRecordsFile(const char* path, bool mustFitData) {
 
     // A file that exists but cannot be read whole, or that is another data set's, is moved out of the way
     // rather than later replaced by a book that lacks its records.
-    recordsLock_.Release();
     std::optional<std::string> aside = KeepAside(name);
     std::string text =
         "The records file " + name + (read ? " does not fit this player data" : " could not be read");
@@ -78,11 +78,14 @@ bool CCreaseby4Doc::WriteRecordsFile(const char* path) {
     const bool own = std::strncmp(path, DataFilePath, sizeof DataFilePath) == 0;
 
     // A book another session holds is only written over when the user says so.
-    if (!(recordsLock_.Held() && recordsLock_.Path() == place.Path)) {
+    const bool held = recordsLock_.Held() && recordsLock_.Path() == RecordsLockPath(place.Path);
+    if (lockRecords_ && !held) {
         FileLock probe;
-        if (probe.TryLock(place.Path) == LockResult::HeldByOther && fileTrouble_ != nullptr &&
+        if (LockRecords(probe, place.Path) == LockResult::HeldByOther && fileTrouble_ != nullptr &&
             !fileTrouble_->ReplaceOtherSessionsRecords(place.Path))
             return false;
+        // Written for the data set this session holds: it holds the book's lock from now on.
+        if (own && probe.Held()) recordsLock_ = std::move(probe);
     }
 
     std::vector<uint8_t> image;
@@ -90,16 +93,12 @@ bool CCreaseby4Doc::WriteRecordsFile(const char* path) {
     std::string target = place.Path;
     while (true) {
         std::string reason;
-        FileLock written;
         bool ok = !place.Elsewhere || target != place.Path || MakePrivateFolders(FolderOf(target), reason);
-        ok = ok && ReplaceFile(target, image, &reason, &written);
-        if (ok) {
-            // The lock goes with the file: a session that keeps the data set loaded keeps its book.
-            if (own && target == place.Path) recordsLock_ = std::move(written);
-            // A data folder that could be written when the book was read and cannot now: the book has
-            // just gone to the user's folder, and is said to be there now rather than at the next start.
-            if (place.Elsewhere && target == place.Path && recordsToldElsewhere_ != place.Path &&
-                fileTrouble_ != nullptr) {
+        if (ok && ReplaceFile(target, image, &reason)) {
+            // A data folder that could be written when the book was read and cannot now: the book has just
+            // gone to the user's folder, and is said to be there now rather than at the next start.
+            if (place.Elsewhere && place.FolderUnwritable && target == place.Path &&
+                recordsToldElsewhere_ != place.Path && fileTrouble_ != nullptr) {
                 fileTrouble_->RecordsKeptElsewhere(path, place.Path);
                 recordsToldElsewhere_ = place.Path;
             }
@@ -124,6 +123,11 @@ bool CCreaseby4Doc::CloseRecords() {
     recordsClosed_ = true;
     recordsLock_.Release();
     return ok;
+}
+
+void CCreaseby4Doc::ReleaseRecords() {
+    if (DataLoaded == 1 && !recordsClosed_) WriteRecordsFile(DataFilePath);
+    recordsLock_.Release();
 }
 
 }  // namespace creaseby

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stats/records_file_layout.h"
+#include "document/records_file_layout.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stats/records_file_fit.h"
+#include "document/records_file_fit.h"
 
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "stats/record_texts.h"
+#include "document/record_texts.h"
 
 namespace creaseby {
 namespace {
