@@ -5,6 +5,7 @@
 // loop; menus and toolbar share them.
 #pragma once
 
+#include <QKeySequence>
 #include <QtGlobal>
 #include <span>
 #include <vector>
@@ -68,11 +69,20 @@ struct ToolbarButton {
     int Order = 0;  // within the group, from the left
 };
 
+// A command's keys: the platform's standard key where that is the key the command is given, otherwise
+// QKeySequence's portable text, several keys separated by "; ".
+struct CommandKeys {
+    constexpr CommandKeys(const char* text = "") : Text(text) {}
+    constexpr CommandKeys(QKeySequence::StandardKey standard) : Standard(standard) {}
+    QKeySequence::StandardKey Standard = QKeySequence::UnknownKey;
+    const char* Text = "";
+};
+
 struct CommandRow {
     int Id = 0;  // 0: a separator in Menu
     Menu InMenu = Menu::None;
-    const char* Text = "";       // the menu text; the menu shows the first key beside it
-    const char* Keys = "";       // QKeySequence's portable text; several keys separated by "; "
+    const char* Text = "";  // the menu text; the menu shows the first key beside it
+    CommandKeys Keys = {};
     const char* StatusTip = "";  // the status-bar prompt
     const char* ToolTip = "";
     ToolbarButton Button = {};

@@ -33,7 +33,6 @@ public:
     bool EndedFromOutside() const { return endedFromOutside_; }
     // Whether Run has gone on from the start-up steps to the message loop.
     bool InMessageLoop() const { return inMessageLoop_; }
-    RecoveryFile& Recovery() { return *recovery_; }
 
     CMainFrame* MainFrame() const { return frame_.get(); }
     CCreaseby4Doc* Document() const { return doc_.get(); }

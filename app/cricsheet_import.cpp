@@ -82,6 +82,7 @@ bool CricsheetImport::ConvertAndImport(CMainFrame& frame, const std::vector<std:
         Tell(frame, QString::fromStdString(why), Icon::Warning);
         return false;
     }
+    request.MadeBy = "Creaseby's Import from Cricsheet";
 
     // The loaded data file and its records book are never written over, though the one looks like player
     // data.
@@ -94,6 +95,8 @@ bool CricsheetImport::ConvertAndImport(CMainFrame& frame, const std::vector<std:
     ConversionProgress progress;
     QProgressDialog dialog(tr("Reading Cricsheet match files..."), tr("Cancel"), 0, 0, &frame);
     dialog.setWindowTitle(tr("Import from Cricsheet"));
+    // Wide enough that a window manager's title bar shows the whole title beside its buttons.
+    dialog.setMinimumWidth(QFontMetrics(dialog.font()).horizontalAdvance(dialog.windowTitle()) * 2 + 120);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(0);
     dialog.setAutoClose(false);

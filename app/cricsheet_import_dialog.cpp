@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,8 +13,11 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QVBoxLayout>
 
+#include "app/dialogs/keyed_box.h"
 #include "cricsheet/request_words.h"
 
 namespace creaseby {
@@ -23,7 +27,52 @@ std::string Text(const QString& text) {
     return text.trimmed().toStdString();
 }
 
+// The form's last fields, kept for the next import.
+constexpr char kSettingsGroup[] = "Import from Cricsheet";
+
+void SelectData(QComboBox& box, const QString& data) {
+    const int at = box.findData(data);
+    if (at >= 0) box.setCurrentIndex(at);
+}
+
 }  // namespace
+
+QString CricsheetImportDialog::FormWording(const std::string& why) {
+    // The conversion words its refusals for the command line, by its words (out=, from= ...); the form says
+    // the same by its own labels.
+    struct Wording {
+        const char* Pattern;
+        const char* Text;
+    };
+    static const Wording kWordings[] = {
+        {"^no match files, folders or zip files to read$",
+         QT_TR_NOOP("Add the Cricsheet match files, folders or zips to read.")},
+        {"^out=FILE\\.txt is needed", QT_TR_NOOP("Choose where to write the player data file.")},
+        {"^out= must name a \\.txt file, as player data files are: '(.*)'$",
+         QT_TR_NOOP("Save player data as: %1 does not end in .txt, as player data files do.")},
+        {"^from= takes a date written YYYY-MM-DD, not '(.*)'$",
+         QT_TR_NOOP("Played from: %1 is not a date written YYYY-MM-DD. Leave it empty for no limit.")},
+        {"^to= takes a date written YYYY-MM-DD, not '(.*)'$",
+         QT_TR_NOOP("Played to: %1 is not a date written YYYY-MM-DD. Leave it empty for no limit.")},
+        {"^from= (.*) is after to= (.*)$", QT_TR_NOOP("Played from: %1 is after Played to: %2.")},
+        {"^teams= has an empty name: '(.*)'$", QT_TR_NOOP("Teams: %1 has an empty name between its commas.")},
+        {"^teams= names (\\d+) teams; the player data holds 25$",
+         QT_TR_NOOP("Teams: %1 teams are named; the player data holds 25.")},
+    };
+    const QString text = QString::fromStdString(why);
+    for (const Wording& wording : kWordings) {
+        const QRegularExpressionMatch match = QRegularExpression(wording.Pattern).match(text);
+        if (!match.hasMatch()) continue;
+        QString said = tr(wording.Text);
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i) said = said.arg(match.captured(i));
+        return said;
+    }
+    // What remains names files, not words: its first letter made a capital, a full stop at its end.
+    QString said = text;
+    if (!said.isEmpty()) said[0] = said[0].toUpper();
+    if (!said.endsWith('.')) said += '.';
+    return said;
+}
 
 CricsheetImportDialog::CricsheetImportDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Import from Cricsheet"));
@@ -34,7 +83,7 @@ CricsheetImportDialog::CricsheetImportDialog(QWidget* parent) : QDialog(parent) 
     sources_->setAccessibleName(tr("Match files"));
     sources_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     auto* addFiles = new QPushButton(tr("Add &Files..."));
-    auto* addFolder = new QPushButton(tr("Add F&older..."));
+    auto* addFolder = new QPushButton(tr("Add Fo&lder..."));
     auto* remove = new QPushButton(tr("&Remove"));
     connect(addFiles, &QPushButton::clicked, this, &CricsheetImportDialog::AddFiles);
     connect(addFolder, &QPushButton::clicked, this, &CricsheetImportDialog::AddFolder);
@@ -71,13 +120,13 @@ CricsheetImportDialog::CricsheetImportDialog(QWidget* parent) : QDialog(parent) 
 
     from_ = new QLineEdit;
     from_->setPlaceholderText(tr("YYYY-MM-DD, or empty for no limit"));
-    form->addRow(tr("Played &from:"), from_);
+    form->addRow(tr("&Played from:"), from_);
     to_ = new QLineEdit;
     to_->setPlaceholderText(tr("YYYY-MM-DD, or empty for no limit"));
     form->addRow(tr("Played &to:"), to_);
     teams_ = new QLineEdit;
     teams_->setPlaceholderText(tr("names with commas between; empty for the 25 with most matches"));
-    form->addRow(tr("T&eams:"), teams_);
+    form->addRow(tr("Te&ams:"), teams_);
     gender_ = new QComboBox;
     gender_->addItem(tr("That of most of the matches"), QString());
     gender_->addItem(tr("Men's matches"), QString("male"));
@@ -88,7 +137,7 @@ CricsheetImportDialog::CricsheetImportDialog(QWidget* parent) : QDialog(parent) 
 
     auto* layoutForStyles = new QHBoxLayout;
     layoutForStyles->addWidget(styles_);
-    auto* stylesBrowse = new QPushButton(tr("Br&owse..."));
+    auto* stylesBrowse = new QPushButton(tr("Bro&wse..."));
     layoutForStyles->addWidget(stylesBrowse);
     connect(stylesBrowse, &QPushButton::clicked, this, [this] {
         QString path = QFileDialog::getOpenFileName(this, tr("Bowling styles list"), QString(),
@@ -100,7 +149,7 @@ CricsheetImportDialog::CricsheetImportDialog(QWidget* parent) : QDialog(parent) 
     form->addRow(stylesLabel, layoutForStyles);
     auto* layoutForKeepers = new QHBoxLayout;
     layoutForKeepers->addWidget(keepers_);
-    auto* keepersBrowse = new QPushButton(tr("Bro&wse..."));
+    auto* keepersBrowse = new QPushButton(tr("Brows&e..."));
     layoutForKeepers->addWidget(keepersBrowse);
     connect(keepersBrowse, &QPushButton::clicked, this, [this] {
         QString path = QFileDialog::getOpenFileName(this, tr("Wicket-keepers list"), QString(),
@@ -124,6 +173,39 @@ CricsheetImportDialog::CricsheetImportDialog(QWidget* parent) : QDialog(parent) 
     layout->addWidget(note);
     layout->addWidget(buttons);
     setMinimumWidth(fontMetrics().horizontalAdvance(QString(90, 'x')));
+    Restore();
+}
+
+void CricsheetImportDialog::Restore() {
+    QSettings settings;
+    settings.beginGroup(kSettingsGroup);
+    // Sources that have gone since are left out.
+    for (const QString& source : settings.value("Sources").toStringList())
+        if (QFileInfo::exists(source)) AddSource(source);
+    output_->setText(settings.value("Output").toString());
+    SelectData(*form_, settings.value("Form").toString());
+    from_->setText(settings.value("From").toString());
+    to_->setText(settings.value("To").toString());
+    teams_->setText(settings.value("Teams").toString());
+    SelectData(*gender_, settings.value("Gender").toString());
+    styles_->setText(settings.value("Styles").toString());
+    keepers_->setText(settings.value("Keepers").toString());
+}
+
+void CricsheetImportDialog::Remember() const {
+    QSettings settings;
+    settings.beginGroup(kSettingsGroup);
+    QStringList sources;
+    for (int i = 0; i < sources_->count(); ++i) sources << sources_->item(i)->text();
+    settings.setValue("Sources", sources);
+    settings.setValue("Output", output_->text());
+    settings.setValue("Form", form_->currentData().toString());
+    settings.setValue("From", from_->text());
+    settings.setValue("To", to_->text());
+    settings.setValue("Teams", teams_->text());
+    settings.setValue("Gender", gender_->currentData().toString());
+    settings.setValue("Styles", styles_->text());
+    settings.setValue("Keepers", keepers_->text());
 }
 
 QLineEdit* CricsheetImportDialog::ListField(const QString& caption) {
@@ -179,9 +261,12 @@ void CricsheetImportDialog::accept() {
     std::string out;
     std::string why;
     if (!cricsheet::ReadRequestWords(Words(), request, out, why)) {
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(why));
+        QMessageBox box(QMessageBox::Warning, windowTitle(), FormWording(why), QMessageBox::Ok, this);
+        KeyStandardButtons(box);
+        box.exec();
         return;
     }
+    Remember();
     QDialog::accept();
 }
 

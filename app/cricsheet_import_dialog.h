@@ -35,11 +35,17 @@ public:
     // OK is taken only when the words make a conversion; otherwise the message says why and the form stays.
     void accept() override;
 
+    // A refusal of the conversion in the form's own words.
+    static QString FormWording(const std::string& why);
+
 private:
     void AddFiles();
     void AddFolder();
     void BrowseOutput();
     QLineEdit* ListField(const QString& caption);
+    // The fields as the last import from the form left them (settings), and kept for the next.
+    void Restore();
+    void Remember() const;
 
     QListWidget* sources_ = nullptr;
     QLineEdit* output_ = nullptr;

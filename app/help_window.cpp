@@ -39,6 +39,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(false);
+    browser_->setObjectName("helpText");
     browser_->setAccessibleName(tr("Help text"));
     layout->addWidget(browser_);
     if (QFile::exists(":/help/index.html")) {
@@ -54,12 +55,19 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(640, 720);
 }
 
+QSize HelpWindowSize(const QSize& client, const QSize& frame, const QRect& available) {
+    return client.boundedTo((available.size() - frame).expandedTo(QSize(160, 120)));
+}
+
 void HelpWindow::ShowBeside(const QWidget& mainWindow) {
     if (!placed_) {
         const QScreen* screen = mainWindow.screen();
         const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-        resize(size().boundedTo(available.size()));
-        move(HelpWindowPlace(mainWindow.frameGeometry(), frameGeometry().size(), available));
+        // The window has no frame before it is first shown: the main window's frame stands in for it, so
+        // that the framed window fits the free area.
+        const QSize frame = mainWindow.frameGeometry().size() - mainWindow.geometry().size();
+        resize(HelpWindowSize(size(), frame, available));
+        move(HelpWindowPlace(mainWindow.frameGeometry(), size() + frame, available));
         placed_ = true;
     }
     show();

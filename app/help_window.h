@@ -15,6 +15,10 @@ namespace creaseby {
 // of the screen leaves room, else to its left, else centred on it; always within the free area.
 QPoint HelpWindowPlace(const QRect& mainWindow, const QSize& help, const QRect& available);
 
+// The help window's size within its frame: the size it asks for, bounded so that with a frame of the given
+// extra size it fits the free area of the screen.
+QSize HelpWindowSize(const QSize& client, const QSize& frame, const QRect& available);
+
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -39,7 +40,8 @@ QString Translated(const char* text) {
 
 QList<QKeySequence> KeysOf(const CommandRow& row) {
     QList<QKeySequence> keys;
-    for (const QString& key : QString(row.Keys).split("; ", Qt::SkipEmptyParts)) {
+    if (row.Keys.Standard != QKeySequence::UnknownKey) keys = QKeySequence::keyBindings(row.Keys.Standard);
+    for (const QString& key : QString(row.Keys.Text).split("; ", Qt::SkipEmptyParts)) {
         keys.append(QKeySequence(key, QKeySequence::PortableText));
     }
     return keys;
@@ -70,10 +72,30 @@ void CMainFrame::RunCommand(const CommandRow& row) {
     // A command that could not act says why, in the user's language.
     const CommandResult result = RunCommandOf(row, *this);
     if (!result.Done())
-        statusBar()->showMessage(QCoreApplication::translate(kRefusalContext, result.Refusal),
-                                 kRefusalShownMs);
+        ShowRefusal(QCoreApplication::translate(kRefusalContext, result.Refusal));
     RefreshCompetition();
     AfterCommand();
+}
+
+void CMainFrame::ShowRefusal(const QString& why) {
+    ShowKeptMessage(why, kRefusalShownMs);
+}
+
+void CMainFrame::ShowKeptMessage(const QString& text, int shownMs) {
+    statusBar()->showMessage(text, shownMs);
+    keptMessage_ = text;
+    keptMessageMs_ = shownMs;
+    keptMessageShown_.start();
+}
+
+bool CMainFrame::event(QEvent* event) {
+    // A fly-by text of the button under the pointer waits until a message that says what happened has
+    // had its time to be read.
+    if (event->type() == QEvent::StatusTip && keptMessageShown_.isValid() &&
+        keptMessageShown_.elapsed() < keptMessageMs_ && statusBar()->currentMessage() == keptMessage_) {
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void CMainFrame::RefreshCompetition() {
@@ -83,8 +105,19 @@ void CMainFrame::RefreshCompetition() {
 
 void CMainFrame::ShowFileInTitle(const QString& path) {
     // The file last opened, saved or imported names the window, as desktop programs do.
-    const QString name = path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
-    setWindowTitle(QString("%1 - %2").arg(name, kAppTitle));
+    ShowNameInTitle(path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName());
+}
+
+void CMainFrame::ShowNameInTitle(const QString& name) {
+    // [*] stands for the mark of play not yet saved; a name holding those three characters keeps them.
+    QString shown = name;
+    shown.replace("[*]", "[*][*]");
+    setWindowTitle(QString("%1[*] - %2").arg(shown, kAppTitle));
+    ShowUnsavedInTitle();
+}
+
+void CMainFrame::ShowUnsavedInTitle() {
+    setWindowModified(baseline_.Changed(doc_));
 }
 
 CMainFrame::~CMainFrame() {
@@ -202,7 +235,8 @@ void CMainFrame::CreateStatusBar() {
     bar->addWidget(new QLabel(tr("For Help, press F1"), bar), 1);
     competition_ = new QLabel(bar);
     competition_->setObjectName("competition");
-    competition_->setAccessibleName(tr("Competition"));
+    // A label is spoken by its text, which says which series or championship is on; a name of its own would
+    // be spoken instead.
     competition_->hide();
     bar->addPermanentWidget(competition_);
     connect(page_, &PageView::PageShown, this, [this] { RefreshCompetition(); });

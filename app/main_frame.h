@@ -3,6 +3,7 @@
 // the exit confirmation, files dropped on the window and the recent-file list.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -21,6 +22,7 @@
 #include "view/command_result.h"
 
 class QAction;
+class QDateTime;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -36,6 +38,9 @@ class PlayerDataEditor;
 class RecoveryFile;
 class WatchPanel;
 struct CommandRow;
+
+// How long the status bar says that the state of play was recovered.
+inline constexpr int kRecoveredShownMs = 15000;
 
 // Ports that stand in for the Qt ones (tests and the benchmark answer boxes and dialogs from a script).
 struct PortOverrides {
@@ -117,6 +122,7 @@ public:
     void EndSession();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -132,7 +138,16 @@ private:
     void RunCommand(const CommandRow& row);
     // The status bar's field for the series or championship in progress.
     void RefreshCompetition();
+    // Why a command did nothing, kept in the status bar for its time over the fly-by texts.
+    void ShowRefusal(const QString& why);
+    void ShowKeptMessage(const QString& text, int shownMs);
+    // After a recovery: the page to look at next, the title and the status bar say what happened.
+    void ShowRecovered(const QDateTime& kept);
     void ShowFileInTitle(const QString& path);
+    void ShowNameInTitle(const QString& name);
+    // The title marks play that differs from the state last saved, opened or started with, as the
+    // question before Exit, Open and Import finds it.
+    void ShowUnsavedInTitle();
     void RefreshRecentMenu();
     // After Open or Save: a file that now holds the state of play is the new baseline and a recent file.
     void NoteStateFile(const std::string& path);
@@ -174,6 +189,10 @@ private:
     HelpWindow* help_ = nullptr;
     WatchPanel* watch_ = nullptr;
     QLabel* competition_ = nullptr;
+    // The status-bar message kept over the fly-by texts, and since when.
+    QString keptMessage_;
+    int keptMessageMs_ = 0;
+    QElapsedTimer keptMessageShown_;
     QPointer<PlayerDataEditor> editor_;  // while one is open
 };
 

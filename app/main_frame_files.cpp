@@ -78,7 +78,11 @@ void CMainFrame::OpenState() {
 }
 
 void CMainFrame::SaveState() {
-    if (std::optional<std::string> path = view_->SaveChosenFile()) NoteStateFile(*path);
+    // The file dialog itself refuses a file Save would refuse, so the user can choose again there.
+    qtFiles_.RefuseSaves([this](const std::string& path) { return doc_.SaveRefusal(path); });
+    std::optional<std::string> path = view_->SaveChosenFile();
+    qtFiles_.RefuseSaves({});
+    if (path) NoteStateFile(*path);
 }
 
 void CMainFrame::NewDocument() {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's care for play not yet saved: the question before Exit, Open and Import, the recovery
 // file kept after every command, the recovery itself and the end of a session from outside.
+#include <QDateTime>
+#include <QFileInfo>
+
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
 #include "document/document.h"
@@ -33,6 +36,7 @@ void CMainFrame::KeepRecoveryIn(RecoveryFile* recovery) {
 }
 
 void CMainFrame::AfterCommand() {
+    ShowUnsavedInTitle();
     if (!recovery_ || recovery_->Keep(*view_) || recoveryTroubleTold_) return;
     // Said once a session: the play goes on, only the safety net is missing.
     recoveryTroubleTold_ = true;
@@ -45,11 +49,14 @@ void CMainFrame::AfterCommand() {
 
 bool CMainFrame::RecoverFrom(const QString& path) {
     const std::string name = path.toStdString();
+    const QDateTime kept = QFileInfo(path).lastModified();
     FileContents file = ReadWholeFile(name, kLargestStateFileBytes);
     if (file.Status == FileReadStatus::Read && !IsRecoveryFile(file.Bytes)) {
         // Left by an earlier version, which kept the state of play alone.
         view_->OpenFile(name);
-        return doc_.DataLoaded == 1 && StateOfPlayBytes(doc_) == file.Bytes;
+        const bool recovered = doc_.DataLoaded == 1 && StateOfPlayBytes(doc_) == file.Bytes;
+        if (recovered) ShowRecovered(kept);
+        return recovered;
     }
     std::string why = "it could not be read";
     std::unique_ptr<RecoveredSession> session;
@@ -73,7 +80,26 @@ bool CMainFrame::RecoverFrom(const QString& path) {
                       kAppTitle, Buttons::YesNo, Icon::Question) != Answer::No;
     if (keepRecovered) KeepRecoveredRecords(*view_, *session);
     view_->Repaint();
+    ShowRecovered(kept);
     return true;
+}
+
+void CMainFrame::ShowRecovered(const QDateTime& kept) {
+    // The page a user would look at next: the one the session was on, and where that was the welcome page
+    // (or the file held the state of play alone) the last match's scorecard, else the results table.
+    if (view_->m_nPage != Welcome) {
+        // The session's own page, restored with its view.
+    } else if (view_->m_bScorecardsAvailable != 0 && view_->m_nInningsPlayed > 0) {
+        view_->OnInnings(view_->m_nInningsPlayed);
+    } else {
+        // As Results shows it, which puts the table in order (its points and order are worked out from the
+        // rest of the state, as every showing of the page works them out).
+        view_->OnShowResultsTable();
+    }
+    ShowNameInTitle(tr("Recovered"));
+    ShowKeptMessage(tr("Recovered the state of play of %1").arg(kept.toString("d MMMM yyyy HH:mm")),
+                    kRecoveredShownMs);
+    RefreshCompetition();
 }
 
 void CMainFrame::EndSession() {

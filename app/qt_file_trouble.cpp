@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include "app/dialogs/keyed_box.h"
 #include "platform/prompter.h"
 
 namespace creaseby {
@@ -58,6 +59,7 @@ void QtFileTrouble::RecordsKeptElsewhere(const std::string& dataPath, const std:
                     tr("The folder of %1 cannot be written, so its records are kept in %2.")
                         .arg(Native(dataPath), Native(recordsPath)),
                     QMessageBox::Ok, parent_);
+    KeyStandardButtons(box);
     box.exec();
     told.append(Native(dataPath));
     settings.setValue(kRecordsKeptElsewhereKey, told);
@@ -69,6 +71,7 @@ void QtFileTrouble::RecordsLockedByOther(const std::string& recordsPath) {
                        "replaced without asking when this session ends.")
                         .arg(Native(recordsPath)),
                     QMessageBox::Ok, parent_);
+    KeyStandardButtons(box);
     box.exec();
 }
 
@@ -79,6 +82,7 @@ bool QtFileTrouble::ReplaceOtherSessionsRecords(const std::string& recordsPath) 
                         .arg(Native(recordsPath)),
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::No);
+    KeyStandardButtons(box);
     return box.exec() == QMessageBox::Yes;
 }
 

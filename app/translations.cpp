@@ -16,12 +16,18 @@ bool InstallTranslations(const QLocale& locale) {
         delete qt;
     }
     auto* own = new QTranslator(QCoreApplication::instance());
-    if (!own->load(locale, "creaseby", "_", ":/i18n")) {
-        delete own;
-        return false;
+    if (own->load(locale, "creaseby", "_", ":/i18n")) {
+        QCoreApplication::installTranslator(own);
+        return true;
     }
-    QCoreApplication::installTranslator(own);
-    return true;
+    // Without a catalogue of its own the texts stay in English as written, but counted ones ("%n
+    // warning(s)") take their English forms from the English catalogue.
+    if (own->load(QLocale(QLocale::English, QLocale::UnitedKingdom), "creaseby", "_", ":/i18n")) {
+        QCoreApplication::installTranslator(own);
+    } else {
+        delete own;
+    }
+    return false;
 }
 
 }  // namespace creaseby

@@ -7,7 +7,7 @@
 namespace creaseby {
 
 // Installs the catalogues for the locale on the application; false when the program has none for it (its
-// texts then stay as written, in English).
+// texts then stay as written, in English, with the English forms of counted texts).
 bool InstallTranslations(const QLocale& locale = QLocale());
 
 }  // namespace creaseby

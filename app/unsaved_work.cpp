@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 
+#include "app/dialogs/keyed_box.h"
 #include "platform/prompter.h"
 
 namespace creaseby {
@@ -20,6 +21,7 @@ UnsavedChoice QtUnsavedWorkAsker::Ask() {
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    KeyStandardButtons(box);
     switch (box.exec()) {
         case QMessageBox::Save:
             return UnsavedChoice::Save;

@@ -5,12 +5,15 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/dialogs/labelled_by.h"
 #include "view/markup_text.h"
 #include "view/view.h"
 
@@ -19,7 +22,8 @@ namespace creaseby {
 WatchPanel::WatchPanel(CCreaseby4View& view, QWidget* parent)
     : QDockWidget(tr("Watch"), parent), watch_(view) {
     setObjectName("watch");
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
     auto* body = new QWidget(this);
     // Controls beside the commentary below or above the page, above it when the panel stands at a side.
     auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, body);
@@ -56,6 +60,7 @@ WatchPanel::WatchPanel(CCreaseby4View& view, QWidget* parent)
     commentary_ = new QPlainTextEdit(body);
     commentary_->setObjectName("commentary");
     commentary_->setAccessibleName(tr("Commentary"));
+    AddUnshownLabel(*commentary_, tr("Commentary"));
     commentary_->setReadOnly(true);
     commentary_->setMinimumWidth(commentary_->fontMetrics().horizontalAdvance(QString(48, 'n')));
     commentary_->setMinimumHeight(commentary_->fontMetrics().lineSpacing() * 6);
@@ -78,9 +83,21 @@ WatchPanel::WatchPanel(CCreaseby4View& view, QWidget* parent)
 bool WatchPanel::Start() {
     if (!watch_.Start()) return false;
     show();
+    BoundFirstSize();
     SetPaused(false);
     Refresh();
     return true;
+}
+
+void WatchPanel::BoundFirstSize() {
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (sized_ || !window || isFloating()) return;
+    sized_ = true;
+    const Qt::DockWidgetArea area = window->dockWidgetArea(this);
+    const bool across = area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
+    const int most = (across ? window->height() : window->width()) / 3;
+    const int asked = across ? sizeHint().height() : sizeHint().width();
+    window->resizeDocks({this}, {std::min(asked, most)}, across ? Qt::Vertical : Qt::Horizontal);
 }
 
 void WatchPanel::SpeedChanged() {

@@ -50,10 +50,13 @@ protected:
 private:
     void SpeedChanged();
     void Refresh();
+    // The first time the panel shows docked, it takes at most a third of the window across it.
+    void BoundFirstSize();
 
     MatchWatch watch_;
     QTimer timer_;
     bool paused_ = false;
+    bool sized_ = false;
     QSlider* speed_;
     QLabel* speedText_;
     QPushButton* pause_;

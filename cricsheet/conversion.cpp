@@ -53,7 +53,7 @@ std::string FileText(const MatchSelection& selection, const std::vector<WrittenT
         last = std::max(last, match->FirstDay);
     }
     std::string text;
-    text += "Player data made from Cricsheet match files by creaseby-cli cricsheet: ";
+    text += "Player data made from Cricsheet match files by " + request.MadeBy + ": ";
     text += std::string(FormWord(selection.Form)) + ", " + selection.Gender + ", " +
             Plural(selection.Kept.size(), "match", "matches") + " played from " + first + " to " + last +
             " (" + DatesText(request) + " asked).\n";

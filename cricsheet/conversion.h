@@ -54,6 +54,8 @@ struct ConversionRequest {
     // Plain matches played from the file written, for the realism report; 0 for no report.
     int RealismMatches = kDefaultRealismMatches;
     uint32_t RealismSeed = kDefaultRealismSeed;
+    // What made the file, as its first line names it.
+    std::string MadeBy = "creaseby-cli cricsheet";
 };
 
 // Shared with a thread that shows progress: files looked at so far out of Total, and a request to stop.

@@ -40,7 +40,6 @@ public:
     CCreaseby4Doc& operator=(const CCreaseby4Doc&) = delete;
 
     void SetPrompter(Prompter* prompter) { prompter_ = prompter; }
-    Prompter* GetPrompter() const { return prompter_; }
     // Where a records book that cannot be kept in its place is reported; without one, nothing is asked.
     void SetFileTrouble(FileTrouble* trouble) { fileTrouble_ = trouble; }
     // Whether this session locks the records book of the data it loads against other sessions (on unless
@@ -60,6 +59,9 @@ public:
     void ClearAll();
     ImportOutcome LoadPlayerData(const char* path);
     bool SaveState(const char* path);
+    // Why Save must not write to path (it holds something other than a state of play): the message Save
+    // shows, or empty when it may.
+    std::string SaveRefusal(const std::string& path) const;
     bool LoadState(const char* path);
     // What Open does once the file is read: the state of play in bytes (as Save writes it) restored, and the
     // data set's records book read. False, with nothing changed, when the bytes are no state of play.
@@ -137,8 +139,9 @@ private:
     int32_t fileFailures_ = 0;
     FileLock recordsLock_;  // on the loaded data set's records lock file, while this session holds it
     bool lockRecords_ = true;
-    bool recordsClosed_ = false;  // CloseRecords has written the book
-    bool recordsKept_ = true;     // false: no records file is read, locked or written
+    bool recordsClosed_ = false;        // CloseRecords has written the book
+    bool recordsKept_ = true;           // false: no records file is read, locked or written
+    std::string recordsToldElsewhere_;  // the records path last told to be in the user's folder
 };
 
 }  // namespace creaseby

@@ -73,8 +73,6 @@ public:
     void PressCancel() { result_ = 0; }
     int Result() const { return result_; }
 
-    // The dialog's copy of a venue's pitch (what OK hands back for it).
-    const PitchConditions& VenuePitch(int venue) const { return pitch_[IsTeamIndex(venue) ? venue : 0]; }
     PreferencesResult Choices() const;
 
 private:

@@ -42,8 +42,10 @@ bool CCreaseby4Doc::ReadRecordsFile(const char* path, bool mustFitData) {
     if (lockRecords_ && LockRecords(recordsLock_, place.Path) == LockResult::HeldByOther &&
         fileTrouble_ != nullptr)
         fileTrouble_->RecordsLockedByOther(place.Path);
-    if (place.Elsewhere && place.FolderUnwritable && fileTrouble_ != nullptr)
+    if (place.Elsewhere && place.FolderUnwritable && fileTrouble_ != nullptr) {
         fileTrouble_->RecordsKeptElsewhere(path, place.Path);
+        recordsToldElsewhere_ = place.Path;
+    }
 
     // Kept elsewhere, the book is read from there; until it has been written there, the one beside the data
     // file (shipped with it, or written when its folder could still be written) is read instead.
@@ -95,7 +97,16 @@ bool CCreaseby4Doc::WriteRecordsFile(const char* path) {
     while (true) {
         std::string reason;
         bool ok = !place.Elsewhere || target != place.Path || MakePrivateFolders(FolderOf(target), reason);
-        if (ok && ReplaceFile(target, image, &reason)) return true;
+        if (ok && ReplaceFile(target, image, &reason)) {
+            // A data folder that could be written when the book was read and cannot now: the book has just
+            // gone to the user's folder, and is said to be there now rather than at the next start.
+            if (place.Elsewhere && place.FolderUnwritable && target == place.Path &&
+                recordsToldElsewhere_ != place.Path && fileTrouble_ != nullptr) {
+                fileTrouble_->RecordsKeptElsewhere(path, place.Path);
+                recordsToldElsewhere_ = place.Path;
+            }
+            return true;
+        }
         if (fileTrouble_ == nullptr) break;
         const RecordsWriteChoice choice = fileTrouble_->RecordsNotWritten(target, reason);
         if (choice == RecordsWriteChoice::Discard) break;

@@ -25,11 +25,14 @@ bool CCreaseby4Doc::SaveWouldReplaceOtherFile(const std::string& path) const {
     return existing.Status != FileReadStatus::Read || !HasStateFileShape(existing.Bytes);
 }
 
+std::string CCreaseby4Doc::SaveRefusal(const std::string& path) const {
+    if (!SaveWouldReplaceOtherFile(path)) return {};
+    return path + " is not a state of play file. Nothing has been written; choose another name.";
+}
+
 bool CCreaseby4Doc::SaveState(const char* path) {
-    if (SaveWouldReplaceOtherFile(path)) {
-        Ask(std::string(path) +
-                " is not a state of play file. Nothing has been written; choose another name.",
-            kAppTitle, Buttons::Ok, Icon::Warning);
+    if (const std::string why = SaveRefusal(path); !why.empty()) {
+        Ask(why, kAppTitle, Buttons::Ok, Icon::Warning);
         CountFileFailure();
         return false;
     }

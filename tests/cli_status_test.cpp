@@ -265,6 +265,28 @@ TEST_F(CliUnprivilegedTest, TheBookOfDataInAFolderTheUserCannotWriteIsKeptInThei
     EXPECT_NE(second.Out, fresh.Out);
 }
 
+// A data folder the user could write when the data was imported, and cannot by the time the book is written:
+// the book goes to the user's folder and that is said then, not at the next run.
+TEST_F(CliUnprivilegedTest, ABookMovedToTheUsersFolderDuringTheRunIsToldWhenItMoves) {
+    fs::create_directory(dir_ / "own");
+    fs::copy_file(dir_ / "data/test.txt", dir_ / "own/test.txt");
+    ASSERT_EQ(::chown((dir_ / "own").c_str(), 65534, 65534), 0);
+    std::string folder;
+    for (char c : Full("own/test.txt")) folder += c == '/' ? std::string("%2F") : std::string(1, c);
+    const std::string kept = Full("home/xdg/creaseby/records/") + folder + "/test3.rec";
+    // The folder is taken from the user once the import and the match have been read and done.
+    auto run = Bash(
+        "{ printf 'import own/test.txt\\nplay 0 1\\n'; sleep 1; chown root own; chmod 0755 own; sleep 0.2; } "
+        "| "
+        "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=\"$PWD/home\" "
+        "XDG_DATA_HOME=\"$PWD/home/xdg\" \"$CLI\" --seed 3 -\necho \"status $?\"\n");
+    EXPECT_TRUE(run.Out.ends_with("status 0\n")) << run.Out << run.Err;
+    EXPECT_EQ(run.Err, "creaseby-cli: the folder of " + Full("own/test.txt") +
+                           " cannot be written; its records book is kept in " + kept + "\n");
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_FALSE(fs::exists(dir_ / "own/test3.rec"));
+}
+
 TEST_F(CliUnprivilegedTest, ARecordsBookThatCannotBeWrittenAnywhereEndsWithStatusOne) {
     // The user's data folder is in root's own folder too.
     auto run = AsUser("import data/test.txt\nplay 0 1\n", "data/xdg");

@@ -10,10 +10,10 @@
 
 #include "document/document.h"
 #include "document/fixed_text.h"
-#include "document/records_file_layout.h"
 #include "document/records_place.h"
 #include "document/recovery_mark.h"
 #include "document/state_file_layout.h"
+#include "document/records_file_layout.h"
 #include "view/view.h"
 
 namespace creaseby {

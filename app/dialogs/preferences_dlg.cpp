@@ -11,6 +11,7 @@
 #include <QSlider>
 
 #include "app/dialogs/dialog_units.h"
+#include "app/dialogs/labelled_by.h"
 #include "app/dialogs/shown_text.h"
 #include "document/preferences_model.h"
 
@@ -45,7 +46,11 @@ CPreferencesDlg::CPreferencesDlg(PreferencesModel& model, QWidget* parent) : QDi
 void CPreferencesDlg::Build(const DialogUnits& du) {
     // Frames first, so that the controls drawn inside them lie above them.
     du.Place(new QGroupBox(tr("Pitch Conditions"), this), 7, 7, 293, 148);
-    for (const SliderPlace& s : kSliders) du.Place(new QGroupBox(tr(s.Title), this), 167, s.Top, 121, 41);
+    QGroupBox* scales[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        scales[i] = new QGroupBox(tr(kSliders[i].Title), this);
+        du.Place(scales[i], 167, kSliders[i].Top, 121, 41);
+    }
 
     auto* venueLabel = new QLabel(tr("&Venue"), this);
     du.Place(venueLabel, 14, 21, 22, 8);
@@ -57,6 +62,8 @@ void CPreferencesDlg::Build(const DialogUnits& du) {
     for (int e = 0; e < model_.VenueEntryCount(); ++e) venue_->addItem(ShownText(model_.VenueEntry(e)));
     du.Place(venue_, 14, 34, 121, 12);
     venueLabel->setBuddy(venue_);
+    // The field typed into is a control of its own to a screen reader.
+    venue_->lineEdit()->setAccessibleName(tr("Venue"));
 
     matches_ = new QLineEdit(this);
     matches_->setObjectName("matchesPerSeries");
@@ -93,6 +100,8 @@ void CPreferencesDlg::Build(const DialogUnits& du) {
         slider->setPageStep(2);  // a fifth of the range, as a track bar pages
         du.Place(slider, 177, s.Top + 19, 101, 19);
         sliders_[i] = slider;
+        // Each scale is spoken with its frame's title (Pace, Movement, Turn) and the words at its ends.
+        for (QWidget* w : std::initializer_list<QWidget*>{low, high, slider}) MoveIntoGroup(*scales[i], *w);
     }
 
     cancel_ = new QPushButton(tr("Cancel"), this);

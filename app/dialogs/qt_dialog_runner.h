@@ -16,8 +16,6 @@ public:
     bool RunSelectPlayers(SelectPlayersModel& model) override;
     bool RunPreferences(PreferencesModel& model) override;
 
-    QWidget* Parent() const { return parent_; }
-
 private:
     QWidget* parent_;
 };

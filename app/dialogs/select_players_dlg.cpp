@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include "app/dialogs/dialog_units.h"
+#include "app/dialogs/labelled_by.h"
 #include "app/dialogs/shown_text.h"
 #include "stats/select_players_model.h"
 
@@ -82,6 +83,8 @@ void CSelectPlayersDlg::BuildRow(const DialogUnits& du, int row) {
     radio->setAccessibleName(tr("Keeper %1").arg(number));
     keeper_->addButton(radio, row);
     du.Place(radio, kKeeper.Left + 8, top + 1, 10, 10);
+    // The column's heading and the row's number say what a box without words of its own is.
+    AddUnshownLabel(*radio, tr("%1 %2").arg(tr(kKeeper.Heading), number));
 
     for (int f = 0; f < 4; ++f) {
         auto* edit = new QLineEdit(this);
@@ -92,6 +95,7 @@ void CSelectPlayersDlg::BuildRow(const DialogUnits& du, int row) {
         // The first row's figures stand at the right of their boxes, the others at the left.
         if (row == 0) edit->setAlignment(Qt::AlignRight);
         du.Place(edit, kFigureColumns[f].Left, top, kFigureColumns[f].Width, 12);
+        AddUnshownLabel(*edit, tr("%1 %2").arg(tr(kFigureColumns[f].Heading), number));
         r.Figures[f] = edit;
     }
 }

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include "app/dialogs/dialog_units.h"
+#include "app/dialogs/labelled_by.h"
 #include "app/dialogs/shown_text.h"
 #include "stats/team_selection_model.h"
 
@@ -60,7 +61,9 @@ CTeamSelectionDlg::CTeamSelectionDlg(TeamSelectionModel& model, QWidget* parent)
 }
 
 void CTeamSelectionDlg::BuildSide(const DialogUnits& du, int side, int left) {
-    du.Place(new QGroupBox(tr(kNames[side].Group), this), left, 7, 129, 110);
+    auto* group = new QGroupBox(tr(kNames[side].Group), this);
+    group->setObjectName(Named(side, "Group"));
+    du.Place(group, left, 7, 129, 110);
     SideControls& c = sides_[side];
     c.Team = new QComboBox(this);
     c.Team->setObjectName(Named(side, "Team"));
@@ -82,6 +85,10 @@ void CTeamSelectionDlg::BuildSide(const DialogUnits& du, int side, int left) {
     c.Manual->setObjectName(Named(side, "ManualSelection"));
     c.Manual->setAccessibleName(tr("%1: Manual Team Selection").arg(tr(kNames[side].Group)));
     du.Place(c.Manual, left + 7, 92, 96, 14);
+    // Inside their group box, the side's controls are spoken with its title, which says whose they are.
+    MoveIntoGroup(*group, *c.Team);
+    for (QAbstractButton* radio : c.Method->buttons()) MoveIntoGroup(*group, *radio);
+    MoveIntoGroup(*group, *c.Manual);
 }
 
 void CTeamSelectionDlg::Build(const DialogUnits& du) {

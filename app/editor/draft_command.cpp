@@ -15,8 +15,8 @@ DraftCommand::DraftCommand(PlayerDataEditor& editor, DraftEdit edit, const QStri
 
 void DraftCommand::redo() {
     std::optional<DraftEdit> back = editor_.ApplyNow(forward_);
-    applied_ = back.has_value();
-    if (!applied_) {
+    if (!back) {
+        // An edit that does not fit is dropped from the stack.
         setObsolete(true);
         return;
     }

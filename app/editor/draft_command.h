@@ -14,9 +14,6 @@ class DraftCommand : public QUndoCommand {
 public:
     DraftCommand(PlayerDataEditor& editor, DraftEdit edit, const QString& text);
 
-    // Whether the first redo found that the edit fits; one that does not is dropped from the stack.
-    bool Applied() const { return applied_; }
-
     void redo() override;
     void undo() override;
     // Typing in the notes makes one edit of the whole run of keys.
@@ -26,7 +23,6 @@ public:
 private:
     PlayerDataEditor& editor_;
     DraftEdit forward_, backward_;
-    bool applied_ = false;
 };
 
 }  // namespace creaseby

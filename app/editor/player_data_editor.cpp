@@ -27,8 +27,8 @@
 #include "app/editor/cell_delegate.h"
 #include "app/editor/draft_command.h"
 #include "app/editor/players_table_model.h"
-#include "tables/player_data.h"
 #include "document/player_data_check.h"
+#include "tables/player_data.h"
 
 namespace creaseby {
 namespace {
@@ -99,7 +99,11 @@ void PlayerDataEditor::CreateActions() {
     act_.Undo->setShortcut(QKeySequence::Undo);
     act_.Undo->setObjectName("undo");
     act_.Redo = undo_->createRedoAction(this, tr("&Redo"));
-    act_.Redo->setShortcut(QKeySequence::Redo);
+    // The platform's redo key (Ctrl+Shift+Z here) and Ctrl+Y, which spreadsheet users press.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    act_.Redo->setShortcuts(redoKeys);
     act_.Redo->setObjectName("redo");
     act_.Copy = MakeAction(this, tr("&Copy Players"), "copyPlayers", QKeySequence::Copy);
     act_.Paste = MakeAction(this, tr("&Paste"), "paste", QKeySequence::Paste);
@@ -177,7 +181,7 @@ void PlayerDataEditor::CreateWidgets() {
     form_ = new QComboBox(central);
     form_->setObjectName("formBox");
     for (int32_t f : {OneDay, FirstClass, TestMatch}) form_->addItem(tr(MatchTypeName(f)), f);
-    auto* formLabel = new QLabel(tr("&Form of cricket:"), central);
+    auto* formLabel = new QLabel(tr("F&orm of cricket:"), central);
     formLabel->setBuddy(form_);
     top->addRow(formLabel, form_);
     notes_ = new QPlainTextEdit(central);

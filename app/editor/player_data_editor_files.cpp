@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
+#include "app/dialogs/keyed_box.h"
 #include "app/editor/player_data_editor.h"
 #include "app/editor/players_table_model.h"
 #include "document/file_io.h"
@@ -75,15 +76,16 @@ QString Listed(const std::vector<std::string>& lines) {
 void PlayerDataEditor::Tell(const QString& text, const QString& details) {
     QMessageBox box(QMessageBox::Warning, tr("Player Data Editor"), text, QMessageBox::Ok, this);
     if (!details.isEmpty()) box.setDetailedText(details);
+    KeyStandardButtons(box);
     box.exec();
 }
 
 bool PlayerDataEditor::MayDiscard(const QString& question) {
     if (undo_->isClean()) return true;
     QString name = path_.isEmpty() ? tr("the new file") : QFileInfo(path_).fileName();
-    QMessageBox::StandardButton answer = QMessageBox::question(
-        this, tr("Player Data Editor"), question.arg(name),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    QMessageBox::StandardButton answer =
+        AskKeyed(this, QMessageBox::Question, tr("Player Data Editor"), question.arg(name),
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save) return Save();
     return answer == QMessageBox::Discard;
 }
@@ -137,28 +139,25 @@ bool PlayerDataEditor::OpenFile(const QString& path) {
 bool PlayerDataEditor::MaySave(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     if (path == path_ && !readWhole_ &&
-        QMessageBox::question(this, tr("Player Data Editor"),
-                              tr("%1 was not read to its end. Saving replaces it with what the editor shows, "
-                                 "and the rest of the file is lost. Save it all the same?")
-                                  .arg(name),
-                              QMessageBox::Save | QMessageBox::Cancel,
-                              QMessageBox::Cancel) != QMessageBox::Save) {
+        AskKeyed(this, QMessageBox::Question, tr("Player Data Editor"),
+                 tr("%1 was not read to its end. Saving replaces it with what the editor shows, "
+                    "and the rest of the file is lost. Save it all the same?")
+                     .arg(name),
+                 QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save) {
         return false;
     }
     if (check_.Verdict != ImportVerdict::Accepted &&
-        QMessageBox::question(
-            this, tr("Player Data Editor"),
-            tr("The import would refuse this file: %1\nSave it all the same?").arg(FirstRefusal(check_)),
-            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save) {
+        AskKeyed(this, QMessageBox::Question, tr("Player Data Editor"),
+                 tr("The import would refuse this file: %1\nSave it all the same?").arg(FirstRefusal(check_)),
+                 QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save) {
         return false;
     }
     if (check_.Verdict == ImportVerdict::Accepted && HasOverlong(check_) &&
-        QMessageBox::question(this, tr("Player Data Editor"),
-                              tr("Some values are longer than the file holds (22 characters for a team name, "
-                                 "18 for a player, 9 for a figure): the import reads the rest of each as the "
-                                 "next value, and every value after it one place on. Save it all the same?"),
-                              QMessageBox::Save | QMessageBox::Cancel,
-                              QMessageBox::Cancel) != QMessageBox::Save) {
+        AskKeyed(this, QMessageBox::Question, tr("Player Data Editor"),
+                 tr("Some values are longer than the file holds (22 characters for a team name, "
+                    "18 for a player, 9 for a figure): the import reads the rest of each as the "
+                    "next value, and every value after it one place on. Save it all the same?"),
+                 QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save) {
         return false;
     }
     // The records book of a data file names teams by their places in it: another number or order of
@@ -179,12 +178,11 @@ bool PlayerDataEditor::MaySave(const QString& path) {
                    "records will stand against the teams now in those places.");
         }
         if (!what.isEmpty() &&
-            QMessageBox::warning(this, tr("Player Data Editor"),
-                                 tr("%1 has a records book, %2, which keeps its records by the places of the "
-                                    "teams in the file. %3\nSave the file all the same?")
-                                     .arg(name, book, what),
-                                 QMessageBox::Save | QMessageBox::Cancel,
-                                 QMessageBox::Cancel) != QMessageBox::Save) {
+            AskKeyed(this, QMessageBox::Warning, tr("Player Data Editor"),
+                     tr("%1 has a records book, %2, which keeps its records by the places of the "
+                        "teams in the file. %3\nSave the file all the same?")
+                         .arg(name, book, what),
+                     QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save) {
             return false;
         }
     }

@@ -188,7 +188,7 @@ QVariant PlayersTableModel::headerData(int section, Qt::Orientation orientation,
         case BattingAverage:
             return tr("Batting av.\n(runs/out)");
         case Reserved:
-            return tr("Reserved\n(unused)");
+            return tr("Career\nruns");
         case Overs:
             return tr("Career\novers");
         case StrikeRate:
@@ -230,8 +230,8 @@ QString PlayersTableModel::Explanation(int tableColumn) {
                 "Career batting average: runs scored per dismissal. Drives run scoring and dismissals.");
         case Reserved:
             return tr(
-                "Any number: kept in the file and used by nothing (the sample files hold career runs "
-                "here).");
+                "Career runs, as the sample files' notes call this figure. It is kept in the file, but the "
+                "match rules do not read it: any number plays the same.");
         case Overs:
             return tr(
                 "Career overs bowled, 0 for a player who does not bowl. The import makes them overs "

@@ -7,20 +7,27 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTextBrowser>
 #include <cstring>
 #include <memory>
 
 #include "app/about_dialog.h"
 #include "app/bench/scripted_session.h"
+#include "app/cricsheet_import_dialog.h"
 #include "app/dialogs/preferences_dlg.h"
 #include "app/dialogs/select_players_dlg.h"
 #include "app/dialogs/team_selection_dlg.h"
+#include "app/editor/player_data_editor.h"
 #include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/terms_dialog.h"
@@ -52,36 +59,85 @@ QString AccessibleName(QWidget& w) {
     return face ? face->text(QAccessible::Name) : QString();
 }
 
+// A control whose own text is not what it is for (a list, a field, a scale) is spoken with its label: the
+// texts of the labels it is labelled by, as a screen reader reads them through AT-SPI.
+QStringList LabelsOf(QWidget& w) {
+    QStringList labels;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&w);
+    if (!face) return labels;
+    for (const auto& [other, relation] : face->relations(QAccessible::Label)) {
+        if (other && (relation & QAccessible::Label)) labels << other->text(QAccessible::Name);
+    }
+    return labels;
+}
+
+bool SpeaksForItself(const QWidget& w) {
+    auto* button = qobject_cast<const QAbstractButton*>(&w);
+    return button && !button->text().isEmpty();
+}
+
+// The access key a label, button or group box title gives, empty when it has none.
+QKeySequence KeyOf(const QString& text) {
+    return text.contains('&') ? QKeySequence::mnemonic(text) : QKeySequence();
+}
+
 // The checks every form passes; labels listed in unkeyed may stand without an access key (the ends of a
 // scale, a row number past 10).
-void ExpectAccessible(QWidget& form, const QStringList& unkeyed = {}) {
+// Controls listed in labelless (by object name) are the whole of their window and named by it.
+void ExpectAccessible(QWidget& form, const QStringList& unkeyed = {}, const QStringList& labelless = {}) {
     const std::string name = form.objectName().toStdString() + " " + form.windowTitle().toStdString();
     int controls = 0;
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (!IsControl(*w) || w->objectName().startsWith("qt_")) continue;
+        if (!IsControl(*w) || w->objectName().startsWith("qt_") || w->inherits("QTableCornerButton"))
+            continue;
         // Scroll bars and the insides of Qt's own compound widgets speak for their owners.
         if (qobject_cast<const QAbstractSlider*>(w) && w->objectName().isEmpty()) continue;
         ++controls;
         EXPECT_FALSE(AccessibleName(*w).trimmed().isEmpty()) << name << ": " << Describe(*w);
+        if (!SpeaksForItself(*w) && !labelless.contains(w->objectName())) {
+            EXPECT_FALSE(LabelsOf(*w).isEmpty()) << name << ": " << Describe(*w) << " is labelled by nothing";
+        }
     }
     EXPECT_GT(controls, 0) << name;
 
+    // Every access key of the form, whatever shows it: a label (with a buddy or without), a button, a
+    // group box's title.
     QList<QKeySequence> keys;
+    QStringList owners;
     for (QLabel* label : form.findChildren<QLabel*>()) {
         const QString text = label->text();
         if (text.isEmpty() || unkeyed.contains(text)) continue;
         if (!label->buddy() && !text.contains('&')) continue;  // a heading or a figure, not a control's label
-        EXPECT_TRUE(text.contains('&')) << name << ": label " << text.toStdString() << " has no access key";
+        if (label->buddy() && !text.contains('&')) continue;   // a heading that names a control
         EXPECT_NE(label->buddy(), nullptr) << name << ": label " << text.toStdString() << " has no buddy";
-        keys << QKeySequence::mnemonic(text);
+        keys << KeyOf(text);
+        owners << text;
     }
     for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
-        if (button->text().contains('&')) keys << QKeySequence::mnemonic(button->text());
+        if (button->text().contains('&')) {
+            keys << KeyOf(button->text());
+            owners << button->text();
+        }
+    }
+    // A window's menu titles answer Alt and their letter too.
+    for (QMenuBar* bar : form.findChildren<QMenuBar*>()) {
+        for (QAction* menu : bar->actions()) {
+            if (menu->text().contains('&')) {
+                keys << KeyOf(menu->text());
+                owners << menu->text();
+            }
+        }
+    }
+    for (QGroupBox* group : form.findChildren<QGroupBox*>()) {
+        if (group->title().contains('&')) {
+            keys << KeyOf(group->title());
+            owners << group->title();
+        }
     }
     for (int i = 0; i < keys.size(); ++i) {
-        EXPECT_FALSE(keys[i].isEmpty()) << name;
-        EXPECT_EQ(keys.count(keys[i]), 1)
-            << name << ": " << keys[i].toString().toStdString() << " used twice";
+        EXPECT_FALSE(keys[i].isEmpty()) << name << ": " << owners[i].toStdString();
+        EXPECT_EQ(keys.count(keys[i]), 1) << name << ": " << keys[i].toString().toStdString() << " of "
+                                          << owners[i].toStdString() << " used twice";
     }
 }
 
@@ -158,8 +214,21 @@ TEST_F(Accessibility, TheShellsOwnWindowsNameEveryControl) {
 
     ScriptedSession session;
     ExpectAccessible(session.Frame().Watch());
+    // The main window: its menu titles and the Watch panel's keys answer Alt together.
+    ExpectAccessible(session.Frame());
     HelpWindow help(nullptr);
-    ExpectAccessible(help);
+    ExpectAccessible(help, {}, {"helpText"});
+}
+
+TEST_F(Accessibility, TheImportFormAndTheEditorKeyEveryControlOnce) {
+    QSettings().remove("Import from Cricsheet");
+    CricsheetImportDialog cricsheet;
+    ExpectAccessible(cricsheet);
+
+    ScriptedSession session;
+    PlayerDataEditor& editor = session.Frame().EditPlayerDataFile(QDir::temp().filePath("unnamed_a11y.txt"));
+    ExpectAccessible(editor);
+    editor.close();
 }
 
 }  // namespace

@@ -37,12 +37,22 @@ Outcome RunProgram(const std::string& arguments) {
 TEST(DesktopCommandLine, HelpAndVersionNeedNoDisplay) {
     Outcome help = RunProgram("--help");
     EXPECT_EQ(help.Status, 0);
-    EXPECT_EQ(help.Output.rfind("usage: creaseby [--help] [--version] [FILE.ckt | FILE.txt | --edit FILE.txt]\n", 0), 0u);
+    EXPECT_EQ(help.Output.rfind(
+                  "usage: creaseby [--help] [--version] [FILE.ckt | FILE.txt | --edit FILE.txt]\n", 0),
+              0u);
     EXPECT_NE(help.Output.find("CREASEBY_SEED"), std::string::npos);
 
     Outcome version = RunProgram("--version");
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Output, "creaseby " CREASEBY_VERSION "\n");
+
+    // Qt's own options are no run of one-letter options: -stylesheet holds an h, and is not -h.
+    Outcome styled = RunProgram("-stylesheet none.qss --version");
+    EXPECT_EQ(styled.Status, 0);
+    EXPECT_EQ(styled.Output, "creaseby " CREASEBY_VERSION "\n");
+    Outcome short_help = RunProgram("-h");
+    EXPECT_EQ(short_help.Status, 0);
+    EXPECT_EQ(short_help.Output, help.Output);
 }
 
 TEST(DesktopCommandLine, WhatQtLeavesIsAtMostOneFile) {
@@ -61,6 +71,9 @@ TEST(DesktopCommandLine, WhatQtLeavesIsAtMostOneFile) {
         {{"--edit", "teams.txt"}, std::nullopt, {"--edit", "teams.txt"}},
         {{"--edit"}, 2, {"--edit"}},
         {{"--edit", "a.txt", "b.txt"}, 2, {"--edit", "a.txt", "b.txt"}},
+        {{"--edit=teams.txt"}, std::nullopt, {"--edit", "teams.txt"}},
+        {{"season.ckt", "--edit", "teams.txt"}, 2, {}},
+        {{"--", "--help"}, std::nullopt, {"--help"}},
     };
     for (const Case& c : cases) {
         QStringList arguments = c.Arguments;

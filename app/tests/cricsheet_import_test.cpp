@@ -12,7 +12,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <fstream>
 
@@ -52,7 +55,10 @@ void CloseNextReport(SeenReport& seen) {
 
 class CricsheetImportTest : public ::testing::Test {
 protected:
-    void SetUp() override { session_.Frame().show(); }
+    void SetUp() override {
+        QSettings().remove("Import from Cricsheet");
+        session_.Frame().show();
+    }
     std::string Scratch(const char* name) { return scratch_.filePath(name).toStdString(); }
 
     QTemporaryDir scratch_;
@@ -80,6 +86,28 @@ TEST_F(CricsheetImportTest, ConvertsShowsTheReportAndImportsWithoutAWord) {
     EXPECT_STREQ(doc.TeamName[0], "Northland");
     EXPECT_EQ(std::string(doc.DataFilePath), out);
     EXPECT_TRUE(session_.Frame().Recent().Entries().contains(QString::fromStdString(out)));
+
+    // The command line makes the same file but for the first line, which names what made it.
+    QProcess cli;
+    cli.start(CREASEBY_CLI, {"cricsheet", QString::fromStdString(Fixture("odi_worked.json")),
+                             QString::fromStdString("out=" + Scratch("by_cli.txt"))});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    auto lines = [](const std::string& path) {
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll()).split('\n');
+    };
+    QStringList mine = lines(out), theirs = lines(Scratch("by_cli.txt"));
+    ASSERT_EQ(mine.size(), theirs.size());
+    EXPECT_TRUE(
+        mine[0].startsWith("Player data made from Cricsheet match files by Creaseby's Import from "
+                           "Cricsheet: "))
+        << mine[0].toStdString();
+    EXPECT_TRUE(
+        theirs[0].startsWith("Player data made from Cricsheet match files by creaseby-cli cricsheet: "));
+    EXPECT_EQ(mine[0].section(": ", 1), theirs[0].section(": ", 1));
+    EXPECT_EQ(mine.mid(1), theirs.mid(1));
 }
 
 TEST_F(CricsheetImportTest, WithDataLoadedTheUsualQuestionIsAskedFirst) {
@@ -156,13 +184,51 @@ TEST_F(CricsheetImportTest, TheFormGivesTheWordsOfTheConversionAndRefusesAnIncom
     testing::AnswerNextBox(box, QMessageBox::Ok);
     dialog.accept();
     EXPECT_TRUE(box.Seen);
-    EXPECT_EQ(box.Text, "out=FILE.txt is needed: the player data file to write");
+    EXPECT_EQ(box.Text, "Choose where to write the player data file.");
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
     dialog.Output()->setText(scratch_.filePath("p.txt"));
     EXPECT_EQ(dialog.Words()[1], "out=" + Scratch("p.txt"));
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    // The next form opens as this one was left; a source that has gone since is left out.
+    CricsheetImportDialog again(&session_.Frame());
+    EXPECT_EQ(again.Words(), dialog.Words());
+    QSettings().setValue("Import from Cricsheet/Sources",
+                         QStringList{QString::fromStdString(Fixture("odi_worked.json")), "/gone/m.json"});
+    CricsheetImportDialog third(&session_.Frame());
+    ASSERT_EQ(third.Sources()->count(), 1);
+    EXPECT_EQ(third.Sources()->item(0)->text().toStdString(), Fixture("odi_worked.json"));
+}
+
+TEST(CricsheetImportForm, SaysWhatIsWrongInItsOwnLabelsAndLeavesFileNamesAsTheyAre) {
+    const struct {
+        const char* Why;
+        const char* Said;
+    } cases[] = {
+        {"no match files, folders or zip files to read",
+         "Add the Cricsheet match files, folders or zips to read."},
+        {"out=FILE.txt is needed: the player data file to write",
+         "Choose where to write the player data file."},
+        {"out= must name a .txt file, as player data files are: '/x/p.csv'",
+         "Save player data as: /x/p.csv does not end in .txt, as player data files do."},
+        {"from= takes a date written YYYY-MM-DD, not '2020-13-01'",
+         "Played from: 2020-13-01 is not a date written YYYY-MM-DD. Leave it empty for no limit."},
+        {"to= takes a date written YYYY-MM-DD, not 'May'",
+         "Played to: May is not a date written YYYY-MM-DD. Leave it empty for no limit."},
+        {"from= 2021-01-01 is after to= 2020-01-01",
+         "Played from: 2021-01-01 is after Played to: 2020-01-01."},
+        {"teams= has an empty name: 'A,,B'", "Teams: A,,B has an empty name between its commas."},
+        {"teams= names 26 teams; the player data holds 25",
+         "Teams: 26 teams are named; the player data holds 25."},
+        {"cannot open /x/styles.csv", "Cannot open /x/styles.csv."},
+    };
+    for (const auto& c : cases) {
+        const QString said = CricsheetImportDialog::FormWording(c.Why);
+        EXPECT_EQ(said, c.Said) << c.Why;
+        EXPECT_FALSE(said.contains(QRegularExpression("\\b(out|from|to|teams|form|gender)="))) << c.Why;
+    }
 }
 
 TEST_F(CricsheetImportTest, TheFileMenuOffersIt) {

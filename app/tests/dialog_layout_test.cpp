@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <cstring>
@@ -29,6 +30,7 @@ namespace {
 void ExpectLaidOut(const QDialog& form) {
     QRect inside(QPoint(0, 0), form.size());
     for (const QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden()) continue;  // a label for the ear only is not on the form
         QString what = w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
         if (auto* label = qobject_cast<const QLabel*>(w)) what += " " + label->text();
         if (auto* button = qobject_cast<const QAbstractButton*>(w)) what += " " + button->text();
@@ -39,6 +41,15 @@ void ExpectLaidOut(const QDialog& form) {
                        qobject_cast<const QRadioButton*>(w);
         if (caption) {
             EXPECT_GE(w->width(), w->sizeHint().width()) << what.toStdString();
+        }
+    }
+    // Controls that lie inside a frame lie wholly inside it.
+    for (const QGroupBox* group : form.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        const QRect frame(QPoint(0, 0), group->size());
+        for (const QWidget* w : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_TRUE(frame.contains(w->geometry()))
+                << form.objectName().toStdString() << ": " << w->objectName().toStdString() << " in "
+                << group->title().toStdString();
         }
     }
 }

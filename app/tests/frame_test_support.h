@@ -51,6 +51,13 @@ struct SeenBox {
     bool Seen = false;
 };
 
+// The title as the window shows it: [*] is the mark of unsaved play while the window is modified.
+inline QString ShownTitle(const QWidget& window) {
+    QString title = window.windowTitle();
+    title.replace("[*]", window.isWindowModified() ? "*" : "");
+    return title;
+}
+
 // Makes the window the active one, so that its keys reach it.
 inline void Activate(QWidget& window) {
     window.show();
@@ -117,6 +124,25 @@ void OnNextModal(std::function<void(T&)> action) {
         }))->Post();
         return true;
     });
+}
+
+// Presses Alt and the letter on a box, as the keyboard does; a box the key did not answer (it never became
+// the active window) fails the test and is answered by the button that key names, so nothing waits.
+inline void PressAccessKey(QMessageBox& box, Qt::Key letter) {
+    box.activateWindow();
+    if (QTest::qWaitForWindowActive(&box, 2000)) {
+        QTest::keyClick(&box, letter, Qt::AltModifier);
+        // A button pressed by its key clicks a moment later, as it shows itself pressed.
+        if (QTest::qWaitFor([&box] { return !box.isVisible(); }, 2000)) return;
+    }
+    ADD_FAILURE() << "Alt+" << QKeySequence(letter).toString().toStdString() << " did not answer the box";
+    for (QAbstractButton* b : box.buttons()) {
+        if (QKeySequence::mnemonic(b->text()) == QKeySequence(Qt::ALT | letter)) {
+            b->click();
+            return;
+        }
+    }
+    box.buttons().first()->click();
 }
 
 // Presses the button on the next message box that opens, and notes the box; a key instead of a button

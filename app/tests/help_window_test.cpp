@@ -36,6 +36,29 @@ TEST(HelpWindow, StandsBesideTheMainWindowWhereThereIsRoomElseCentredOnIt) {
     }
 }
 
+// The size is bounded before the window has a frame of its own, so the frame it will have is allowed for:
+// at scale 2 on 1920 x 1080 (960 x 540 free, less a panel) the framed window fits the free area.
+TEST(HelpWindow, ItsFramedSizeFitsTheFreeAreaOfTheScreen) {
+    const struct {
+        QSize Client, Frame;
+        QRect Available;
+        QSize Expected;
+    } cases[] = {
+        {{640, 720}, {8, 34}, {0, 20, 960, 520}, {640, 486}},
+        {{640, 720}, {0, 0}, {0, 0, 1920, 1080}, {640, 720}},
+        {{640, 720}, {10, 40}, {0, 0, 600, 500}, {590, 460}},
+        {{640, 720}, {10, 40}, {0, 0, 100, 100}, {160, 120}},  // a usable window even so
+    };
+    for (const auto& c : cases) {
+        const QSize size = HelpWindowSize(c.Client, c.Frame, c.Available);
+        EXPECT_EQ(size, c.Expected) << c.Available.width() << "x" << c.Available.height();
+        if (c.Expected.width() > 160) {
+            EXPECT_LE(size.height() + c.Frame.height(), c.Available.height());
+            EXPECT_LE(size.width() + c.Frame.width(), c.Available.width());
+        }
+    }
+}
+
 TEST(HelpWindow, EscapeAndCtrlWCloseIt) {
     ScriptedSession session;
     session.Frame().show();

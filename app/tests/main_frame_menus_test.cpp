@@ -9,7 +9,9 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyleOptionMenuItem>
+#include <QTest>
 #include <QToolBar>
+#include <map>
 
 #include "app/bench/scripted_session.h"
 #include "app/command_table.h"
@@ -62,7 +64,7 @@ const std::vector<MenuCase> kMenus = {
      {{"&Copy\tCtrl+C", "Ctrl+C, Ctrl+Ins", "Copy the selection and put it on the Clipboard", "Copy"}}},
     {"&Match",
      {{"Play Match", "", "Start match, championship or series", "Match"},
-      {"Continue", "", "Next innings", "Continue"},
+      {"Continue\tF5", "F5", "Next innings (F5)", "Continue"},
       {"Rematch", "", "Play next match in series", "Rematch"},
       {"Forecast", "", "Forecast the series or championship from many simulated runs", "Forecast"},
       {"-"},
@@ -184,7 +186,7 @@ TEST_F(MainFrameMenus, StatusBarShowsTheIdleTextThenTheLockIndicators) {
     for (QLabel* label : session.Frame().statusBar()->findChildren<QLabel*>()) panes << label->text();
     // The competition's field, empty and hidden until a series or championship starts, before the indicators.
     EXPECT_EQ(panes, QStringList({"For Help, press F1", "", "CAP", "NUM", "SCRL"}));
-    EXPECT_EQ(session.Frame().windowTitle(), "Untitled - creaseby4");
+    EXPECT_EQ(testing::ShownTitle(session.Frame()), "Untitled - creaseby4");
 }
 
 TEST_F(MainFrameMenus, KeysWithoutAMenuItemBelongToTheWindow) {
@@ -195,6 +197,51 @@ TEST_F(MainFrameMenus, KeysWithoutAMenuItemBelongToTheWindow) {
                             "Ctrl+V, Shift+Ins", "F6", "Shift+F6", "Alt+F4"}) {
         EXPECT_TRUE(keys.contains(key)) << key;
     }
+}
+
+// The keys of every command are exactly the rules' (with Ctrl+L for Import and F5 for Continue), whatever
+// the platform adds to or changes in the standard keys some of them are given by.
+TEST_F(MainFrameMenus, EveryCommandHasExactlyItsKeys) {
+    const std::map<int, QString> expected = {
+        {kImportTeamDataId, "Ctrl+L"},
+        {kOpenId, "Ctrl+O"},
+        {kSaveId, "Ctrl+S"},
+        {kPrintId, "Ctrl+P"},
+        {kCopyId, "Ctrl+C, Ctrl+Ins"},
+        {kContinueId, "F5"},
+        {kNewId, "Ctrl+N"},
+        {kHelpId, "F1"},
+        {kContextHelpId, "Shift+F1"},
+        {kUndoId, "Ctrl+Z, Alt+Backspace"},
+        {kCutId, "Ctrl+X, Shift+Del"},
+        {kPasteId, "Ctrl+V, Shift+Ins"},
+        {kNextPaneId, "F6"},
+        {kPreviousPaneId, "Shift+F6"},
+        {kCloseId, "Alt+F4"},
+    };
+    ScriptedSession session;
+    int withKeys = 0;
+    for (const CommandRow& row : Commands()) {
+        if (row.Id == 0) continue;
+        QAction* action = session.Frame().Action(row.Id);
+        ASSERT_NE(action, nullptr) << row.Text;
+        auto want = expected.find(row.Id);
+        EXPECT_EQ(KeysText(*action), want == expected.end() ? QString() : want->second) << row.Text;
+        withKeys += want != expected.end();
+    }
+    EXPECT_EQ(withKeys, static_cast<int>(expected.size()));
+}
+
+TEST_F(MainFrameMenus, F5ShowsTheNextInnings) {
+    QTemporaryDir scratch;
+    ScriptedSession session;
+    testing::Activate(session.Frame());
+    session.Import(testing::ScratchCopy(scratch, "test.txt"));
+    session.Play("play 0 1");
+    ASSERT_EQ(session.Frame().View().m_nPage, TeamSheets);
+    QTest::keyClick(&session.Frame(), Qt::Key_F5);
+    EXPECT_EQ(session.Frame().View().m_nPage, Scorecard);
+    EXPECT_EQ(session.Frame().View().m_nInningsShown, 1);
 }
 
 TEST_F(MainFrameMenus, GreyItemsStayGreyThroughAWholeMatch) {

@@ -256,9 +256,32 @@ TEST_F(PlayerDataEditorTest, ClosingWithUnsavedEditsAsksFirst) {
     EXPECT_EQ(seen.Text, "Save the changes to test.txt before closing?");
     EXPECT_TRUE(editor_.isVisible());
 
-    AnswerNextBox(seen, QMessageBox::Discard);
+    // Alt+D is Discard: every button of the question has its access key.
+    QStringList texts;
+    testing::OnNextModal<QMessageBox>([&texts](QMessageBox& box) {
+        for (QAbstractButton* b : box.buttons()) texts << b->text();
+        testing::PressAccessKey(box, Qt::Key_D);
+    });
     EXPECT_TRUE(editor_.close());
+    texts.sort();
+    EXPECT_EQ(texts, QStringList({"&Cancel", "&Discard", "&Save"}));
     EXPECT_EQ(Bytes(editor_.FilePath()), before);
+}
+
+TEST_F(PlayerDataEditorTest, RedoIsCtrlYAsWellAsThePlatformsKey) {
+    testing::Activate(editor_);
+    ASSERT_TRUE(editor_.OpenFile(QString::fromStdString(ScratchCopy(scratch_, "test.txt"))));
+    QAction* redo = editor_.findChild<QAction*>("redo");
+    ASSERT_NE(redo, nullptr);
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    const PlayerDataDraft before = editor_.Draft();
+    Trigger("moveTeamDown");
+    const PlayerDataDraft moved = editor_.Draft();
+    editor_.UndoStack().undo();
+    ASSERT_EQ(editor_.Draft(), before);
+    QTest::keyClick(&editor_, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(editor_.Draft(), moved);
 }
 
 TEST_F(PlayerDataEditorTest, SavingTeamsInAnotherOrderWarnsThatTheRecordsBookWillNotFit) {

@@ -27,6 +27,10 @@
 #include "app/qt_file_chooser.h"
 #include "app/qt_prompter.h"
 #include "app/tests/frame_test_support.h"
+#include "app/unsaved_work.h"
+#include "document/document.h"
+#include "platform/scripted.h"
+#include "view/view.h"
 
 namespace creaseby {
 namespace {
@@ -106,6 +110,57 @@ TEST(QtFileChooser, OffersTheGivenFilterAndExtensionAndHandsBackTheChosenPath) {
 
     testing::OnNextModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(chooser.Open("Import Player Data", {"Text Files (*.txt)", "*.txt"}, "txt").has_value());
+}
+
+// Unsaved play, Open, and Save it first aimed at the player data file: the refusal comes inside the save
+// dialog's round, before any question of replacing the file, and the dialog stays for another name; once the
+// play is saved there, the Open that asked goes on to its own dialog.
+TEST(QtFileChooser, ASaveTheDocumentWouldRefuseIsRefusedInsideTheDialogAndTheCommandGoesOn) {
+    QTemporaryDir scratch;
+    const std::string data = testing::ScratchCopy(scratch, "test.txt");
+    const QByteArray dataBytes = [&] {
+        QFile file(QString::fromStdString(data));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }();
+    CCreaseby4Doc doc(nullptr, 5u);
+    ScriptedPrompter prompts;
+    ScriptedUnsavedWorkAsker unsaved;
+    unsaved.Queue(UnsavedChoice::Save);
+    PortOverrides ports;
+    ports.Prompts = &prompts;
+    ports.Unsaved = &unsaved;
+    CMainFrame frame(doc, ports);
+    frame.show();
+    frame.View().ImportFile(data);
+    ASSERT_EQ(doc.DataLoaded, 1);
+
+    QStringList seen;
+    testing::SeenBox refusal;
+    const QString season = scratch.filePath("season.ckt");
+    testing::OnNextModal<QFileDialog>([&](QFileDialog& save) {
+        seen << save.windowTitle();
+        testing::AnswerNextBox(refusal, QMessageBox::Ok);
+        save.selectFile(QString::fromStdString(data));
+        static_cast<QDialog&>(save).accept();
+        seen << (save.isVisible() ? "still open" : "closed");
+        save.selectFile(season);
+        testing::OnNextModal<QFileDialog>([&](QFileDialog& open) {
+            seen << open.windowTitle();
+            open.reject();
+        });
+        static_cast<QDialog&>(save).accept();
+    });
+    frame.OpenState();
+    EXPECT_EQ(seen, QStringList({"Save state of play", "still open", "Open Creaseby File"}));
+    EXPECT_TRUE(refusal.Seen);
+    EXPECT_EQ(refusal.Text.toStdString(), doc.SaveRefusal(data));
+    EXPECT_TRUE(refusal.Text.contains("is not a state of play file"));
+    EXPECT_TRUE(QFile::exists(season));
+    QFile file(QString::fromStdString(data));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), dataBytes);
+    EXPECT_TRUE(prompts.Shown().empty());
 }
 
 TEST(QtClipboard, HoldsTheWholeTextAsPlainText) {

@@ -106,7 +106,8 @@ keys_to "creaseby4" Return
 sleep 1
 
 # The state of play now held is the killed program's: Save writes the same bytes.
-keys_to "Untitled - creaseby4" ctrl+s
+# The window names the recovered state, not yet in a file of the user's ([*] matches the mark of unsaved play).
+keys_to "Recovered[*] - creaseby4" ctrl+s
 xdotool search --sync --onlyvisible --name "^Save state of play\$" >/dev/null
 sleep 0.5
 xdotool type --delay 20 "$scratch/recovered.ckt"

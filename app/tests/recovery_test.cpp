@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 #include <csignal>
 #include <cstring>
@@ -26,8 +27,8 @@
 #include "document/document.h"
 #include "document/recovery_mark.h"
 #include "platform/scripted.h"
-#include "season/season_files.h"
 #include "view/recovery_image.h"
+#include "season/season_files.h"
 #include "view/view.h"
 
 namespace creaseby {
@@ -263,7 +264,13 @@ TEST_F(RecoveryAtStart, IsOfferedAfterTheTermsAndEnterRecoversTheSeasonAsOpenWou
     EXPECT_STREQ(doc.DataFilePath, data_.c_str());
     // The records file was read from its own place, beside the data.
     EXPECT_EQ(std::memcmp(&doc.Records, records_.get(), sizeof(RecordsBook)), 0);
-    EXPECT_EQ(app.MainFrame()->View().m_nPage, Welcome);
+    // What happened is said: the results the season has reached (the recovered state holds no scorecard),
+    // the title and the status bar.
+    EXPECT_EQ(app.MainFrame()->View().m_nPage, ResultsTable);
+    EXPECT_EQ(testing::ShownTitle(*app.MainFrame()), "Recovered* - creaseby4");
+    const QString said = app.MainFrame()->statusBar()->currentMessage();
+    EXPECT_EQ(said, "Recovered the state of play of " +
+                        QFileInfo(path_).lastModified().toString("d MMMM yyyy HH:mm"));
     // Not a file of the user's: not in the recent list, and the play in it is still unsaved.
     EXPECT_FALSE(app.MainFrame()->Recent().Entries().contains(path_));
     EXPECT_EQ(Bytes(path_), left);

@@ -3,9 +3,12 @@
 // names the window.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 
 #include "app/bench/scripted_session.h"
@@ -108,15 +111,54 @@ TEST_F(StatusBar, TheChampionshipShowsItsFixture) {
     EXPECT_EQ(Competition(), QString("Championship: fixture 2 of %1").arg(fixtures));
 }
 
-TEST_F(StatusBar, TheWindowIsNamedForTheFileLastImportedOrSaved) {
-    EXPECT_EQ(session_.Frame().windowTitle(), "Untitled - creaseby4");
+TEST_F(StatusBar, TheWindowIsNamedForTheFileLastImportedOrSavedAndMarksUnsavedPlay) {
+    using testing::ShownTitle;
+    EXPECT_EQ(ShownTitle(session_.Frame()), "Untitled - creaseby4");
     session_.Import(ScratchCopy(scratch_, "one_day.txt"));
-    EXPECT_EQ(session_.Frame().windowTitle(), "one_day.txt - creaseby4");
+    EXPECT_TRUE(ShownTitle(session_.Frame()).startsWith("one_day.txt"))
+        << ShownTitle(session_.Frame()).toStdString();
+    session_.Play("play 0 1");
+    EXPECT_EQ(ShownTitle(session_.Frame()), "one_day.txt* - creaseby4");
     session_.Files().Queue(scratch_.filePath("season.ckt").toStdString());
     session_.Trigger(kSaveId);  // Save
-    EXPECT_EQ(session_.Frame().windowTitle(), "season.ckt - creaseby4");
+    EXPECT_EQ(ShownTitle(session_.Frame()), "season.ckt - creaseby4");
+    session_.Reveal();  // showing the innings changes nothing to be saved
+    EXPECT_EQ(ShownTitle(session_.Frame()), "season.ckt - creaseby4");
+    session_.Play("play 0 1");
+    EXPECT_EQ(ShownTitle(session_.Frame()), "season.ckt* - creaseby4");
+    // The mark goes as the question before Exit goes: a Save the user cancels keeps both.
+    session_.Trigger(kSaveId);
+    EXPECT_EQ(ShownTitle(session_.Frame()), "season.ckt* - creaseby4");
+    session_.Prompts().Queue(Answer::Yes);
     session_.Trigger(kNewId);  // New
-    EXPECT_EQ(session_.Frame().windowTitle(), "Untitled - creaseby4");
+    EXPECT_EQ(ShownTitle(session_.Frame()), "Untitled - creaseby4");
+}
+
+TEST_F(StatusBar, AReasonOutlastsTheFlyByTextOfTheButtonUnderThePointer) {
+    Trigger(kShowResultsTableId);
+    const QString why = Message();
+    ASSERT_FALSE(why.isEmpty());
+    QStatusTipEvent tip("Display leading averages");
+    QApplication::sendEvent(&session_.Frame(), &tip);
+    EXPECT_EQ(Message(), why);
+    QStatusTipEvent leave{QString()};
+    QApplication::sendEvent(&session_.Frame(), &leave);
+    EXPECT_EQ(Message(), why);
+    // Once the reason is gone, the fly-by texts show again.
+    session_.Frame().statusBar()->clearMessage();
+    QApplication::sendEvent(&session_.Frame(), &tip);
+    EXPECT_EQ(Message(), "Display leading averages");
+}
+
+TEST_F(StatusBar, TheCompetitionFieldIsSpokenAsItReads) {
+    session_.Import(ScratchCopy(scratch_, "one_day.txt"));
+    session_.Play("play 0 1");
+    auto* field = session_.Frame().statusBar()->findChild<QLabel*>("competition");
+    ASSERT_NE(field, nullptr);
+    ASSERT_FALSE(field->text().isEmpty());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), field->text());
 }
 
 }  // namespace

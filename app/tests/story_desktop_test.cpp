@@ -178,5 +178,22 @@ TEST_F(StoryInTheDesktop, APrintedCommentaryGoesOnOverAsManySheetsAsItNeeds) {
     EXPECT_TRUE(sheets.last().contains("End of over 20:"));
 }
 
+// The panel floats, and shows first at no more than a third of the window's height, whatever the scale:
+// the scorecard above keeps the rest.
+TEST_F(StoryInTheDesktop, TheWatchPanelFloatsAndFirstTakesAThirdOfTheWindowAtMost) {
+    EXPECT_TRUE(Panel().features().testFlag(QDockWidget::DockWidgetFloatable));
+    session_.Frame().resize(960, 540);  // 1920 x 1080 at scale 2, as the frame's client
+    session_.Trigger(kWatchCommandId);
+    session_.Play("play 0 1 overs=20");
+    ASSERT_TRUE(Panel().isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_LE(Panel().height(), session_.Frame().height() / 3 + 1);
+    EXPECT_GT(Panel().height(), 0);
+    Panel().setFloating(true);
+    EXPECT_TRUE(Panel().isFloating());
+    Panel().setFloating(false);
+    Panel().Finish();
+}
+
 }  // namespace
 }  // namespace creaseby

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <utility>
 
 #include "app/bench/scripted_session.h"
 #include "app/command_table.h"
@@ -68,8 +69,14 @@ TEST(Translation, TheEnglishCatalogueIsBuiltInAndReadsAsTheTextsAreWritten) {
                                 "The match is over: play another match or look at the averages."),
               "The match is over: play another match or look at the averages.");
     EXPECT_TRUE(InstallTranslations(QLocale(QLocale::English, QLocale::UnitedStates)));
-    // A language the program has no catalogue for keeps the texts as written.
+    // A language the program has no catalogue for keeps the texts as written, and counts in English.
     EXPECT_FALSE(InstallTranslations(QLocale(QLocale::Welsh, QLocale::UnitedKingdom)));
+    for (const auto& [n, said] : {std::pair{1, "The import takes this file, with 1 warning."},
+                                  std::pair{2, "The import takes this file, with 2 warnings."}}) {
+        EXPECT_EQ(QCoreApplication::translate("creaseby::PlayerDataEditor",
+                                              "The import takes this file, with %n warning(s).", nullptr, n),
+                  said);
+    }
 }
 
 TEST(Translation, AnotherLanguageChangesTheShellButNeitherThePagesNorTheRulesMessages) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTest>
 
 #include "app/bench/scripted_session.h"
 #include "app/command_table.h"
@@ -217,9 +218,19 @@ TEST(UnsavedWorkBox, ComesBeforeTheExitPromptWithSaveDiscardAndCancel) {
         EXPECT_TRUE(frame.isVisible());
     }
     {
-        BoxAnswers answers{"Discard", "Yes"};
+        // Each button has its access key: Alt+D discards, as Alt+Y then answers the exit prompt.
+        QStringList texts;
+        auto alt = [&texts](int key) {
+            return [&texts, key](QMessageBox& box) {
+                for (QAbstractButton* b : box.buttons()) texts << b->text();
+                testing::PressAccessKey(box, static_cast<Qt::Key>(key));
+            };
+        };
+        BoxAnswers answers({alt(Qt::Key_D), alt(Qt::Key_Y)});
         frame.close();
         EXPECT_EQ(answers.Seen().size(), 2u);
+        EXPECT_TRUE(texts.contains("&Save") && texts.contains("&Discard") && texts.contains("&Cancel"))
+            << texts.join(' ').toStdString();
         EXPECT_FALSE(frame.isVisible());
     }
 }

@@ -5,7 +5,7 @@
     <name>CareersCommand</name>
     <message>
         <source>Matches</source>
-        <translation type="unfinished">Matches</translation>
+        <translation>Matches</translation>
     </message>
     <message>
         <source>Average</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished">Player</translation>
+        <translation>Player</translation>
     </message>
     <message>
         <source>Estimated: the file holds no career runs for him</source>
@@ -244,10 +244,6 @@ Help Topics describes the format.</translation>
         <translation>For Help, press F1</translation>
     </message>
     <message>
-        <source>Competition</source>
-        <translation>Competition</translation>
-    </message>
-    <message>
         <source>CAP</source>
         <translation>CAP</translation>
     </message>
@@ -274,6 +270,22 @@ Help Topics describes the format.</translation>
     <message>
         <source>The recovery file %1 could not be written: %2. Should Creaseby end without Exit, the play since the state of play was last saved cannot be recovered.</source>
         <translation>The recovery file %1 could not be written: %2. Should Creaseby end without Exit, the play since the state of play was last saved cannot be recovered.</translation>
+    </message>
+    <message>
+        <source>Recovered</source>
+        <translation>Recovered</translation>
+    </message>
+    <message>
+        <source>Recovered the state of play of %1</source>
+        <translation>Recovered the state of play of %1</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 could not be recovered: %2. Nothing has been changed.</source>
+        <translation>The recovery file %1 could not be recovered: %2. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>The records file of %1 was written by another session after this one ended. Keep the records of the recovered session? No keeps the records file as it is now.</source>
+        <translation>The records file of %1 was written by another session after this one ended. Keep the records of the recovered session? No keeps the records file as it is now.</translation>
     </message>
 </context>
 <context>
@@ -325,6 +337,10 @@ Help Topics describes the format.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation>Venue</translation>
     </message>
 </context>
 <context>
@@ -835,11 +851,11 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message>
         <source>Import from Cricsheet</source>
-        <translation type="unfinished">Import from Cricsheet</translation>
+        <translation>Import from Cricsheet</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished">&amp;Open...</translation>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
         <source>Open an existing document</source>
@@ -851,7 +867,7 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Save</translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Save the active document</source>
@@ -942,10 +958,6 @@ The teams and players of the sample data are fictional. Matches are played by ch
         <translation>Match</translation>
     </message>
     <message>
-        <source>Next innings</source>
-        <translation>Next innings</translation>
-    </message>
-    <message>
         <source>Play next match in series</source>
         <translation>Play next match in series</translation>
     </message>
@@ -979,7 +991,7 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished">Watch</translation>
+        <translation>Watch</translation>
     </message>
     <message>
         <source>Display first innings</source>
@@ -1105,6 +1117,10 @@ The teams and players of the sample data are fictional. Matches are played by ch
         <source>Carry Careers Forward</source>
         <translation>Carry Careers Forward</translation>
     </message>
+    <message>
+        <source>Next innings (F5)</source>
+        <translation>Next innings (F5)</translation>
+    </message>
 </context>
 <context>
     <name>creaseby::CompetitionStatus</name>
@@ -1130,10 +1146,6 @@ The teams and players of the sample data are fictional. Matches are played by ch
     <message>
         <source>Add &amp;Files...</source>
         <translation>Add &amp;Files...</translation>
-    </message>
-    <message>
-        <source>Add F&amp;older...</source>
-        <translation>Add F&amp;older...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -1180,20 +1192,12 @@ The teams and players of the sample data are fictional. Matches are played by ch
         <translation>YYYY-MM-DD, or empty for no limit</translation>
     </message>
     <message>
-        <source>Played &amp;from:</source>
-        <translation>Played &amp;from:</translation>
-    </message>
-    <message>
         <source>Played &amp;to:</source>
         <translation>Played &amp;to:</translation>
     </message>
     <message>
         <source>names with commas between; empty for the 25 with most matches</source>
         <translation>names with commas between; empty for the 25 with most matches</translation>
-    </message>
-    <message>
-        <source>T&amp;eams:</source>
-        <translation>T&amp;eams:</translation>
     </message>
     <message>
         <source>That of most of the matches</source>
@@ -1218,10 +1222,6 @@ The teams and players of the sample data are fictional. Matches are played by ch
     <message>
         <source>Wicket-keepers list</source>
         <translation>Wicket-keepers list</translation>
-    </message>
-    <message>
-        <source>Br&amp;owse...</source>
-        <translation>Br&amp;owse...</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
@@ -1271,6 +1271,54 @@ The teams and players of the sample data are fictional. Matches are played by ch
         <source>Text Files (*.txt)</source>
         <translation>Text Files (*.txt)</translation>
     </message>
+    <message>
+        <source>Add the Cricsheet match files, folders or zips to read.</source>
+        <translation>Add the Cricsheet match files, folders or zips to read.</translation>
+    </message>
+    <message>
+        <source>Choose where to write the player data file.</source>
+        <translation>Choose where to write the player data file.</translation>
+    </message>
+    <message>
+        <source>Save player data as: %1 does not end in .txt, as player data files do.</source>
+        <translation>Save player data as: %1 does not end in .txt, as player data files do.</translation>
+    </message>
+    <message>
+        <source>Played from: %1 is not a date written YYYY-MM-DD. Leave it empty for no limit.</source>
+        <translation>Played from: %1 is not a date written YYYY-MM-DD. Leave it empty for no limit.</translation>
+    </message>
+    <message>
+        <source>Played to: %1 is not a date written YYYY-MM-DD. Leave it empty for no limit.</source>
+        <translation>Played to: %1 is not a date written YYYY-MM-DD. Leave it empty for no limit.</translation>
+    </message>
+    <message>
+        <source>Played from: %1 is after Played to: %2.</source>
+        <translation>Played from: %1 is after Played to: %2.</translation>
+    </message>
+    <message>
+        <source>Teams: %1 has an empty name between its commas.</source>
+        <translation>Teams: %1 has an empty name between its commas.</translation>
+    </message>
+    <message>
+        <source>Teams: %1 teams are named; the player data holds 25.</source>
+        <translation>Teams: %1 teams are named; the player data holds 25.</translation>
+    </message>
+    <message>
+        <source>Add Fo&amp;lder...</source>
+        <translation>Add Fo&amp;lder...</translation>
+    </message>
+    <message>
+        <source>&amp;Played from:</source>
+        <translation>&amp;Played from:</translation>
+    </message>
+    <message>
+        <source>Te&amp;ams:</source>
+        <translation>Te&amp;ams:</translation>
+    </message>
+    <message>
+        <source>Brows&amp;e...</source>
+        <translation>Brows&amp;e...</translation>
+    </message>
 </context>
 <context>
     <name>creaseby::HelpWindow</name>
@@ -1285,6 +1333,41 @@ The teams and players of the sample data are fictional. Matches are played by ch
     <message>
         <source>The help page is not part of this build of creaseby.</source>
         <translation>The help page is not part of this build of creaseby.</translation>
+    </message>
+</context>
+<context>
+    <name>creaseby::KeyedBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Retry</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;lose</translation>
     </message>
 </context>
 <context>
@@ -1391,11 +1474,11 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;File</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Edit</translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Team</source>
@@ -1404,10 +1487,6 @@ The teams and players of the sample data are fictional. Matches are played by ch
     <message>
         <source>&amp;Player</source>
         <translation>&amp;Player</translation>
-    </message>
-    <message>
-        <source>&amp;Form of cricket:</source>
-        <translation>&amp;Form of cricket:</translation>
     </message>
     <message>
         <source>Free text at the head of the file, before the data: anything but a &quot;$&quot;, which starts the data.</source>
@@ -1463,16 +1542,16 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message numerus="yes">
         <source>Pla&amp;yers of %1 (%n of 25):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pla&amp;yers of %1 (%n of 25):</numerusform>
+            <numerusform>Pla&amp;yers of %1 (%n of 25):</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n player(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n player</numerusform>
+            <numerusform>%n players</numerusform>
         </translation>
     </message>
     <message>
@@ -1489,9 +1568,9 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message numerus="yes">
         <source>The import takes this file, with %n warning(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The import takes this file, with %n warning.</numerusform>
+            <numerusform>The import takes this file, with %n warnings.</numerusform>
         </translation>
     </message>
     <message>
@@ -1508,7 +1587,7 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Untitled</translation>
+        <translation>Untitled</translation>
     </message>
     <message>
         <source>%1[*] - Player Data Editor</source>
@@ -1552,16 +1631,16 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message numerus="yes">
         <source>Duplicate %n Player(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Duplicate %n Player</numerusform>
+            <numerusform>Duplicate %n Players</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove %n Player(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remove %n Player</numerusform>
+            <numerusform>Remove %n Players</numerusform>
         </translation>
     </message>
     <message>
@@ -1574,16 +1653,16 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message numerus="yes">
         <source>%n player(s) cannot be added: a team holds 25 players at most.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n player cannot be added: a team holds 25 players at most.</numerusform>
+            <numerusform>%n players cannot be added: a team holds 25 players at most.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Paste %n Player(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Paste %n Player</numerusform>
+            <numerusform>Paste %n Players</numerusform>
         </translation>
     </message>
     <message>
@@ -1596,7 +1675,7 @@ The teams and players of the sample data are fictional. Matches are played by ch
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Paste</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Player Data Editor</source>
@@ -1706,11 +1785,11 @@ Save the file all the same?</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished">Text Files (*.txt)</translation>
+        <translation>Text Files (*.txt)</translation>
     </message>
     <message>
         <source>Save Player Data</source>
-        <translation type="unfinished">Save Player Data</translation>
+        <translation>Save Player Data</translation>
     </message>
     <message>
         <source>Export All Players as CSV</source>
@@ -1727,6 +1806,10 @@ Save the file all the same?</translation>
     <message>
         <source>CSV Files (*.csv *.txt)</source>
         <translation>CSV Files (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>F&amp;orm of cricket:</source>
+        <translation>F&amp;orm of cricket:</translation>
     </message>
 </context>
 <context>
@@ -1749,7 +1832,7 @@ Save the file all the same?</translation>
     </message>
     <message>
         <source>Keeper</source>
-        <translation type="unfinished">Keeper</translation>
+        <translation>Keeper</translation>
     </message>
     <message>
         <source>Matches</source>
@@ -1766,12 +1849,6 @@ position</translation>
 (runs/out)</source>
         <translation>Batting av.
 (runs/out)</translation>
-    </message>
-    <message>
-        <source>Reserved
-(unused)</source>
-        <translation>Reserved
-(unused)</translation>
     </message>
     <message>
         <source>Career
@@ -1830,10 +1907,6 @@ weight</translation>
         <translation>Career batting average: runs scored per dismissal. Drives run scoring and dismissals.</translation>
     </message>
     <message>
-        <source>Any number: kept in the file and used by nothing (the sample files hold career runs here).</source>
-        <translation>Any number: kept in the file and used by nothing (the sample files hold career runs here).</translation>
-    </message>
-    <message>
         <source>Career overs bowled, 0 for a player who does not bowl. The import makes them overs per match; the computer picks its bowlers by them.</source>
         <translation>Career overs bowled, 0 for a player who does not bowl. The import makes them overs per match; the computer picks its bowlers by them.</translation>
     </message>
@@ -1868,6 +1941,16 @@ weight</translation>
     <message>
         <source>Edit %1</source>
         <translation>Edit %1</translation>
+    </message>
+    <message>
+        <source>Career
+runs</source>
+        <translation>Career
+runs</translation>
+    </message>
+    <message>
+        <source>Career runs, as the sample files&apos; notes call this figure. It is kept in the file, but the match rules do not read it: any number plays the same.</source>
+        <translation>Career runs, as the sample files&apos; notes call this figure. It is kept in the file, but the match rules do not read it: any number plays the same.</translation>
     </message>
 </context>
 <context>
