@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A career figure as the player data file carries it: at most 9 characters, a zero as the one character 0.
+// The converter writes its figures as every player data file carries them.
 #pragma once
 
-#include <string>
+#include "document/figure_text.h"
 
 namespace creaseby::cricsheet {
 
-inline constexpr int kFigureWidth = 9;
-
-// The value rounded to at most `decimals` places, without trailing zeros ("42.5", "30", "0"); fewer places
-// when it would not fit in 9 characters, and clamped to the largest number that fits.
-std::string FigureText(double value, int decimals);
+using creaseby::FigureText;
+using creaseby::kFigureWidth;
 
 }  // namespace creaseby::cricsheet

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "document/figure_text.h"
 #include "document/number_text.h"
 
 namespace creaseby {
 namespace {
 
-constexpr size_t kFigureWidth = 9;
 // Innings a career's match gives a batsman, and the share of them that end in a dismissal: what a career
 // without its runs is estimated from.
 constexpr double kOneDayInningsPerMatch = 1.0;
@@ -26,23 +26,6 @@ double FileFigure(const FigureTexts& file, int figure) {
 
 }  // namespace
 
-std::string FigureNumberText(double value, int decimals) {
-    if (!std::isfinite(value)) value = 0;
-    value = std::clamp(value, -99999999.0, 999999999.0);
-    for (int places = decimals; places >= 0; --places) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.*f", places, value);
-        std::string written = text;
-        if (written.find('.') != std::string::npos) {
-            while (written.back() == '0') written.pop_back();
-            if (written.back() == '.') written.pop_back();
-        }
-        if (written == "-0") written = "0";
-        if (written.size() <= kFigureWidth) return written;
-    }
-    return "0";
-}
-
 int64_t BallsOfOvers(double overs, bool cricketNotation) {
     if (!(overs > 0)) return 0;
     if (!cricketNotation) return std::llround(overs * 6);
@@ -51,7 +34,7 @@ int64_t BallsOfOvers(double overs, bool cricketNotation) {
 }
 
 std::string OversText(int64_t balls, bool cricketNotation) {
-    if (!cricketNotation) return FigureNumberText(static_cast<double>(balls) / 6, 2);
+    if (!cricketNotation) return FigureText(static_cast<double>(balls) / 6, 2);
     std::string text = std::to_string(balls / 6);
     if (balls % 6 != 0) text += "." + std::to_string(balls % 6);
     return text;
@@ -97,21 +80,21 @@ FigureTexts CarriedFigures(const FigureTexts& file, const PlayerAverages& season
                            int32_t sideMatches, const CareerRules& rules, double allStrikeRate) {
     FigureTexts out = file;
     if (season.MatchCount > 0)
-        out[Matches] = FigureNumberText(FileFigure(file, Matches) + season.MatchCount, 2);
+        out[Matches] = FigureText(FileFigure(file, Matches) + season.MatchCount, 2);
 
     if (t.Batted) {
         const double average = t.Dismissals > 0 ? t.Runs / t.Dismissals : t.Runs;
-        out[BattingAverage] = FigureNumberText(average, 2);
+        out[BattingAverage] = FigureText(average, 2);
     }
-    if (t.Batted || t.Estimated) out[Reserved] = FigureNumberText(std::round(t.Runs), 0);
+    if (t.Batted || t.Estimated) out[Reserved] = FigureText(std::round(t.Runs), 0);
 
     if (t.Bowled) {
         out[Overs] = OversText(t.Balls, rules.CricketNotation);
         const double balls = static_cast<double>(t.Balls);
         const double strikeRate = t.Wickets > 0 ? balls / static_cast<double>(t.Wickets)
                                                 : std::max(balls, kWicketlessFactor * allStrikeRate);
-        out[StrikeRate] = FigureNumberText(strikeRate * rules.Scaling.StrikeRate, 2);
-        if (t.Balls > 0) out[Economy] = FigureNumberText(t.Conceded * 6 / balls, 2);
+        out[StrikeRate] = FigureText(strikeRate * rules.Scaling.StrikeRate, 2);
+        if (t.Balls > 0) out[Economy] = FigureText(t.Conceded * 6 / balls, 2);
     }
 
     // Ten times his share of the side's matches, halves up, in integers so that no share lands on the

@@ -44,7 +44,4 @@ FigureTexts CarriedFigures(const FigureTexts& file, const PlayerAverages& season
 int64_t BallsOfOvers(double overs, bool cricketNotation);
 std::string OversText(int64_t balls, bool cricketNotation);
 
-// A figure rounded to at most `decimals` places, without trailing zeros; a zero as the one character 0.
-std::string FigureNumberText(double value, int decimals);
-
 }  // namespace creaseby

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cricsheet/figure_text.h"
+#include "document/figure_text.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace creaseby::cricsheet {
+namespace creaseby {
 
 std::string FigureText(double value, int decimals) {
     if (!std::isfinite(value)) value = 0;
@@ -24,4 +24,4 @@ std::string FigureText(double value, int decimals) {
     return "0";  // not reached: a clamped whole number fits
 }
 
-}  // namespace creaseby::cricsheet
+}  // namespace creaseby
