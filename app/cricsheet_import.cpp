@@ -6,18 +6,16 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
-#include <QPromise>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 #include "app/cricsheet_import_dialog.h"
 #include "app/main_frame.h"
+#include "app/work_behind_progress.h"
 #include "cricsheet/conversion.h"
 #include "cricsheet/request_words.h"
 #include "document/document.h"
@@ -101,36 +99,16 @@ bool CricsheetImport::ConvertAndImport(CMainFrame& frame, const std::vector<std:
     dialog.setMinimumDuration(0);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
-    QFutureWatcher<ConversionResult> watcher;
-    QObject::connect(&watcher, &QFutureWatcherBase::progressRangeChanged, &dialog,
-                     &QProgressDialog::setRange);
-    QObject::connect(&watcher, &QFutureWatcherBase::progressValueChanged, &dialog,
-                     &QProgressDialog::setValue);
-    const QMetaObject::Connection cancel =
-        QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { progress.Cancel = true; });
     bool cancelled = false;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &dialog, [&] {
-        // Read before the dialog goes, since closing a progress dialog counts as cancelling it.
-        cancelled = progress.Cancel.load();
-        QObject::disconnect(cancel);
-        dialog.accept();
-    });
-    watcher.setFuture(QtConcurrent::run([request, &progress](QPromise<ConversionResult>& promise) {
-        progress.FileRead = [&promise](size_t done, size_t total) {
-            if (done == 1) promise.setProgressRange(0, static_cast<int>(total));
-            promise.setProgressValue(static_cast<int>(done));
-        };
-        promise.addResult(ConvertMatchFiles(request, &progress));
-    }));
-    // The dialog's own loop keeps the window's events going until the watcher ends it.
-    if (dialog.exec() != QDialog::Accepted) {
-        // Closed some other way before the conversion finished (Escape): as Cancel.
-        progress.Cancel = true;
-        cancelled = true;
-    }
-    watcher.waitForFinished();
+    const ConversionResult result = RunBehindProgress<ConversionResult>(
+        dialog, progress.Cancel, cancelled, [request, &progress](QPromise<ConversionResult>& promise) {
+            progress.FileRead = [&promise](size_t done, size_t total) {
+                if (done == 1) promise.setProgressRange(0, static_cast<int>(total));
+                promise.setProgressValue(static_cast<int>(done));
+            };
+            promise.addResult(ConvertMatchFiles(request, &progress));
+        });
     dialog.hide();
-    const ConversionResult result = watcher.result();
 
     if (cancelled || result.Outcome == ConversionOutcome::Cancelled) {
         frame.statusBar()->showMessage(tr("The conversion of the Cricsheet files was cancelled."), 5000);
