@@ -98,8 +98,8 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 void AddTeams(std::string& report, const std::vector<WrittenTeam>& teams) {
-    static const char* const kHeadings[10] = {"Matches",   "Position",  "Average", "Reserved", "Overs",
-                                              "Balls/wkt", "Runs/over", "Order",   "Type",     "Weight"};
+    static const char* const kHeadings[10] = {"Matches",   "Position",  "Average", "Car. runs", "Overs",
+                                              "Balls/wkt", "Runs/over", "Order",   "Type",      "Weight"};
     for (const WrittenTeam& team : teams) {
         report += "\n" + team.Name + ": " + Plural(team.Matches, "match", "matches") + " kept, " +
                   Plural(team.Players.size(), "player", "players") + "\n";
