@@ -8,8 +8,8 @@
 #include <random>
 
 #include "bench/bench.h"
-#include "cli/stop_signals.h"
 #include "document/mt19937.h"
+#include "platform/stop_request.h"
 
 namespace creaseby {
 namespace {

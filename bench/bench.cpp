@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bench/bare_draws.h"
-#include "cli/stop_signals.h"
 #include "document/document.h"
+#include "platform/stop_request.h"
 #include "season/season_files.h"
 #include "season/season_updates.h"
 #include "stats/selection.h"

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <vector>
 
-#include "cli/stop_signals.h"
+#include "platform/stop_request.h"
 
 namespace creaseby {
 namespace {

@@ -12,14 +12,13 @@
 namespace creaseby {
 namespace {
 
-volatile std::sig_atomic_t stopSignal = 0;
 int wakeRead = -1;
 int wakeWrite = -1;
 
 // Only what is safe in a handler: a flag and one write to the pipe a waiting reader polls.
 void OnStopSignal(int sig) {
     const int savedErrno = errno;
-    stopSignal = sig;
+    NoteStopRequest(sig);
     if (wakeWrite >= 0) {
         const char byte = 1;
         (void)!::write(wakeWrite, &byte, 1);
@@ -53,14 +52,6 @@ void CatchStopSignals() {
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
-}
-
-bool StopRequested() {
-    return stopSignal != 0;
-}
-
-int StopSignal() {
-    return stopSignal;
 }
 
 StoppableInput::int_type StoppableInput::underflow() {

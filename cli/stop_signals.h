@@ -6,6 +6,8 @@
 
 #include <streambuf>
 
+#include "platform/stop_request.h"
+
 namespace creaseby {
 
 // What the program does before anything else: a closed standard descriptor (0, 1 or 2) is opened on
@@ -14,10 +16,8 @@ namespace creaseby {
 // write fail (EPIPE, EFBIG) and be reported, instead of ending the run with the records book unwritten.
 void PrepareProcess();
 
+// Stop signals from here on are noted as a stop request (platform/stop_request.h).
 void CatchStopSignals();
-bool StopRequested();
-// The stop signal that came (0 for none).
-int StopSignal();
 // The status a run stopped by Ctrl+C ends with, as a shell gives a command that SIGINT ended.
 inline constexpr int kInterruptedStatus = 130;
 

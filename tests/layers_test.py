@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Checks that the core's folders use one another only downward, as the layers in DESIGN.md are drawn.
+"""Checks that the folders use one another only downward, as the layers in DESIGN.md are drawn.
 
 Two checks, both against the table LAYERS below:
-- every #include "folder/..." in a core folder names that folder or one below it;
+- every #include "folder/..." in a folder names that folder or one below it;
 - every symbol a core library leaves undefined, and that another core library defines, is defined by a
   library below it (read with nm from the libraries' object files).
 
@@ -26,6 +26,13 @@ LAYERS = {
     "season": ["engine", "stats"],
     "forecast": ["season"],
     "view": ["forecast"],
+    # Above the core: the JSON and zip readers, then the tools and the shells. Only their includes are read.
+    "shards": ["forecast"],
+    "cricsheet": ["season"],
+    "bench": ["cricsheet", "forecast"],
+    "cli": ["bench", "shards", "view"],
+    "app": ["cli"],
+    "fuzz": ["cli"],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/[^"]*"', re.MULTILINE)
@@ -50,6 +57,8 @@ def upward_includes(source):
     for folder in LAYERS:
         allowed = below(folder) | {folder}
         for root, _, files in os.walk(os.path.join(source, folder)):
+            # A folder's own tests may also use the helpers all the tests share.
+            allowed_here = allowed | {"tests"} if "tests" in os.path.relpath(root, source).split(os.sep) else allowed
             for name in sorted(files):
                 if not name.endswith((".h", ".cpp")):
                     continue
@@ -57,7 +66,7 @@ def upward_includes(source):
                 with open(path, encoding="utf-8") as f:
                     text = f.read()
                 for target in INCLUDE.findall(text):
-                    if target not in allowed:
+                    if target not in allowed_here:
                         faults.append(f"{os.path.relpath(path, source)} includes {target}/")
     return faults
 
@@ -128,7 +137,7 @@ def main():
     if faults:
         print(f"{len(faults)} uses run upward or sideways")
         return 1
-    print(f"every include of the {len(LAYERS)} core folders and every symbol of the {len(libraries)} "
+    print(f"every include of the {len(LAYERS)} folders and every symbol of the {len(libraries)} "
           f"libraries given runs downward")
     return 0
 
