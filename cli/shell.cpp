@@ -151,18 +151,21 @@ const Shell::OwnCommand Shell::kOwnCommands[] = {
     {"export", &Shell::Export},
 };
 
-bool Shell::HasOwnHandler(const std::string& word) {
+const Shell::OwnCommand* Shell::OwnCommandFor(const std::string& word) {
     for (const OwnCommand& own : kOwnCommands)
-        if (word == own.Word) return true;
-    return false;
+        if (word == own.Word) return &own;
+    return nullptr;
+}
+
+bool Shell::HasOwnHandler(const std::string& word) {
+    return OwnCommandFor(word) != nullptr;
 }
 
 bool Shell::Dispatch(const std::vector<std::string>& w) {
     const std::string& cmd = w[0];
     const CommandSpec* row = CommandByWord(cmd);
     if (!row) return Fail("unknown command '" + cmd + "'");
-    for (const OwnCommand& own : kOwnCommands)
-        if (cmd == own.Word) return (this->*own.Run)(w);
+    if (const OwnCommand* own = OwnCommandFor(cmd)) return (this->*own->Run)(w);
     if (!NoArguments(w)) return false;
     if (row->Run) Report(row->Run(*view_));
     return true;

@@ -64,6 +64,7 @@ private:
         bool (Shell::*Run)(const Words& words);  // false: the line could not be understood
     };
     static const OwnCommand kOwnCommands[];
+    static const OwnCommand* OwnCommandFor(const std::string& word);
 
     bool Fail(const std::string& message);
     void Report(CommandResult result);
