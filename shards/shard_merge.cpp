@@ -76,11 +76,10 @@ std::optional<ForecastShard> MergeShardFiles(const std::vector<std::string>& pat
     std::optional<ForecastShard> merged;
     std::set<int32_t> seen;
     for (size_t i = 0; i < shards.size(); ++i) {
-        const std::string& path = paths[i];
-        std::optional<ForecastShard> shard = std::move(shards[i]);
-        const ForecastHeader& h = shard->Header;
+        ForecastShard& shard = shards[i];
+        const ForecastHeader& h = shard.Header;
         if (!seen.insert(h.ShardIndex).second) {
-            refusal = path + " repeats shard " + std::to_string(h.ShardIndex) + "/" +
+            refusal = paths[i] + " repeats shard " + std::to_string(h.ShardIndex) + "/" +
                       std::to_string(h.ShardCount) + ".";
             return std::nullopt;
         }
@@ -88,7 +87,7 @@ std::optional<ForecastShard> MergeShardFiles(const std::vector<std::string>& pat
         if (!merged) {
             merged = std::move(shard);
         } else {
-            merged->Tally.Add(shard->Tally);
+            merged->Tally.Add(shard.Tally);
         }
     }
     if (!merged) {

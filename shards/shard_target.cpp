@@ -4,16 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "document/file_io.h"
 #include "document/write_over_rule.h"
 #include "shards/shard_merge.h"
 
 namespace creaseby {
-namespace {
 
 namespace fs = std::filesystem;
-
-}  // namespace
 
 bool MayWriteShardTo(const std::string& path, const std::string& dataPath, int32_t matchType) {
     if (WritesOverDataOrRecords(path, dataPath, matchType)) return false;
