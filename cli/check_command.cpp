@@ -104,10 +104,11 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
 
     int status = 0;
     for (const std::string& file : files) {
+        const std::string shown = ShownName(file);
         std::vector<uint8_t> bytes;
         std::string reason;
         if (!ReadPlayerDataFile(file, bytes, reason)) {
-            out << ShownName(file) << ": error: cannot be read: " << reason << '\n';
+            out << shown << ": error: cannot be read: " << reason << '\n';
             status = 1;
             continue;
         }
@@ -115,14 +116,13 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
         std::error_code error;
         const std::string full = std::filesystem::absolute(file, error).string();
         if (!error && full.size() >= static_cast<size_t>(kDataPathSize)) {
-            out << ShownName(file) << ": error: its full name is " << full.size()
-                << " characters long, and the import "
-                << "takes at most " << kDataPathSize - 1 << '\n';
+            out << shown << ": error: its full name is " << full.size()
+                << " characters long, and the import takes at most " << kDataPathSize - 1 << '\n';
             status = 1;
         }
         const PlayerDataText text = ReadPlayerDataText(bytes);
         for (const DataProblem& problem : text.Problems) {
-            out << ShownName(file) << ':' << DescribeProblem(problem) << '\n';
+            out << shown << ':' << DescribeProblem(problem) << '\n';
             if (problem.Kind == ProblemKind::Warning && strict) status = 1;
         }
         if (text.Verdict != ImportVerdict::Accepted) status = 1;
