@@ -4,6 +4,7 @@
 // For each file it prints the mean batting average (every player), strike rate and economy (every bowler);
 // for each season the simulated aggregates against the file's (the drift that comes from the rules), and the
 // share of balls bowled in unfinished overs, which the averages do not count (the bowling lean).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -31,7 +32,8 @@ FileFigures FiguresOf(const std::string& path) {
     std::string why;
     ReadPlayerDataFile(path, bytes, why);
     const PlayerDataText text = ReadPlayerDataText(bytes);
-    const bool cricket = text.Preamble.find("made from Cricsheet match files") == std::string::npos;
+    // Overs as cricket writes them (1474.4), except in a file made from Cricsheet's matches (decimals).
+    const bool cricketNotation = text.Preamble.find("made from Cricsheet match files") == std::string::npos;
     FileFigures f;
     int players = 0, bowlers = 0;
     double runs = 0, dismissals = 0, balls = 0, wickets = 0, conceded = 0;
@@ -45,7 +47,7 @@ FileFigures FiguresOf(const std::string& path) {
                 runs += careerRuns;
                 dismissals += std::max(1.0, std::round(careerRuns / average));
             }
-            const double b = static_cast<double>(BallsOfOvers(FigureOf(p.Figures[Overs]), cricket));
+            const double b = static_cast<double>(BallsOfOvers(FigureOf(p.Figures[Overs]), cricketNotation));
             if (b <= 0) continue;
             const double strikeRate = FigureOf(p.Figures[StrikeRate]);
             const double economy = FigureOf(p.Figures[Economy]);
