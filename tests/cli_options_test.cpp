@@ -29,12 +29,7 @@ protected:
         std::ofstream(dir_ / "input.txt") << input;
         std::string command =
             "cd '" + dir_.string() + "' && '" CREASEBY_CLI "' " + args + " < input.txt > out.txt 2> err.txt";
-        int raw = std::system(command.c_str());
-        testing::CliRun run;
-        run.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.Out = testing::ReadWhole(dir_ / "out.txt");
-        run.Err = testing::ReadWhole(dir_ / "err.txt");
-        return run;
+        return testing::Finished(std::system(command.c_str()), dir_ / "out.txt", dir_ / "err.txt");
     }
 
     std::filesystem::path dir_;

@@ -27,19 +27,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // Runs a bash script in the scratch folder, with $CLI naming the program; its output and status.
-    testing::CliRun Bash(const std::string& script) {
-        std::ofstream(dir_ / "run.sh") << "set -u\nCLI='" CREASEBY_CLI "'\ncd '" << dir_.string() << "'\n"
-                                       << script;
-        const std::string command = "bash '" + (dir_ / "run.sh").string() + "' > '" +
-                                    (dir_ / "bash.out").string() + "' 2> '" + (dir_ / "bash.err").string() +
-                                    "'";
-        const int raw = std::system(command.c_str());
-        testing::CliRun run;
-        run.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.Out = testing::ReadWhole(dir_ / "bash.out");
-        run.Err = testing::ReadWhole(dir_ / "bash.err");
-        return run;
-    }
+    testing::CliRun Bash(const std::string& script) { return testing::RunBash(dir_, script); }
 
     std::string Full(const std::string& name) const { return (dir_ / name).string(); }
 

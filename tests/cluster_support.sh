@@ -81,8 +81,8 @@ recipe_seeds() {
     echo "$session $forecast"
 }
 
-# The README's one unsharded forecast of every run, with RUNS runs, from the recipe's session and seed: what the merged shards must print to the
-# byte. It keeps no records book either.
+# The README's one unsharded forecast of every run, with RUNS runs, from the recipe's session and seed: what
+# the merged shards must print to the byte. It keeps no records book either.
 whole_forecast() {
     local runs=$1 session_seed=$2 command
     command=$(readme_block 'unsharded forecast of every run')

@@ -31,12 +31,7 @@ std::string Fixture(const std::string& name) {
 testing::CliRun RunCricsheet(const fs::path& dir, const std::string& arguments) {
     std::string command = "cd '" + dir.string() + "' && '" CREASEBY_CLI "' cricsheet " + arguments +
                           " > report.log 2> errors.log";
-    int raw = std::system(command.c_str());
-    testing::CliRun run;
-    run.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.Out = testing::ReadWhole(dir / "report.log");
-    run.Err = testing::ReadWhole(dir / "errors.log");
-    return run;
+    return testing::Finished(std::system(command.c_str()), dir / "report.log", dir / "errors.log");
 }
 
 class CricsheetCommand : public ::testing::Test {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "forecast/report.h"
-#include "forecast/tally.h"
+#include "tests/averages_figures.h"
 #include "tests/cli_runner.h"
+#include "tests/forecast_reports.h"
 #include "tests/view_harness.h"
 #include "view/export.h"
 #include "view/export_writers.h"
@@ -19,32 +19,10 @@
 namespace creaseby {
 namespace {
 
+using testing::Batting;
+using testing::Bowling;
 using testing::SetText;
 using testing::ViewHarness;
-
-PlayerAverages Figures(int matches, int innings, int notOuts, int runs, int high, int hundreds, int fifties) {
-    PlayerAverages a{};
-    a.MatchCount = matches;
-    a.Innings = innings;
-    a.NotOuts = notOuts;
-    a.Runs = runs;
-    a.HighScore = high;
-    a.Hundreds = hundreds;
-    a.Fifties = fifties;
-    a.BestRuns = 1000;
-    return a;
-}
-
-void Bowled(PlayerAverages& a, int overs, int maidens, int runs, int wickets, int bestW, int bestR,
-            int hauls) {
-    a.OversBowled = overs;
-    a.Maidens = maidens;
-    a.RunsConceded = runs;
-    a.Wickets = wickets;
-    a.BestWickets = bestW;
-    a.BestRuns = bestR;
-    a.Hauls = hauls;
-}
 
 // Every order empty: only the players and teams a case puts in them are listed.
 void EmptyOrders(CCreaseby4Doc& doc) {
@@ -61,9 +39,9 @@ void EmptyOrders(CCreaseby4Doc& doc) {
 // Northshire's opener: 5 innings, 1 not out, 250 runs, 120* best; its seam bowler: 40 wickets for 509.
 void TeamAveragesPage(ViewHarness& h) {
     PlayerAverages(&t)[kMaxPlayers] = h.Doc().OverallAverages[0];
-    t[0] = Figures(3, 5, 1, 250, -120, 1, 1);
-    t[7] = Figures(3, 3, 0, 12, 8, 0, 0);
-    Bowled(t[7], 120, 30, 509, 40, 6, 31, 2);
+    t[0] = Batting(3, 5, 1, 250, -120, 1, 1);
+    t[7] = Batting(3, 3, 0, 12, 8, 0, 0);
+    Bowling(t[7], 120, 30, 509, 40, 6, 31, 0, 2);
     h.Doc().Orders.TeamBatting[kMaxPlayers - 1] = 0;
     h.Doc().Orders.TeamBatting[kMaxPlayers - 2] = 7;
     h.Doc().Orders.TeamBowling[0] = 7;
@@ -73,7 +51,7 @@ void TeamAveragesPage(ViewHarness& h) {
 
 // Southmoor's first drop leads the batting: 4 matches, 7 innings, 2 not out, 301 runs, 88 best.
 void LeadingAveragesPage(ViewHarness& h) {
-    h.Doc().OverallAverages[1][2] = Figures(4, 7, 2, 301, 88, 0, 3);
+    h.Doc().OverallAverages[1][2] = Batting(4, 7, 2, 301, 88, 0, 3);
     h.Doc().Orders.LeadingBatting[kMaxTeams * kMaxPlayers - 1] = 1 * kMaxPlayers + 2;
     h.View().m_nPage = LeadingAverages;
     h.View().m_nLeadingPage = 1;
@@ -142,17 +120,7 @@ void ScorecardPage(ViewHarness& h) {
 
 // The next match between Northshire and Southmoor over four runs: the home side wins three.
 void ForecastPage(ViewHarness& h) {
-    ForecastHeader head;
-    head.Kind = ForecastKind::Series;
-    head.Teams = {0, 1};
-    head.Names = {"Northshire", "Southmoor"};
-    head.MatchesLeft = 2;
-    head.MatchesTotal = 5;
-    head.Seed = 7;
-    ForecastTally t(2);
-    for (int i = 0; i < 3; ++i) AddRun(t, {{3, 2}, {6, 4}, {3, 2}}, true, false);
-    AddRun(t, {{2, 3}, {4, 6}, {2, 3}}, true, false);
-    h.View().ShowForecast(std::make_shared<ForecastReport>(BuildReport(head, t)));
+    h.View().ShowForecast(testing::SeriesReport());
 }
 
 struct Case {

@@ -3,7 +3,8 @@
 # Runs the README's GNU parallel recipe through an ssh server of its own on 127.0.0.1, named twice so that
 # parallel takes it for two far machines and really copies the session and the data there (--basefile), the
 # shards back (--return) and removes its copies (--cleanup); then checks the merged report against the
-# README's unsharded forecast of every run, and plays one shard again as the README says. The server is stopped again by its process id.
+# README's unsharded forecast of every run, and plays one shard again as the README says. The server is
+# stopped again by its process id.
 # Usage: parallel_test.sh SOURCE_DIR CREASEBY_CLI WORK_DIR. Exits 77 (skipped) where the server cannot start.
 set -euo pipefail
 src=$1

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's Slurm job array on a one-node cluster of this machine (munged, slurmctld and slurmd with
 # sockets, ports and state folders of their own), reruns one task as the README says, merges the shards with
-# the README's merge, and checks the report against the README's unsharded forecast of every run. Every daemon it starts is stopped again by its process id.
+# the README's merge, and checks the report against the README's unsharded forecast of every run. Every
+# daemon it starts is stopped again by its process id.
 # Usage: slurm_test.sh SOURCE_DIR CREASEBY_CLI WORK_DIR. Exits 77 (skipped) where the cluster cannot start.
 set -euo pipefail
 src=$1

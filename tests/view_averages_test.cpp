@@ -3,42 +3,17 @@
 
 #include <string>
 
+#include "tests/averages_figures.h"
 #include "tests/view_harness.h"
 #include "view/page_geometry.h"
 
 namespace creaseby {
 namespace {
 
+using testing::Batting;
+using testing::Bowling;
 using testing::Columns;
-
 using testing::ViewHarness;
-
-PlayerAverages Batting(int matches, int innings, int notOuts, int runs, int high, int hundreds = 0,
-                       int fifties = 0, int doubles = 0) {
-    PlayerAverages a{};
-    a.MatchCount = matches;
-    a.Innings = innings;
-    a.NotOuts = notOuts;
-    a.Runs = runs;
-    a.HighScore = high;
-    a.Hundreds = hundreds;
-    a.Fifties = fifties;
-    a.DoubleHundreds = doubles;
-    a.BestRuns = 1000;
-    return a;
-}
-
-void Bowling(PlayerAverages& a, int overs, int maidens, int runs, int wickets, int bestW, int bestR, int tens,
-             int hauls) {
-    a.OversBowled = overs;
-    a.Maidens = maidens;
-    a.RunsConceded = runs;
-    a.Wickets = wickets;
-    a.BestWickets = bestW;
-    a.BestRuns = bestR;
-    a.TenWicketMatches = tens;
-    a.Hauls = hauls;
-}
 
 // Northshire's averages: two batsmen, a bowler with 40 wickets and a bowler without one.
 struct TeamAveragesFixture : ViewHarness {

@@ -14,6 +14,7 @@
 #include "forecast/tally.h"
 #include "platform/scripted.h"
 #include "tests/cli_runner.h"
+#include "tests/forecast_reports.h"
 #include "view/export.h"
 #include "view/story_page.h"
 #include "view/text_canvas.h"
@@ -22,20 +23,7 @@
 namespace creaseby {
 namespace {
 
-std::shared_ptr<const ForecastReport> SeriesReport() {
-    ForecastHeader h;
-    h.Kind = ForecastKind::Series;
-    h.Teams = {0, 1};
-    h.Names = {"Northshire", "Southmoor"};
-    h.MatchesLeft = 2;
-    h.MatchesTotal = 5;
-    h.Seed = 7;
-    ForecastTally t(2);
-    // Four runs: Northshire wins the series three times, Southmoor once.
-    for (int i = 0; i < 3; ++i) AddRun(t, {{3, 2}, {6, 4}, {3, 2}}, true, false);
-    AddRun(t, {{2, 3}, {4, 6}, {2, 3}}, true, false);
-    return std::make_shared<ForecastReport>(BuildReport(h, t));
-}
+using testing::SeriesReport;
 
 // A championship of n teams over n runs: in run k the teams finish in an order turned k places, so every
 // team finishes in every place once.
