@@ -117,7 +117,7 @@ void CMainFrame::ShowNameInTitle(const QString& name) {
 }
 
 void CMainFrame::ShowUnsavedInTitle() {
-    setWindowModified(baseline_.Changed(doc_));
+    setWindowModified(PlayUnsaved());
 }
 
 CMainFrame::~CMainFrame() {

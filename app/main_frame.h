@@ -134,7 +134,7 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     QAction* BuildAction(const CommandRow& row);
-    // Runs a command; one that then changes nothing says why in the status bar.
+    // Runs a command; one that could not act says why in the status bar.
     void RunCommand(const CommandRow& row);
     // The status bar's field for the series or championship in progress.
     void RefreshCompetition();
