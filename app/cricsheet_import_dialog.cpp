@@ -261,9 +261,7 @@ void CricsheetImportDialog::accept() {
     std::string out;
     std::string why;
     if (!cricsheet::ReadRequestWords(Words(), request, out, why)) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), FormWording(why), QMessageBox::Ok, this);
-        KeyStandardButtons(box);
-        box.exec();
+        TellKeyed(this, QMessageBox::Warning, windowTitle(), FormWording(why));
         return;
     }
     Remember();

@@ -72,13 +72,9 @@ void CMainFrame::RunCommand(const CommandRow& row) {
     // A command that could not act says why, in the user's language.
     const CommandResult result = RunCommandOf(row, *this);
     if (!result.Done())
-        ShowRefusal(QCoreApplication::translate(kRefusalContext, result.Refusal));
+        ShowKeptMessage(QCoreApplication::translate(kRefusalContext, result.Refusal), kRefusalShownMs);
     RefreshCompetition();
     AfterCommand();
-}
-
-void CMainFrame::ShowRefusal(const QString& why) {
-    ShowKeptMessage(why, kRefusalShownMs);
 }
 
 void CMainFrame::ShowKeptMessage(const QString& text, int shownMs) {
@@ -117,7 +113,7 @@ void CMainFrame::ShowNameInTitle(const QString& name) {
 }
 
 void CMainFrame::ShowUnsavedInTitle() {
-    setWindowModified(baseline_.Changed(doc_));
+    setWindowModified(PlayUnsaved());
 }
 
 CMainFrame::~CMainFrame() {

@@ -134,12 +134,12 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     QAction* BuildAction(const CommandRow& row);
-    // Runs a command; one that then changes nothing says why in the status bar.
+    // Runs a command; one that could not act says why in the status bar.
     void RunCommand(const CommandRow& row);
     // The status bar's field for the series or championship in progress.
     void RefreshCompetition();
-    // Why a command did nothing, kept in the status bar for its time over the fly-by texts.
-    void ShowRefusal(const QString& why);
+    // A message that says what happened (why a command did nothing, a recovery), kept in the status bar
+    // for its time over the fly-by texts.
     void ShowKeptMessage(const QString& text, int shownMs);
     // After a recovery: the page to look at next, the title and the status bar say what happened.
     void ShowRecovered(const QDateTime& kept);

@@ -22,10 +22,7 @@ public:
         if (!refusal_ || path.isEmpty()) return false;
         const std::string why = refusal_(path.toStdString());
         if (why.empty()) return false;
-        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle), QString::fromStdString(why),
-                        QMessageBox::Ok, this);
-        KeyStandardButtons(box);
-        box.exec();
+        TellKeyed(this, QMessageBox::Warning, QString::fromLatin1(kAppTitle), QString::fromStdString(why));
         return true;
     }
 

@@ -55,35 +55,26 @@ void QtFileTrouble::RecordsKeptElsewhere(const std::string& dataPath, const std:
     QSettings settings;
     QStringList told = settings.value(kRecordsKeptElsewhereKey).toStringList();
     if (told.contains(Native(dataPath))) return;
-    QMessageBox box(QMessageBox::Information, Caption(),
-                    tr("The folder of %1 cannot be written, so its records are kept in %2.")
-                        .arg(Native(dataPath), Native(recordsPath)),
-                    QMessageBox::Ok, parent_);
-    KeyStandardButtons(box);
-    box.exec();
+    TellKeyed(parent_, QMessageBox::Information, Caption(),
+              tr("The folder of %1 cannot be written, so its records are kept in %2.")
+                  .arg(Native(dataPath), Native(recordsPath)));
     told.append(Native(dataPath));
     settings.setValue(kRecordsKeptElsewhereKey, told);
 }
 
 void QtFileTrouble::RecordsLockedByOther(const std::string& recordsPath) {
-    QMessageBox box(QMessageBox::Warning, Caption(),
-                    tr("Another Creaseby session is using the records file %1. Its records will not be "
-                       "replaced without asking when this session ends.")
-                        .arg(Native(recordsPath)),
-                    QMessageBox::Ok, parent_);
-    KeyStandardButtons(box);
-    box.exec();
+    TellKeyed(parent_, QMessageBox::Warning, Caption(),
+              tr("Another Creaseby session is using the records file %1. Its records will not be "
+                 "replaced without asking when this session ends.")
+                  .arg(Native(recordsPath)));
 }
 
 bool QtFileTrouble::ReplaceOtherSessionsRecords(const std::string& recordsPath) {
-    QMessageBox box(QMessageBox::Warning, Caption(),
+    return AskKeyed(parent_, QMessageBox::Warning, Caption(),
                     tr("Another Creaseby session is using the records file %1. Replace its records with this "
                        "session's?")
                         .arg(Native(recordsPath)),
-                    QMessageBox::Yes | QMessageBox::No, parent_);
-    box.setDefaultButton(QMessageBox::No);
-    KeyStandardButtons(box);
-    return box.exec() == QMessageBox::Yes;
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace creaseby

@@ -17,12 +17,8 @@ QString UnsavedWorkText::Caption() {
 }
 
 UnsavedChoice QtUnsavedWorkAsker::Ask() {
-    QMessageBox box(QMessageBox::Question, UnsavedWorkText::Caption(), UnsavedWorkText::Text(),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    KeyStandardButtons(box);
-    switch (box.exec()) {
+    switch (AskKeyed(parent_, QMessageBox::Question, UnsavedWorkText::Caption(), UnsavedWorkText::Text(),
+                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
         case QMessageBox::Save:
             return UnsavedChoice::Save;
         case QMessageBox::Discard:

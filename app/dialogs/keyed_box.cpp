@@ -34,6 +34,12 @@ void KeyStandardButtons(QMessageBox& box) {
     }
 }
 
+void TellKeyed(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    KeyStandardButtons(box);
+    box.exec();
+}
+
 QMessageBox::StandardButton AskKeyed(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                      const QString& text, QMessageBox::StandardButtons buttons,
                                      QMessageBox::StandardButton defaultButton,

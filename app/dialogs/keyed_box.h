@@ -10,6 +10,9 @@ namespace creaseby {
 // Gives each standard button of the box that has no access key one of its own.
 void KeyStandardButtons(QMessageBox& box);
 
+// A message of the program's own with a keyed OK button, shown until the user closes it.
+void TellKeyed(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text);
+
 // A question of the program's own with keyed buttons: the button pressed, or escape when the box was
 // closed without one.
 QMessageBox::StandardButton AskKeyed(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
