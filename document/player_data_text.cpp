@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "document/figure_text.h"
 #include "document/file_io.h"
 #include "document/number_text.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kPreambleLimit = 2001;  // the "$" must be among the first 2001 characters
 constexpr int kCountWidth = 9;
-constexpr int kFigureWidth = 9;
 constexpr int kTeamNameWidth = 22;
 constexpr int kSelectableNameLength = 20;  // longest team name the team-selection dialog hands back
 
