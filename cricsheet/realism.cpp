@@ -245,7 +245,7 @@ RealismFigures MeasureRealism(const MatchSelection& selection, const std::vector
         ComputerSelection(*doc, home, doc->BowlersToPick, doc->Rng, homeEleven, keeper);
         ComputerSelection(*doc, away, doc->BowlersToPick, doc->Rng, awayEleven, keeper);
         PlayMatch(*doc, home, away, homeEleven, awayEleven, 0, 0,
-                        figures.Overs > 0 ? figures.Overs : kDefaultOneDayOvers);
+                  figures.Overs > 0 ? figures.Overs : kDefaultOneDayOvers);
 
         const MatchState& m = doc->Match;
         ++sim.Matches;

@@ -6,9 +6,9 @@
 #include <unordered_map>
 
 #include "cricsheet/conversion_steps.h"
-#include "cricsheet/figure_text.h"
 #include "cricsheet/fitted_names.h"
 #include "document/figure_scaling.h"
+#include "document/figure_text.h"
 #include "tables/capacities.h"
 
 namespace creaseby::cricsheet {

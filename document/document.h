@@ -42,10 +42,10 @@ public:
     void SetPrompter(Prompter* prompter) { prompter_ = prompter; }
     // Where a records book that cannot be kept in its place is reported; without one, nothing is asked.
     void SetFileTrouble(FileTrouble* trouble) { fileTrouble_ = trouble; }
+    FileTrouble* GetFileTrouble() const { return fileTrouble_; }
     // Whether this session locks the records book of the data it loads against other sessions (on unless
     // its records are off: a run that writes no book keeps no other session from it).
     void SetRecordsLocking(bool on) { lockRecords_ = on; }
-    FileTrouble* GetFileTrouble() const { return fileTrouble_; }
 
     // How many times a file could not be read or written as asked: a refused or failed Save or Open, a
     // records book not written. The command-line shell ends with status 1 when there was any.

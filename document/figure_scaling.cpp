@@ -7,7 +7,6 @@
 namespace creaseby {
 namespace {
 
-constexpr std::string_view kScaledStart = "Scaled for the one-day rules at ";
 constexpr std::string_view kScaledMiddle = " overs: strike rate x ";
 constexpr std::string_view kRecorded = "Figures as recorded, not scaled for the one-day rules";
 
@@ -24,7 +23,7 @@ std::string FactorText(double factor) {
 }  // namespace
 
 std::string ScaledFiguresLine(const FigureScaling& scaling) {
-    return std::string(kScaledStart) + std::to_string(scaling.Overs) + std::string(kScaledMiddle) +
+    return std::string(kScaledFiguresStart) + std::to_string(scaling.Overs) + std::string(kScaledMiddle) +
            FactorText(scaling.StrikeRateFactor);
 }
 
@@ -40,8 +39,8 @@ std::optional<FigureScaling> FindFigureScaling(std::string_view preamble) {
         std::string_view line = preamble.substr(lineStart, lineEnd - lineStart);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line == kRecorded) return FigureScaling{};
-        if (line.substr(0, kScaledStart.size()) == kScaledStart) {
-            std::string rest(line.substr(kScaledStart.size()));
+        if (line.substr(0, kScaledFiguresStart.size()) == kScaledFiguresStart) {
+            std::string rest(line.substr(kScaledFiguresStart.size()));
             size_t middle = rest.find(kScaledMiddle);
             if (middle != std::string::npos && middle > 0) {
                 std::string overs = rest.substr(0, middle);

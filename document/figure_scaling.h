@@ -27,6 +27,10 @@ struct FigureScaling {
     double StrikeRateFactor = 1;  // what the recorded strike rate was multiplied by
 };
 
+// How the scaled line begins: a line of that start that FindFigureScaling cannot read names a scaling
+// nothing can undo.
+inline constexpr std::string_view kScaledFiguresStart = "Scaled for the one-day rules at ";
+
 // "Scaled for the one-day rules at 20 overs: strike rate x 2.5"
 std::string ScaledFiguresLine(const FigureScaling& scaling);
 // "Figures as recorded, not scaled for the one-day rules"

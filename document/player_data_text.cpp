@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "document/figure_text.h"
 #include "document/file_io.h"
 #include "document/number_text.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kPreambleLimit = 2001;  // the "$" must be among the first 2001 characters
 constexpr int kCountWidth = 9;
-constexpr int kFigureWidth = 9;
 constexpr int kTeamNameWidth = 22;
 constexpr int kSelectableNameLength = 20;  // longest team name the team-selection dialog hands back
 
@@ -90,15 +90,6 @@ bool IsBlank(int c) {
     return c == '\n' || c == ' ' || c == '\r' || c == '\t' || c == '\v' || c == '\f';
 }
 
-// The name as the import keeps it: no leading line breaks or spaces, no trailing spaces.
-std::string Trimmed(const std::string& name) {
-    size_t start = 0;
-    while (start < name.size() && (name[start] == '\n' || name[start] == ' ')) ++start;
-    size_t end = name.size();
-    while (end > start && name[end - 1] == ' ') --end;
-    return name.substr(start, end - start);
-}
-
 // A value's text as a message shows it: in quotes, with line breaks and other control characters escaped.
 std::string Quoted(const std::string& text) {
     std::string out = "\"";
@@ -126,7 +117,7 @@ std::string Quoted(const std::string& text) {
 // A name shown beside a team's or player's number, "(North)"; nothing for an empty name.
 std::string NameAside(const std::string& name) {
     std::string shown;
-    for (unsigned char c : Trimmed(name)) shown += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
+    for (unsigned char c : ImportedName(name)) shown += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
     return shown.empty() ? "" : " (" + shown + ")";
 }
 
@@ -327,7 +318,7 @@ private:
 
     void NameWarnings(const ValueText& name, int t, int p, const std::string& whose, const char* what) {
         const ProblemField field = p < 0 ? ProblemField::TeamName : ProblemField::PlayerName;
-        const std::string kept = Trimmed(name.Text);
+        const std::string kept = ImportedName(name.Text);
         if (kept.empty()) {
             AddWarning(field, name, t, p, -1, whose + " has an empty name");
         } else if (kept.find_first_of("\n\r\t") != std::string::npos) {
@@ -339,7 +330,7 @@ private:
 
     // The warnings that leave a team one the program cannot put in the field, or not as its writer meant.
     void CheckTeam(const TeamText& team, int t, const std::string& teamName) {
-        const std::string name = Trimmed(team.Name.Text);
+        const std::string name = ImportedName(team.Name.Text);
         if (static_cast<int>(name.size()) > kSelectableNameLength)
             AddWarning(ProblemField::TeamName, team.Name, t, -1, -1,
                        "the name of " + teamName + " is " + std::to_string(name.size()) +
@@ -354,8 +345,8 @@ private:
                 "player " + std::to_string(p + 1) + NameAside(team.Players[p].Name.Text) + " of " + teamName;
             NameWarnings(team.Players[p].Name, t, p, player, "the name");
             for (int q = 0; q < p; ++q) {
-                const std::string name = Trimmed(team.Players[p].Name.Text);
-                if (!name.empty() && Trimmed(team.Players[q].Name.Text) == name) {
+                const std::string name = ImportedName(team.Players[p].Name.Text);
+                if (!name.empty() && ImportedName(team.Players[q].Name.Text) == name) {
                     AddWarning(ProblemField::PlayerName, team.Players[p].Name, t, p, -1,
                                player + " has the same name as player " + std::to_string(q + 1) +
                                    ": the records and averages cannot tell them apart");
@@ -545,6 +536,14 @@ private:
 };
 
 }  // namespace
+
+std::string ImportedName(const std::string& name) {
+    size_t start = 0;
+    while (start < name.size() && (name[start] == '\n' || name[start] == ' ')) ++start;
+    size_t end = name.size();
+    while (end > start && name[end - 1] == ' ') --end;
+    return name.substr(start, end - start);
+}
 
 PlayerDataText ReadPlayerDataText(const std::vector<uint8_t>& bytes) {
     return Reading(bytes).Run();

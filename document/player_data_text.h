@@ -114,6 +114,9 @@ std::string DescribeProblem(const DataProblem& problem);
 // refusal's "Show Details" text says.
 std::string ProblemDetails(const PlayerDataText& text);
 
+// A team or player name as the import keeps it: no leading line breaks or spaces, no trailing spaces.
+std::string ImportedName(const std::string& name);
+
 // The numbers the import makes of the values (the standard library's atoi and atof rules).
 int32_t CountOf(const ValueText& value);
 double FigureOf(const ValueText& value);

@@ -10,11 +10,8 @@
 #include "document/records_place.h"
 
 namespace creaseby {
-namespace {
 
 namespace fs = std::filesystem;
-
-}  // namespace
 
 std::string CanonicalTarget(const std::string& path) {
     if (path.empty()) return {};

@@ -15,15 +15,6 @@
 namespace creaseby {
 namespace {
 
-// A team or player name as the import leaves it: no line breaks or blanks in front, none behind.
-std::string CleanName(const std::string& text) {
-    size_t start = 0;
-    while (start < text.size() && (text[start] == '\n' || text[start] == ' ')) ++start;
-    size_t end = text.size();
-    while (end > start && text[end - 1] == ' ') --end;
-    return text.substr(start, end - start);
-}
-
 std::string Ordinal(int n) {
     static const char* const kWords[] = {"first",    "second",  "third",     "fourth", "fifth",
                                          "sixth",    "seventh", "eighth",    "ninth",  "tenth",
@@ -54,7 +45,7 @@ std::string Difference(const CCreaseby4Doc& doc, const PlayerDataText& text) {
                std::to_string(doc.TeamCount);
     for (int t = 0; t < teams; ++t) {
         const TeamText& team = text.Teams[t];
-        const std::string name = CleanName(team.Name.Text);
+        const std::string name = ImportedName(team.Name.Text);
         const std::string season = FixedText(doc.TeamName[t]);
         if (name != season)
             return "its " + Ordinal(t + 1) + " team is " + name + " and the season's " + season;
@@ -62,8 +53,8 @@ std::string Difference(const CCreaseby4Doc& doc, const PlayerDataText& text) {
             return name + " has " + std::to_string(team.Players.size()) + " players in it and " +
                    std::to_string(doc.PlayerCount[t]) + " in the season";
         for (int p = 0; p < doc.PlayerCount[t]; ++p) {
-            const std::string player = CleanName(team.Players[p].Name.Text);
-            const std::string seasonPlayer = CleanName(FixedText(doc.PlayerName[t][p]));
+            const std::string player = ImportedName(team.Players[p].Name.Text);
+            const std::string seasonPlayer = ImportedName(FixedText(doc.PlayerName[t][p]));
             if (player != seasonPlayer)
                 return "the " + Ordinal(p + 1) + " player of " + name + " is " + player +
                        " and in the season " + seasonPlayer;
@@ -99,8 +90,8 @@ std::string Difference(const CCreaseby4Doc& doc, const PlayerDataText& text) {
                     const double adjusted = scratch->CareerFigures[t][p][f];
                     if (adjusted == doc.CareerFigures[t][p][f]) continue;
                     mismatch = "figure " + std::to_string(f + 1) + " (" + FigureLabel(f) + ") of " +
-                               CleanName(text.Teams[t].Players[p].Name.Text) + " of " +
-                               CleanName(text.Teams[t].Name.Text) + " is " +
+                               ImportedName(text.Teams[t].Players[p].Name.Text) + " of " +
+                               ImportedName(text.Teams[t].Name.Text) + " is " +
                                Number(FigureOf(text.Teams[t].Players[p].Figures[f])) + ", which imports as " +
                                Number(adjusted) + ", and in the season " + Number(doc.CareerFigures[t][p][f]);
                     break;
@@ -135,12 +126,17 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The matches the overall averages hold: each side's matches, every match counted by both sides.
+int64_t SeasonMatchCount(const CCreaseby4Doc& doc) {
+    int64_t played = 0;
+    for (int t = 0; t < TeamsInTables(doc.TeamCount); ++t) played += doc.Results.Played[t];
+    return played / 2;
+}
+
 }  // namespace
 
 std::string SeasonDescription(const CCreaseby4Doc& doc) {
-    int64_t played = 0;
-    for (int t = 0; t < TeamsInTables(doc.TeamCount); ++t) played += doc.Results.Played[t];
-    const int64_t matches = played / 2;
+    const int64_t matches = SeasonMatchCount(doc);
     const std::string count = matches == 1 ? "the 1 match" : "the " + std::to_string(matches) + " matches";
     if (doc.Results.ChampionshipInProgress == 1) return count + " since the current championship began";
     return count + " since the import, the state of play opened or the last championship began";
@@ -170,8 +166,7 @@ CareersPlan PlanCareersFrom(const CCreaseby4Doc& doc, const std::vector<uint8_t>
     CareersPlan plan;
     plan.SourcePath = sourcePath;
     plan.Season = SeasonDescription(doc);
-    for (int t = 0; t < TeamsInTables(doc.TeamCount); ++t) plan.SeasonMatches += doc.Results.Played[t];
-    plan.SeasonMatches /= 2;
+    plan.SeasonMatches = static_cast<int>(SeasonMatchCount(doc));
 
     const PlayerDataText text = ReadPlayerDataText(bytes);
     const std::string difference = Difference(doc, text);
@@ -212,7 +207,7 @@ CareersPlan PlanCareersFrom(const CCreaseby4Doc& doc, const std::vector<uint8_t>
             change.Team = t;
             change.Player = p;
             change.TeamName = team.Name;
-            change.PlayerName = CleanName(team.Players[p].Name);
+            change.PlayerName = ImportedName(team.Players[p].Name);
             change.Before = team.Players[p].Figures;
             change.After = CarriedFigures(change.Before, season, totals[t][p], doc.Results.Played[t], rules,
                                           allStrikeRate);

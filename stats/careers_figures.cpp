@@ -79,8 +79,7 @@ CareerTotals CombineCareer(const FigureTexts& file, const PlayerAverages& season
 FigureTexts CarriedFigures(const FigureTexts& file, const PlayerAverages& season, const CareerTotals& t,
                            int32_t sideMatches, const CareerRules& rules, double allStrikeRate) {
     FigureTexts out = file;
-    if (season.MatchCount > 0)
-        out[Matches] = FigureText(FileFigure(file, Matches) + season.MatchCount, 2);
+    if (season.MatchCount > 0) out[Matches] = FigureText(FileFigure(file, Matches) + season.MatchCount, 2);
 
     if (t.Batted) {
         const double average = t.Dismissals > 0 ? t.Runs / t.Dismissals : t.Runs;

@@ -13,7 +13,7 @@ bool ReadCareerScaling(const std::string& preamble, CareerScaling& scaling, std:
     std::string line;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("Scaled for the one-day rules at ", 0) != 0) continue;
+        if (line.rfind(kScaledFiguresStart, 0) != 0) continue;
         const std::optional<FigureScaling> read = FindFigureScaling(line);
         if (!read || read->Overs == 0) {
             why = "the line \"" + line + "\" scales figures in a way that cannot be undone";
