@@ -11,9 +11,9 @@
 
 #include "cricsheet/conversion.h"
 #include "cricsheet/csv_lists.h"
-#include "cricsheet/figure_text.h"
 #include "cricsheet/fitted_names.h"
 #include "document/document.h"
+#include "document/figure_text.h"
 #include "platform/scripted.h"
 #include "season/season_files.h"
 #include "tests/cli_runner.h"
